@@ -1,0 +1,89 @@
+#include "engine/core/Engine.h"
+
+#include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace engine {
+
+namespace {
+Engine* gEngine = nullptr;
+}
+
+Engine::Engine(Host& host) : mHost(host), mWorld(std::make_unique<World>()) {
+  gEngine = this;
+  RegisterTemplateLoaders();
+}
+
+Engine::~Engine() {
+  mWorld->Clear();
+  mWorld.reset();
+  if (gEngine == this) gEngine = nullptr;
+}
+
+Engine& Engine::Current() { return *gEngine; }
+bool Engine::Exists() { return gEngine != nullptr; }
+
+void Engine::AddSystem(System& system) {
+  if (std::find(mSystems.begin(), mSystems.end(), &system) == mSystems.end()) mSystems.push_back(&system);
+}
+
+void Engine::RemoveSystem(System& system) { std::erase(mSystems, &system); }
+
+void Engine::Step() {
+  auto started = std::chrono::steady_clock::now();
+  World& world = *mWorld;
+  Time::BeginStep(mHost.RealSeconds(), mHost.UnixMilliseconds(), mHost.ZoneOffsetSeconds());
+  world.SetInStep(true);
+  auto systems = mSystems;  // a system may leave during the step
+
+  Input::Instance().BeginStep();
+  for (System* system : systems) system->OnInput();
+
+  world.RunFirstFrames();
+
+  if (Time::TimeScale() > 0.0f) {
+    world.RunMoment(kMomentPhysicsStep);
+    for (System* system : systems) system->OnPhysics();
+  }
+
+  world.RunMoment(kMomentFrame);
+  Scheduler::Instance().Run();
+  world.AdvanceLoads();
+  for (System* system : systems) system->OnAfterFrame();
+
+  for (System* system : systems) system->OnAnimate();
+
+  world.RunMoment(kMomentLateFrame);
+
+  world.SetInStep(false);
+  world.EndFrame();
+  for (System* system : systems) system->OnEndStep();
+  mLastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+void Engine::Draw() {
+  for (System* system : mSystems) system->OnDraw();
+  mHost.Present();
+}
+
+bool Engine::RunFrame() {
+  if (!mHost.PollEvents() || mHost.QuitRequested()) return false;
+  double now = mHost.RealSeconds();
+  if (mLastReal < 0) mLastReal = now - Time::kStep;
+  mAccumulator += now - mLastReal;
+  mLastReal = now;
+  int steps = std::clamp(static_cast<int>(mAccumulator / Time::kStep), 1, kMaxStepsPerPicture);
+  // Time beyond five steps is dropped: a stall slows the game down instead of making it jump.
+  mAccumulator = std::max(0.0, std::min(mAccumulator - steps * Time::kStep, static_cast<double>(Time::kStep)));
+  for (int i = 0; i < steps && !mHost.QuitRequested(); ++i) Step();
+  Draw();
+  return !mHost.QuitRequested();
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The simulated host: a clock that moves only when told, input fed by code, and (when asked for) an offscreen
+// drawing context. Tests and the play-test driver run the game on it, seeded and repeatable.
+
+#include "engine/host/Host.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SimHost : public Host {
+ public:
+  struct Options {
+    std::string userFolder = ".";
+    std::string cacheFolder = "./cache";
+    IVec2 size{1280, 720};
+    uint64_t seed = 1;
+    int64_t startUnixMilliseconds = 1767268800000;  // 2026-01-01 12:00:00
+    int64_t zoneOffsetSeconds = 0;
+  };
+  explicit SimHost(Options options);
+
+  /// Moves the real clock and the wall clock on by seconds.
+  void Advance(double seconds) { mReal += seconds; }
+  /// Moves the wall clock alone (a clock set forward or back).
+  void SkipWallClock(double seconds) { mWallSkew += static_cast<int64_t>(seconds * 1000.0); }
+  void SetSize(IVec2 size) { mOptions.size = size; }
+  void SetHasGraphics(bool has) { mHasGraphics = has; }
+  const std::vector<std::string>& OpenedLinks() const { return mLinks; }
+
+  double RealSeconds() override { return mReal; }
+  int64_t UnixMilliseconds() override;
+  int64_t ZoneOffsetSeconds() override { return mOptions.zoneOffsetSeconds; }
+  bool PollEvents() override { return !mQuit; }
+  IVec2 DrawableSize() override { return mOptions.size; }
+  bool HasGraphics() override { return mHasGraphics; }
+  void Present() override {}
+  const std::string& UserFolder() override { return mOptions.userFolder; }
+  const std::string& CacheFolder() override { return mOptions.cacheFolder; }
+  void OpenLink(const std::string& url) override { mLinks.push_back(url); }
+  void RequestQuit() override { mQuit = true; }
+  bool QuitRequested() override { return mQuit; }
+  uint64_t Seed() override { return mOptions.seed; }
+
+ private:
+  Options mOptions;
+  double mReal = 0;
+  int64_t mWallSkew = 0;
+  bool mHasGraphics = false;
+  bool mQuit = false;
+  std::vector<std::string> mLinks;
+};
+
+}  // namespace engine
