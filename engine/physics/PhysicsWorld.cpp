@@ -24,13 +24,13 @@ namespace engine {
 
 namespace {
 
-constexpr float kTouchDistance = 0.01f;     // metres: contact points closer than this count as touching
-constexpr float kMinExtent = 0.001f;        // metres: no shape is thinner than this
-constexpr float kCcdShare = 0.5f;           // a body sweeps once it moves more than this share of its thinnest size
-constexpr float kCcdSphereShare = 0.4f;     // the swept sphere's radius as a share of the thinnest size
-constexpr float kScaleTolerance = 1e-5f;    // relative change of scale that rebuilds a shape
-constexpr float kEmptyBodyRadius = 0.01f;   // metres: the placeholder shape of a body without colliders
-constexpr float kFallbackInertia = 0.1f;    // kg m² per kg when a body's shape gives no usable inertia
+constexpr float kTouchDistance = 0.01f;    // metres: contact points closer than this count as touching
+constexpr float kMinExtent = 0.001f;       // metres: no shape is thinner than this
+constexpr float kCcdShare = 0.5f;          // a body sweeps once it moves more than this share of its thinnest size
+constexpr float kCcdSphereShare = 0.4f;    // the swept sphere's radius as a share of the thinnest size
+constexpr float kScaleTolerance = 1e-5f;   // relative change of scale that rebuilds a shape
+constexpr float kEmptyBodyRadius = 0.01f;  // metres: the placeholder shape of a body without colliders
+constexpr float kFallbackInertia = 0.1f;   // kg m² per kg when a body's shape gives no usable inertia
 
 PhysicsWorld* gCurrent = nullptr;
 int gNextId = 1;  // process-wide, so handles from a previous world never match a later one
@@ -80,16 +80,16 @@ enum class ActorKind { Scenery, Trigger, Body };
 struct Actor {
   ActorKind kind = ActorKind::Scenery;
   int id = 0;
-  Ref<Object> owner;                  // the object it follows or moves
-  Ref<Collider> collider;             // scenery and triggers
-  Ref<Rigidbody> body;                // bodies
+  Ref<Object> owner;                   // the object it follows or moves
+  Ref<Collider> collider;              // scenery and triggers
+  Ref<Rigidbody> body;                 // bodies
   std::vector<Ref<Collider>> members;  // a body's colliders, in the order of its compound's children
   std::unique_ptr<btCollisionObject> object;
   std::unique_ptr<btCollisionShape> shape;
   std::vector<std::unique_ptr<btCollisionShape>> parts;
   std::shared_ptr<MeshShape> mesh;
   btTransform offset = btTransform::getIdentity();  // a body's centre-of-mass frame in its object's frame
-  uint64_t version = 0;                              // the owner's transform version when last matched
+  uint64_t version = 0;                             // the owner's transform version when last matched
   Vec3 scale{1.0f};
   bool dirty = true;
   bool inWorld = false;
@@ -141,6 +141,7 @@ struct PhysicsWorld::Impl {
   std::map<int, std::unique_ptr<Actor>> actors;  // by id: ids only grow, so this is creation order
   std::map<const TriangleMesh*, std::weak_ptr<MeshShape>> meshes;
   std::map<std::pair<int, int>, Touch> touching;
+  std::map<std::pair<int, int>, Vec3> closing;  // pairs with contact points, touching or not: their approach speed
   std::map<std::pair<int, int>, Overlap> overlapping;
 
   Impl() {
@@ -357,27 +358,38 @@ struct PhysicsWorld::Impl {
 
     btTransform principal = btTransform::getIdentity();
     btVector3 inertia(0, 0, 0);
-    auto compound = std::make_unique<btCompoundShape>(false);
-    if (hasParts) {
-      btCompoundShape measured(false);
-      for (size_t i = 0; i < actor.parts.size(); ++i) measured.addChildShape(placements[i], actor.parts[i].get());
-      measured.calculatePrincipalAxisTransform(masses.data(), principal, inertia);
-      if (!IsFinite(principal)) principal.setIdentity();
-      btTransform fromPrincipal = principal.inverse();
-      for (size_t i = 0; i < actor.parts.size(); ++i)
-        compound->addChildShape(fromPrincipal * placements[i], actor.parts[i].get());
+    std::unique_ptr<btCollisionShape> shape;
+    if (actor.parts.size() == 1 && actor.parts[0]->isConvex()) {
+      // One convex collider (a stone, a crate, a trunk) is used as it is: its middle is the centre of mass, and the
+      // library sweeps only convex shapes, so a fast stone needs this to be stopped by a thin wall.
+      principal = placements[0];
+      actor.parts[0]->calculateLocalInertia(mass, inertia);
+      shape = std::move(actor.parts[0]);
+      actor.parts.clear();
     } else {
-      actor.parts.push_back(std::make_unique<btSphereShape>(kEmptyBodyRadius));
-      compound->addChildShape(btTransform::getIdentity(), actor.parts.back().get());
+      auto compound = std::make_unique<btCompoundShape>(false);
+      if (hasParts) {
+        btCompoundShape measured(false);
+        for (size_t i = 0; i < actor.parts.size(); ++i) measured.addChildShape(placements[i], actor.parts[i].get());
+        measured.calculatePrincipalAxisTransform(masses.data(), principal, inertia);
+        if (!IsFinite(principal)) principal.setIdentity();
+        btTransform fromPrincipal = principal.inverse();
+        for (size_t i = 0; i < actor.parts.size(); ++i)
+          compound->addChildShape(fromPrincipal * placements[i], actor.parts[i].get());
+      } else {
+        actor.parts.push_back(std::make_unique<btSphereShape>(kEmptyBodyRadius));
+        compound->addChildShape(btTransform::getIdentity(), actor.parts.back().get());
+      }
+      shape = std::move(compound);
     }
-    if (!(std::isfinite(inertia.x()) && std::isfinite(inertia.y()) && std::isfinite(inertia.z())) ||
-        inertia.x() <= 0 || inertia.y() <= 0 || inertia.z() <= 0)
+    if (!(std::isfinite(inertia.x()) && std::isfinite(inertia.y()) && std::isfinite(inertia.z())) || inertia.x() <= 0 ||
+        inertia.y() <= 0 || inertia.z() <= 0)
       inertia = btVector3(1, 1, 1) * (mass * kFallbackInertia);
     actor.offset = principal;
 
     bool kinematic = body->IsKinematic();
     actor.dynamic = !kinematic;
-    btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0.0f : mass, nullptr, compound.get(),
+    btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0.0f : mass, nullptr, shape.get(),
                                                   kinematic ? btVector3(0, 0, 0) : inertia);
     info.m_startWorldTransform = bodyPose * principal;
     info.m_linearDamping = std::clamp(body->Drag(), 0.0f, 1.0f);
@@ -394,17 +406,17 @@ struct PhysicsWorld::Impl {
       flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
       rigid->setActivationState(DISABLE_DEACTIVATION);
     } else {
-      rigid->setLinearFactor(btVector3(body->mFreezePositionX ? 0 : 1, body->mFreezePositionY ? 0 : 1,
-                                       body->mFreezePositionZ ? 0 : 1));
-      rigid->setAngularFactor(btVector3(body->mFreezeRotationX ? 0 : 1, body->mFreezeRotationY ? 0 : 1,
-                                        body->mFreezeRotationZ ? 0 : 1));
+      rigid->setLinearFactor(
+          btVector3(body->mFreezePositionX ? 0 : 1, body->mFreezePositionY ? 0 : 1, body->mFreezePositionZ ? 0 : 1));
+      rigid->setAngularFactor(
+          btVector3(body->mFreezeRotationX ? 0 : 1, body->mFreezeRotationY ? 0 : 1, body->mFreezeRotationZ ? 0 : 1));
       if (!body->UseGravity()) {
         rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rigid->setGravity(btVector3(0, 0, 0));
       }
       // Sweep fast bodies, so a thrown stone cannot skip through a thin wall between two steps.
       btVector3 lo, hi;
-      compound->getAabb(btTransform::getIdentity(), lo, hi);
+      shape->getAabb(btTransform::getIdentity(), lo, hi);
       btVector3 size = hi - lo;
       float thinnest = std::max(std::min({size.x(), size.y(), size.z()}), kMinExtent);
       rigid->setCcdMotionThreshold(thinnest * kCcdShare);
@@ -413,7 +425,7 @@ struct PhysicsWorld::Impl {
       rigid->setAngularVelocity(ToBt(body->mAngularVelocity));
     }
     rigid->setCollisionFlags(flags);
-    actor.shape = std::move(compound);
+    actor.shape = std::move(shape);
     world.addRigidBody(rigid.get());
     actor.object = std::move(rigid);
     actor.inWorld = true;
@@ -537,6 +549,7 @@ struct PhysicsWorld::Impl {
 
   std::map<std::pair<int, int>, Touch> FindTouches() {
     std::map<std::pair<int, int>, Touch> found;
+    std::map<std::pair<int, int>, Vec3> closingNow;
     int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
       btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -545,9 +558,8 @@ struct PhysicsWorld::Impl {
       if (!oa->hasContactResponse() || !ob->hasContactResponse()) continue;
       int deepest = -1;
       for (int p = 0; p < manifold->getNumContacts(); ++p)
-        if (manifold->getContactPoint(p).getDistance() < kTouchDistance &&
-            (deepest < 0 ||
-             manifold->getContactPoint(p).getDistance() < manifold->getContactPoint(deepest).getDistance()))
+        if (deepest < 0 ||
+            manifold->getContactPoint(p).getDistance() < manifold->getContactPoint(deepest).getDistance())
           deepest = p;
       if (deepest < 0) continue;
       Actor* a = Find(oa->getUserIndex());
@@ -566,6 +578,14 @@ struct PhysicsWorld::Impl {
       btVector3 normalToA = swapped ? -point.m_normalWorldOnB : point.m_normalWorldOnB;  // from b towards a
       btVector3 middle = 0.5f * (onA + onB);
       btVector3 relative = PointVelocity(a, middle, true) - PointVelocity(b, middle, true);
+      // A swept body is slowed by a contact made ahead of it one step before it touches: the impact speed is
+      // the faster of that step's and this one's.
+      Vec3& approach = closingNow[key];
+      if (glm::length(ToVec(relative)) > glm::length(approach)) approach = ToVec(relative);
+      if (point.getDistance() >= kTouchDistance) continue;
+      if (auto before = closing.find(key);
+          before != closing.end() && !touching.count(key) && glm::length(before->second) > relative.length())
+        relative = ToBt(before->second);
 
       Touch touch;
       touch.a = a->owner;
@@ -584,6 +604,7 @@ struct PhysicsWorld::Impl {
       touch.forB.relativeSpeed = touch.forA.relativeSpeed;
       found.emplace(key, std::move(touch));
     }
+    closing = std::move(closingNow);
     return found;
   }
 
@@ -836,8 +857,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
   body.GetObject().GetComponentsInChildren<Collider>(colliders, false);
   for (Collider* collider : colliders) {
     if (collider->IsTrigger() || collider->AttachedBody() != &body) continue;
-    if (Actor* old = mImpl->Find(collider->mPhysicsId); old && old->kind == ActorKind::Scenery)
-      mImpl->Erase(old->id);
+    if (Actor* old = mImpl->Find(collider->mPhysicsId); old && old->kind == ActorKind::Scenery) mImpl->Erase(old->id);
     collider->mPhysicsId = actor.id;
   }
 }

@@ -95,10 +95,18 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     return;
   }
   switch (mode) {
-    case ForceMode::Force: mPendingForce += force; break;
-    case ForceMode::Acceleration: mPendingForce += force * mMass; break;
-    case ForceMode::Impulse: mPendingImpulse += force; break;
-    case ForceMode::VelocityChange: mPendingImpulse += force * mMass; break;
+    case ForceMode::Force:
+      mPendingForce += force;
+      break;
+    case ForceMode::Acceleration:
+      mPendingForce += force * mMass;
+      break;
+    case ForceMode::Impulse:
+      mPendingImpulse += force;
+      break;
+    case ForceMode::VelocityChange:
+      mPendingImpulse += force * mMass;
+      break;
   }
 }
 
