@@ -131,6 +131,7 @@ class AnimatorControllerReader {
     state.tagHash = AnimatorHash(state.tag);
     state.clip = entry.Get("clip").AsString();
     state.loop = entry.Get("loop").AsBool(true);
+    state.rootMotionY = entry.Get("rootMotionY").AsBool(false);
     state.speed = static_cast<float>(entry.Get("speed").AsNumber(1.0));
     JsonView blend = entry.Get("blend");
     if (blend.IsObject()) {

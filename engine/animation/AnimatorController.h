@@ -7,7 +7,7 @@
 //                  {"name": "WeaponTypeState", "type": "int"}, {"name": "Hit", "type": "trigger"}],
 //   "layers": [{"name": "Base Layer", "weight": 1, "mask": ["spine", "chest"], "machine": {
 //     "default": "FreeState_Grounded",
-//     "states": [{"name": "Idle", "clip": "idle", "tag": "Grounded", "loop": true, "speed": 1,
+//     "states": [{"name": "Idle", "clip": "idle", "tag": "Grounded", "loop": true, "speed": 1, "rootMotionY": false,
 //                 "events": [{"time": 1.0, "handler": "ShootFinished"}]},
 //                {"name": "Move", "blend": {"x": "Turn", "y": "Forward", "motions": [{"clip": "run", "at": [0, 1]}]}}],
 //     "machines": [{"name": "FreeState", "default": "AirBorne", "states": [...], "transitions": [...]}],
@@ -77,6 +77,7 @@ struct AnimatorState {
   int blendX = -1;  // parameter indices of a blend tree; -1 for none
   int blendY = -1;
   bool loop = true;
+  bool rootMotionY = false;  // the root's rise is motion (a climb), not pose
   float speed = 1.0f;
   std::vector<AnimatorEvent> events;
 };
