@@ -1,0 +1,251 @@
+#include "engine/storage/Prefs.h"
+
+#include "engine/core/Log.h"
+#include "engine/host/Host.h"
+#include "engine/storage/Files.h"
+#include "engine/time/Time.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <limits>
+
+namespace engine {
+
+namespace {
+constexpr int kBusyMilliseconds = 20;  // how long a commit waits for another holder of the file; a frame's budget
+constexpr const char* kAsideInfix = ".unreadable-";
+
+Prefs* gCurrent = nullptr;
+
+bool IsDamaged(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Local time for the moved-aside file's name, from the host when the engine runs.
+std::string LocalStamp() {
+  int64_t wall = 0;
+  if (Engine::Exists()) {
+    Host& host = Engine::Current().GetHost();
+    wall = host.UnixMilliseconds() + (host.ZoneOffsetSeconds() + Time::kUnixToYearOne) * 1000;
+  } else {
+    auto now = std::chrono::system_clock::now();
+    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    auto unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    wall = unixMs + (local.tm_gmtoff + Time::kUnixToYearOne) * 1000;
+  }
+  std::string text = Time::FormatWall(wall);
+  std::replace(text.begin(), text.end(), ' ', '_');
+  return text;
+}
+}  // namespace
+
+/// One open connection and the statements a commit needs; everything SQLite stays in this file.
+class Prefs::Database {
+ public:
+  ~Database() {
+    if (mDb) sqlite3_close_v2(mDb);
+  }
+
+  /// Opens the file; returns an SQLite code, with the text in Error().
+  int Open(const std::string& path) {
+    int code = sqlite3_open_v2(path.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) return Remember(code);
+    sqlite3_busy_timeout(mDb, kBusyMilliseconds);
+    sqlite3_extended_result_codes(mDb, 1);
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)"}) {
+      if ((code = Execute(sql)) != SQLITE_OK) return code;
+    }
+    return SQLITE_OK;
+  }
+
+  /// Reads every row; visit(key, value) for each.
+  template <class Visit>
+  int ReadAll(Visit&& visit) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(mDb, "SELECT key, value FROM prefs", -1, &statement, nullptr);
+    if (code != SQLITE_OK) return Remember(code);
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+      auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      std::string name = key ? key : "";
+      if (sqlite3_column_type(statement, 1) == SQLITE_INTEGER) {
+        sqlite3_int64 number = sqlite3_column_int64(statement, 1);
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+          visit(name, Value(static_cast<int>(number)));
+          continue;
+        }
+      }
+      // Texts, and anything another writer left that is no 32-bit integer, read as text.
+      auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+      int bytes = sqlite3_column_bytes(statement, 1);
+      visit(name, Value(std::string(text ? text : "", static_cast<size_t>(bytes))));
+    }
+    sqlite3_finalize(statement);
+    return code == SQLITE_DONE ? SQLITE_OK : Remember(code);
+  }
+
+  /// Writes all changes in one transaction, or none of them.
+  int Write(const std::map<std::string, std::optional<Value>>& changes) {
+    int code = Execute("BEGIN IMMEDIATE");
+    if (code != SQLITE_OK) return code;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    code = sqlite3_prepare_v2(mDb, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1, &upsert, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_prepare_v2(mDb, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr);
+    for (auto it = changes.begin(); code == SQLITE_OK && it != changes.end(); ++it) {
+      const auto& [key, value] = *it;
+      sqlite3_stmt* statement = value ? upsert : remove;
+      sqlite3_reset(statement);
+      sqlite3_clear_bindings(statement);
+      sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      if (value && std::holds_alternative<int>(*value)) {
+        sqlite3_bind_int(statement, 2, std::get<int>(*value));
+      } else if (value) {
+        const std::string& text = std::get<std::string>(*value);
+        sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      }
+      code = sqlite3_step(statement);
+      code = code == SQLITE_DONE ? SQLITE_OK : Remember(code);
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(remove);
+    if (code == SQLITE_OK) code = Execute("COMMIT");
+    if (code != SQLITE_OK && !sqlite3_get_autocommit(mDb)) {
+      std::string error = mError;
+      sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+      mError = error;
+    }
+    return code;
+  }
+
+  const std::string& Error() const { return mError; }
+
+ private:
+  int Execute(const char* sql) {
+    int code = sqlite3_exec(mDb, sql, nullptr, nullptr, nullptr);
+    return code == SQLITE_OK ? code : Remember(code);
+  }
+  int Remember(int code) {
+    mError = mDb ? sqlite3_errmsg(mDb) : sqlite3_errstr(code);
+    return code;
+  }
+
+  sqlite3* mDb = nullptr;
+  std::string mError;
+};
+
+Prefs::Prefs(std::string userFolder) : mFolder(std::move(userFolder)), mPath(Files::Join(mFolder, kFileName)) {
+  gCurrent = this;
+  Open();
+}
+
+Prefs::~Prefs() {
+  Commit();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Prefs& Prefs::Current() { return *gCurrent; }
+bool Prefs::Exists() { return gCurrent != nullptr; }
+
+int Prefs::GetInt(const std::string& key, int fallback) const {
+  auto it = mValues.find(key);
+  if (it == mValues.end() || !std::holds_alternative<int>(it->second)) return fallback;
+  return std::get<int>(it->second);
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {
+  auto it = mValues.find(key);
+  if (it == mValues.end() || !std::holds_alternative<std::string>(it->second)) return fallback;
+  return std::get<std::string>(it->second);
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+  mValues[key] = value;
+  mPending[key] = Value(value);
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value) {
+  mValues[key] = value;
+  mPending[key] = Value(value);
+}
+
+bool Prefs::HasKey(const std::string& key) const { return mValues.contains(key); }
+
+void Prefs::Delete(const std::string& key) {
+  if (mValues.erase(key) > 0) mPending[key] = std::nullopt;
+}
+
+bool Prefs::Open() {
+  if (FileResult made = Files::CreateFolders(mFolder); !made) {
+    Fail(Str("cannot save preferences: ", made.error));
+    return false;
+  }
+  auto database = std::make_unique<Database>();
+  std::map<std::string, Value> loaded;
+  int code = database->Open(mPath);
+  if (code == SQLITE_OK)
+    code = database->ReadAll([&](const std::string& key, Value value) { loaded[key] = std::move(value); });
+  // A schema error here means a table of the wrong shape: as unreadable to the game as a damaged file.
+  if (IsDamaged(code) || (code & 0xff) == SQLITE_ERROR) {
+    std::string reason = database->Error();
+    database.reset();
+    if (!MoveAside()) return false;
+    Log::Error(Str("preferences in ", mPath, " could not be read (", reason, "); moved to ", mMovedAside));
+    database = std::make_unique<Database>();
+    code = database->Open(mPath);
+  }
+  if (code != SQLITE_OK) {
+    Fail(Str("cannot open ", mPath, ": ", database->Error()));
+    return false;
+  }
+  // Opened late (the file was locked at start): what the game set meanwhile wins over the file.
+  for (auto& [key, value] : loaded) {
+    if (!mPending.contains(key)) mValues[key] = std::move(value);
+  }
+  mDatabase = std::move(database);
+  return true;
+}
+
+bool Prefs::MoveAside() {
+  std::string base = Str(mPath, kAsideInfix, LocalStamp());
+  std::string aside = base;
+  for (int n = 2; Files::Exists(aside); ++n) aside = Str(base, "-", n);
+  if (FileResult moved = Files::Rename(mPath, aside); !moved) {
+    Fail(Str("preferences in ", mPath, " cannot be read and cannot be moved aside: ", moved.error));
+    return false;
+  }
+  // The journal belongs to the old file: it goes with it, so the new file starts clean and nothing is lost.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (Files::Exists(mPath + suffix)) Files::Rename(mPath + suffix, aside + suffix);
+  }
+  mMovedAside = aside;
+  mNotice = Str("Your saved game could not be read, so a new one was started. The old file was kept at ", aside, ".");
+  return true;
+}
+
+bool Prefs::Commit() {
+  if (mPending.empty()) return true;
+  if (!mDatabase && !Open()) return false;
+  if (mDatabase->Write(mPending) != SQLITE_OK) {
+    Fail(Str("cannot save preferences to ", mPath, ": ", mDatabase->Error(), "; trying again"));
+    return false;
+  }
+  mPending.clear();
+  if (!mLastError.empty()) Log::Info(Str("preferences saved to ", mPath, " again"));
+  mLastError.clear();
+  return true;
+}
+
+void Prefs::Fail(const std::string& text) {
+  // A lasting failure is retried every step: say it once, not sixty times a second.
+  if (text != mLastError) Log::Error(text);
+  mLastError = text;
+}
+
+}  // namespace engine
