@@ -1,0 +1,206 @@
+#include "engine/storage/Prefs.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "tests/support/EngineFixture.h"
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <climits>
+#include <csignal>
+#include <memory>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+class PrefsTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    Open();
+  }
+  void TearDown() override {
+    Close();
+    EngineFixture::TearDown();
+  }
+  void Open() {
+    mPrefs = std::make_unique<Prefs>(mHost->UserFolder());
+    mEngine->AddSystem(*mPrefs);
+  }
+  void Close() {
+    if (!mPrefs) return;
+    mEngine->RemoveSystem(*mPrefs);
+    mPrefs.reset();
+  }
+  // Drops the store without its closing commit, as a kill would.
+  void Reopen() {
+    mEngine->RemoveSystem(*mPrefs);
+    mPrefs.reset();
+    Open();
+  }
+  std::string DbPath() const { return Files::Join(mHost->UserFolder(), Prefs::kFileName); }
+
+  std::unique_ptr<Prefs> mPrefs;
+};
+
+TEST_F(PrefsTest, ReadsSeeWritesAtOnceAndAReopenSeesWhatAStepCommitted) {
+  const std::string hostile = "x'); DROP TABLE prefs; --";
+  Prefs& prefs = *mPrefs;
+  prefs.SetInt("Gold", 120);
+  prefs.SetInt("Lowest", INT_MIN);
+  prefs.SetInt("Highest", INT_MAX);
+  prefs.SetString("LastLogin", "63902865600");
+  prefs.SetString("Empty", "");
+  prefs.SetString(hostile, hostile);
+  prefs.SetString("Gone", "soon");
+  prefs.Delete("Gone");
+  prefs.Delete("NeverThere");
+
+  // Before any commit, reads come from memory.
+  EXPECT_EQ(prefs.GetInt("Gold"), 120);
+  EXPECT_TRUE(prefs.HasKey("Empty"));
+  EXPECT_EQ(prefs.GetString("Empty", "fallback"), "");
+  EXPECT_FALSE(prefs.HasKey("Gone"));
+  EXPECT_TRUE(prefs.HasUnsavedChanges());
+
+  Steps(1);
+  EXPECT_FALSE(prefs.HasUnsavedChanges()) << "the step's end commits";
+  Reopen();
+
+  Prefs& again = *mPrefs;
+  EXPECT_EQ(again.GetInt("Gold"), 120);
+  EXPECT_EQ(again.GetInt("Lowest"), INT_MIN);
+  EXPECT_EQ(again.GetInt("Highest"), INT_MAX);
+  EXPECT_EQ(again.GetString("LastLogin"), "63902865600");
+  EXPECT_TRUE(again.HasKey("Empty"));
+  EXPECT_EQ(again.GetString("Empty", "fallback"), "");
+  EXPECT_EQ(again.GetString(hostile), hostile);
+  EXPECT_FALSE(again.HasKey("Gone"));
+  EXPECT_FALSE(again.HasKey("NeverThere"));
+  // Missing keys and the other kind of value give the default.
+  EXPECT_EQ(again.GetInt("Missing", -7), -7);
+  EXPECT_EQ(again.GetInt("LastLogin", -7), -7);
+  EXPECT_EQ(again.GetString("Gold", "none"), "none");
+  EXPECT_TRUE(again.Notice().empty());
+}
+
+TEST_F(PrefsTest, TheFileIsOneWalTableWithIntegersStoredAsIntegers) {
+  mPrefs->SetInt("Day", 3);
+  mPrefs->SetString("Name", "3");
+  Steps(1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(DbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, typeof(value) FROM prefs ORDER BY key", -1, &statement, nullptr),
+            SQLITE_OK);
+  std::string rows;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    rows += Str(sqlite3_column_text(statement, 0), "=", sqlite3_column_text(statement, 1), ";");
+  }
+  sqlite3_finalize(statement);
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+  std::string mode = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  EXPECT_EQ(rows, "Day=integer;Name=text;");
+  EXPECT_EQ(mode, "wal");
+}
+
+TEST_F(PrefsTest, AnUnreadableFileIsMovedAsideUntouchedAndThePlayerIsTold) {
+  Close();
+  const std::string garbage(5000, 'x');
+  ASSERT_TRUE(Files::Write(DbPath(), "not a save at all " + garbage));
+  Open();
+
+  const std::string aside = mPrefs->MovedAsidePath();
+  ASSERT_FALSE(aside.empty());
+  EXPECT_NE(aside, DbPath());
+  EXPECT_NE(mPrefs->Notice().find(aside), std::string::npos) << mPrefs->Notice();
+  ReadResult kept = Files::Read(aside);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept.data, "not a save at all " + garbage);
+
+  // The fresh store works and keeps what it is given.
+  mPrefs->SetInt("Gold", 5);
+  Steps(1);
+  Reopen();
+  EXPECT_EQ(mPrefs->GetInt("Gold"), 5);
+  EXPECT_TRUE(mPrefs->Notice().empty()) << "the new file reads fine";
+}
+
+TEST_F(PrefsTest, AFullDiskFailsTheCommitKeepsTheValuesAndTheNextStepRetries) {
+  mPrefs->SetInt("Gold", 1);
+  Steps(1);
+
+  // Writes to files beyond 0 bytes fail, as on a full disk; the signal the kernel adds is ignored.
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit none = old;
+  none.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+  mPrefs->SetInt("Gold", 2);
+  mPrefs->SetString("Mail", "letter");
+  int errors = Log::ErrorCount();
+  Steps(3);
+  EXPECT_TRUE(mPrefs->HasUnsavedChanges());
+  EXPECT_FALSE(mPrefs->LastError().empty());
+  EXPECT_EQ(Log::ErrorCount(), errors + 1) << "a lasting failure is logged once, not every step";
+  EXPECT_EQ(mPrefs->GetInt("Gold"), 2);
+  EXPECT_EQ(mPrefs->GetString("Mail"), "letter");
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
+  std::signal(SIGXFSZ, previous);
+
+  Steps(1);
+  EXPECT_FALSE(mPrefs->HasUnsavedChanges());
+  EXPECT_TRUE(mPrefs->LastError().empty());
+  Reopen();
+  EXPECT_EQ(mPrefs->GetInt("Gold"), 2);
+  EXPECT_EQ(mPrefs->GetString("Mail"), "letter");
+}
+
+TEST_F(PrefsTest, ALockedFileFailsTheCommitUntilTheOtherHolderLetsGo) {
+  mPrefs->SetInt("Gold", 1);
+  Steps(1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  mPrefs->SetInt("Gold", 2);
+  Steps(2);
+  EXPECT_TRUE(mPrefs->HasUnsavedChanges());
+  EXPECT_EQ(mPrefs->GetInt("Gold"), 2);
+
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  Steps(1);
+  EXPECT_FALSE(mPrefs->HasUnsavedChanges());
+  Reopen();
+  EXPECT_EQ(mPrefs->GetInt("Gold"), 2);
+}
+
+TEST_F(PrefsTest, AFolderThatCannotBeCreatedLeavesAWorkingStoreInMemory) {
+  Close();
+  // A file where the user folder should be: nothing can be saved, yet the game plays on.
+  std::filesystem::remove_all(mHost->UserFolder());
+  ASSERT_TRUE(Files::Write(mHost->UserFolder(), "in the way"));
+  Open();
+  mPrefs->SetInt("Gold", 9);
+  Steps(2);
+  EXPECT_EQ(mPrefs->GetInt("Gold"), 9);
+  EXPECT_TRUE(mPrefs->HasUnsavedChanges());
+  EXPECT_FALSE(mPrefs->LastError().empty());
+
+  // Once the folder can be made, the waiting writes land.
+  ASSERT_TRUE(Files::Delete(mHost->UserFolder()));
+  Steps(1);
+  EXPECT_FALSE(mPrefs->HasUnsavedChanges());
+  Reopen();
+  EXPECT_EQ(mPrefs->GetInt("Gold"), 9);
+}
+
+}  // namespace
