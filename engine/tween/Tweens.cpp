@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/object/Component.h"
 #include "engine/object/Object.h"
 #include "engine/time/Time.h"
 
@@ -9,6 +10,18 @@ namespace engine {
 
 namespace {
 Tweens* gCurrent = nullptr;
+
+// Lets a step's rounding of 1/60 s land a tween on its end in exactly its number of steps.
+constexpr double kEndSlackSeconds = 1e-6;
+
+// An owner marked for destruction gets no further frame moments, so its tweens stop at once, not at frame end.
+bool IsGone(const Ref<Tracked>& owner) {
+  Tracked* tracked = owner.Get();
+  if (!tracked) return true;
+  if (auto* object = dynamic_cast<Object*>(tracked)) return object->IsMarkedForDestruction();
+  if (auto* component = dynamic_cast<Component*>(tracked)) return component->IsMarkedForDestruction();
+  return false;
+}
 
 template <class T>
 T Mix(const T& from, const T& to, float factor) {
@@ -107,7 +120,7 @@ TweenHandle Tweens::StartOn(const Ref<Object>& object, float seconds, TweenOptio
     begin = [owner, object, begin = std::move(begin)]() -> Apply {
       Apply apply = begin();
       return [owner, apply](float f) {
-        if (owner) apply(f);
+        if (!IsGone(owner)) apply(f);
       };
     };
   }
@@ -126,7 +139,7 @@ TweenHandle Tweens::Start(float seconds, TweenOptions options, std::function<App
   tween->owner = options.owner;
   tween->begin = std::move(begin);
   tween->onComplete = std::move(options.onComplete);
-  if (tween->delayLeft == 0.0f && tween->seconds == 0.0f) {
+  if (tween->delayLeft == 0.0 && tween->seconds == 0.0f) {
     Finish(*tween);
     return {};
   }
@@ -159,7 +172,7 @@ void Tweens::Advance() {
   auto running = mTweens;
   for (auto& tween : running) {
     if (tween->dead) continue;
-    if (tween->owned && !tween->owner) {
+    if (tween->owned && IsGone(tween->owner)) {
       tween->dead = true;
       continue;
     }
@@ -168,20 +181,21 @@ void Tweens::Advance() {
   std::erase_if(mTweens, [](const auto& t) { return t->dead; });
 }
 
-bool Tweens::Run(Tween& tween, float dt) {
-  if (tween.delayLeft > 0.0f) {
+bool Tweens::Run(Tween& tween, float step) {
+  double dt = step;
+  if (tween.delayLeft > 0.0) {
     tween.delayLeft -= dt;
-    if (tween.delayLeft > 0.0f) return false;
+    if (tween.delayLeft > 0.0) return false;
     dt = -tween.delayLeft;  // the part of the step after the delay ran out moves the tween
-    tween.delayLeft = 0.0f;
+    tween.delayLeft = 0.0;
   }
   if (!tween.apply) tween.apply = tween.begin();
   tween.elapsed += dt;
-  if (tween.elapsed >= tween.seconds) {
+  if (tween.elapsed >= tween.seconds - kEndSlackSeconds) {
     Finish(tween);
     return true;
   }
-  tween.apply(ApplyEase(tween.ease, tween.elapsed / tween.seconds));
+  tween.apply(ApplyEase(tween.ease, static_cast<float>(tween.elapsed / tween.seconds)));
   return false;
 }
 

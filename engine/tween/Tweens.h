@@ -20,13 +20,35 @@ namespace engine {
 
 class Object;
 
-/// How a tween runs; every field has a sensible default.
+/// How a tween runs; every field has a sensible default. Set them in a chain:
+/// TweenOptions().Delay(0.5f).Eased(Ease::OutQuad).OnComplete(...).
 struct TweenOptions {
   float delay = 0.0f;  // seconds before it starts moving, on the tween's own clock
   Ease ease = Ease::Linear;
   bool unscaled = false;             // true: ignores the time scale (windows pause the game at scale 0)
   Ref<Tracked> owner;                // when set, the tween dies with it
   std::function<void()> onComplete;  // after the end value was set; not called when killed
+
+  TweenOptions& Delay(float seconds) {
+    delay = seconds;
+    return *this;
+  }
+  TweenOptions& Eased(engine::Ease curve) {
+    ease = curve;
+    return *this;
+  }
+  TweenOptions& Unscaled(bool on = true) {
+    unscaled = on;
+    return *this;
+  }
+  TweenOptions& Owner(Ref<Tracked> tracked) {
+    owner = std::move(tracked);
+    return *this;
+  }
+  TweenOptions& OnComplete(std::function<void()> done) {
+    onComplete = std::move(done);
+    return *this;
+  }
 };
 
 /// Names one tween; harmless to kill twice or after it finished.
@@ -88,8 +110,8 @@ class Tweens : public System {
   struct Tween {
     uint64_t id = 0;
     float seconds = 0;
-    float delayLeft = 0;
-    float elapsed = 0;
+    double delayLeft = 0;  // seconds; double, so that hundreds of steps add up to the exact duration
+    double elapsed = 0;
     Ease ease = Ease::Linear;
     bool unscaled = false;
     bool owned = false;
@@ -103,7 +125,7 @@ class Tweens : public System {
   TweenHandle Start(float seconds, TweenOptions options, std::function<Apply()> begin);
   TweenHandle StartOn(const Ref<Object>& object, float seconds, TweenOptions options, std::function<Apply()> begin);
   // Moves one tween by dt seconds; true once it has finished.
-  bool Run(Tween& tween, float dt);
+  bool Run(Tween& tween, float step);
   void Finish(Tween& tween);
 
   std::vector<std::shared_ptr<Tween>> mTweens;
