@@ -51,7 +51,9 @@ float InverseLerp(float a, float b, float value) {
 
 float Repeat(float t, float length) {
   if (length <= 0) return 0.0f;
-  return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+  float wrapped = std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+  // A hair below a multiple of length rounds up to length itself; on the circle that is 0.
+  return wrapped >= length ? 0.0f : wrapped;
 }
 
 float DeltaAngle(float fromDeg, float toDeg) {
@@ -124,9 +126,7 @@ Vec3 QuatToEuler(const Quat& q) {
     y = std::atan2(-m[0][2], m[0][0]);
     z = 0.0f;
   }
-  auto wrap = [](float radians) {
-    return Repeat(radians * kRadToDeg, 360.0f) == 360.0f ? 0.0f : Repeat(radians * kRadToDeg, 360.0f);
-  };
+  auto wrap = [](float radians) { return Repeat(radians * kRadToDeg, 360.0f); };
   return {wrap(x), wrap(y), wrap(z)};
 }
 
@@ -135,8 +135,10 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
   if (f == Vec3(0.0f)) return Quat(1, 0, 0, 0);
   Vec3 right = glm::cross(up, f);
   if (glm::length(right) < kEpsilon) {
-    // Forward is parallel to up: any right will do.
-    right = glm::cross(std::fabs(f.y) < 0.99f ? axis::Up : axis::Forward, f);
+    // Forward is parallel to up. Straight up or down, lean up towards -z or +z, so the result is the unturned
+    // rotation pitched (right stays +x) and reads back as a pitch of 270 or 90 with no yaw or roll.
+    Vec3 lean = f.y > 0.0f ? -axis::Forward : axis::Forward;
+    right = glm::cross(std::fabs(f.y) < 0.99f ? axis::Up : lean, f);
   }
   right = Normalize(right);
   Vec3 trueUp = glm::cross(f, right);

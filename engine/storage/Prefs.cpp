@@ -165,20 +165,23 @@ std::string Prefs::GetString(const std::string& key, const std::string& fallback
   return std::get<std::string>(it->second);
 }
 
-void Prefs::SetInt(const std::string& key, int value) {
-  mValues[key] = value;
-  mPending[key] = Value(value);
-}
+void Prefs::SetInt(const std::string& key, int value) { Set(key, Value(value)); }
 
-void Prefs::SetString(const std::string& key, const std::string& value) {
+void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, Value(value)); }
+
+void Prefs::Set(const std::string& key, Value value) {
+  // The game rewrites unchanged values every frame in places; only real changes cost a commit (and a flush).
+  auto it = mValues.find(key);
+  if (it != mValues.end() && it->second == value && !mPending.contains(key)) return;
   mValues[key] = value;
-  mPending[key] = Value(value);
+  mPending[key] = std::move(value);
 }
 
 bool Prefs::HasKey(const std::string& key) const { return mValues.contains(key); }
 
 void Prefs::Delete(const std::string& key) {
-  if (mValues.erase(key) > 0) mPending[key] = std::nullopt;
+  // Until the file has been read, a key may be in it unseen: the delete must reach it all the same.
+  if (mValues.erase(key) > 0 || !mDatabase) mPending[key] = std::nullopt;
 }
 
 bool Prefs::Open() {

@@ -63,6 +63,7 @@ class Prefs : public System {
   using Value = std::variant<int, std::string>;
   class Database;
 
+  void Set(const std::string& key, Value value);
   bool Open();
   bool MoveAside();
   void Fail(const std::string& text);
