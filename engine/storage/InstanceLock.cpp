@@ -14,6 +14,12 @@ namespace engine {
 
 InstanceLock::InstanceLock(const std::string& userFolder) {
   std::string path = Files::Join(userFolder, kFileName);
+  // On the very first start the folder is not there yet; that is no reason to refuse.
+  if (FileResult made = Files::CreateFolders(userFolder); !made) {
+    mMessage = Str("Fogbound cannot start: ", made.error, ".");
+    Log::Error(mMessage);
+    return;
+  }
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Files::kPrivateFileMode);
   if (fd < 0) {
     mMessage = Str("Fogbound cannot start: its lock file ", path, " cannot be opened (", std::strerror(errno), ").");

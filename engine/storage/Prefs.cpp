@@ -6,6 +6,8 @@
 #include "engine/time/Time.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -61,6 +63,11 @@ class Prefs::Database {
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
                             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)"}) {
       if ((code = Execute(sql)) != SQLITE_OK) return code;
+    }
+    // SQLite quietly falls back to reading when it may not write; such a connection could never save.
+    if (sqlite3_db_readonly(mDb, "main") == 1) {
+      mError = "the file or its folder is read-only";
+      return SQLITE_READONLY;
     }
     return SQLITE_OK;
   }
@@ -125,6 +132,8 @@ class Prefs::Database {
   }
 
   const std::string& Error() const { return mError; }
+  /// Whether the connection could only be opened for reading.
+  bool ReadOnly() const { return mDb && sqlite3_db_readonly(mDb, "main") == 1; }
 
  private:
   int Execute(const char* sql) {
@@ -189,17 +198,29 @@ bool Prefs::Open() {
     Fail(Str("cannot save preferences: ", made.error));
     return false;
   }
+  RestoreJournalModes();
   auto database = std::make_unique<Database>();
   std::map<std::string, Value> loaded;
+  auto collect = [&](const std::string& key, Value value) { loaded[key] = std::move(value); };
   int code = database->Open(mPath);
-  if (code == SQLITE_OK)
-    code = database->ReadAll([&](const std::string& key, Value value) { loaded[key] = std::move(value); });
+  if (code == SQLITE_OK) {
+    code = database->ReadAll(collect);
+  } else if (database->ReadOnly()) {
+    // A save we may read but not write still counts: the game plays on with it, and the writes wait.
+    database->ReadAll(collect);
+    MergeLoaded(loaded);
+  }
   // A schema error here means a table of the wrong shape: as unreadable to the game as a damaged file.
   if (IsDamaged(code) || (code & 0xff) == SQLITE_ERROR) {
     std::string reason = database->Error();
     database.reset();
     if (!MoveAside()) return false;
     Log::Error(Str("preferences in ", mPath, " could not be read (", reason, "); moved to ", mMovedAside));
+    loaded.clear();
+    // Found damaged while the game runs: the new file must get everything memory holds, not just the latest step.
+    for (const auto& [key, value] : mValues) {
+      if (!mPending.contains(key)) mPending[key] = value;
+    }
     database = std::make_unique<Database>();
     code = database->Open(mPath);
   }
@@ -207,12 +228,27 @@ bool Prefs::Open() {
     Fail(Str("cannot open ", mPath, ": ", database->Error()));
     return false;
   }
-  // Opened late (the file was locked at start): what the game set meanwhile wins over the file.
-  for (auto& [key, value] : loaded) {
-    if (!mPending.contains(key)) mValues[key] = std::move(value);
-  }
+  MergeLoaded(loaded);
   mDatabase = std::move(database);
   return true;
+}
+
+void Prefs::RestoreJournalModes() {
+  // SQLite gives a new journal the save file's mode. One made while the save was read-only stays read-only after
+  // the save is writable again, and then every commit would fail: give it back the mode of a writable save.
+  if (::access(mPath.c_str(), W_OK) != 0) return;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::string journal = mPath + suffix;
+    if (Files::Exists(journal) && ::access(journal.c_str(), W_OK) != 0)
+      ::chmod(journal.c_str(), Files::kPrivateFileMode);
+  }
+}
+
+void Prefs::MergeLoaded(const std::map<std::string, Value>& loaded) {
+  // Opened late (the file was locked at start): what the game set meanwhile wins over the file.
+  for (const auto& [key, value] : loaded) {
+    if (!mPending.contains(key)) mValues[key] = value;
+  }
 }
 
 bool Prefs::MoveAside() {
@@ -235,8 +271,12 @@ bool Prefs::MoveAside() {
 bool Prefs::Commit() {
   if (mPending.empty()) return true;
   if (!mDatabase && !Open()) return false;
-  if (mDatabase->Write(mPending) != SQLITE_OK) {
+  if (int code = mDatabase->Write(mPending); code != SQLITE_OK) {
     Fail(Str("cannot save preferences to ", mPath, ": ", mDatabase->Error(), "; trying again"));
+    // A busy or full file is retried on the same connection; anything else gets a fresh one, which also notices a
+    // file damaged or replaced under the running game.
+    int primary = code & 0xff;
+    if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_FULL) mDatabase.reset();
     return false;
   }
   mPending.clear();
@@ -246,8 +286,13 @@ bool Prefs::Commit() {
 }
 
 void Prefs::Fail(const std::string& text) {
-  // A lasting failure is retried every step: say it once, not sixty times a second.
-  if (text != mLastError) Log::Error(text);
+  // A lasting failure is retried every step: say it once, not sixty times a second, and let a changed reason
+  // through as a warning.
+  if (mLastError.empty()) {
+    Log::Error(text);
+  } else if (text != mLastError) {
+    Log::Warn(text);
+  }
   mLastError = text;
 }
 

@@ -66,6 +66,8 @@ class Prefs : public System {
   void Set(const std::string& key, Value value);
   bool Open();
   bool MoveAside();
+  void RestoreJournalModes();
+  void MergeLoaded(const std::map<std::string, Value>& loaded);
   void Fail(const std::string& text);
 
   std::string mFolder;

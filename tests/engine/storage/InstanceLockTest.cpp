@@ -24,6 +24,12 @@ class InstanceLockTest : public ::testing::Test {
   std::string mFolder;
 };
 
+TEST_F(InstanceLockTest, TheFirstStartCreatesTheFolder) {
+  std::string fresh = Files::Join(mFolder, "not/yet/there");
+  InstanceLock lock(fresh);
+  EXPECT_TRUE(lock.Acquired()) << lock.Message();
+}
+
 TEST_F(InstanceLockTest, ASecondCopyIsRefusedWithAMessageUntilTheFirstEnds) {
   auto first = std::make_unique<InstanceLock>(mFolder);
   ASSERT_TRUE(first->Acquired());

@@ -6,6 +6,9 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <csignal>
@@ -201,6 +204,56 @@ TEST_F(PrefsTest, AFolderThatCannotBeCreatedLeavesAWorkingStoreInMemory) {
   EXPECT_FALSE(mPrefs->HasUnsavedChanges());
   Reopen();
   EXPECT_EQ(mPrefs->GetInt("Gold"), 9);
+}
+
+// Run in a child: as root a mode bars nothing, so the child becomes an ordinary user that owns the folder. Each failed
+// check exits with its own number.
+TEST_F(PrefsTest, AReadOnlyFolderOrFileDelaysTheWritesUntilItIsWritable) {
+  constexpr uid_t kNobody = 65534;
+  Close();
+  const std::string folder = mHost->UserFolder();
+  ASSERT_TRUE(Files::DeleteTree(folder));  // the fixture's own file, which the child could not write
+  ASSERT_TRUE(Files::CreateFolders(folder));
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+  }
+  ASSERT_EQ(chmod(folder.c_str(), 0500), 0);
+
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(10);
+    {
+      Prefs prefs(folder);
+      mEngine->AddSystem(prefs);
+      prefs.SetInt("Gold", 7);
+      Steps(2);
+      if (!prefs.HasUnsavedChanges() || prefs.LastError().empty()) _exit(11);
+      if (prefs.GetInt("Gold") != 7) _exit(12);
+      if (chmod(folder.c_str(), 0700) != 0) _exit(13);
+      Steps(1);
+      if (prefs.HasUnsavedChanges()) _exit(14);
+      mEngine->RemoveSystem(prefs);
+    }
+    // A save file that may be read but not written: its values count, its writes wait.
+    const std::string file = Files::Join(folder, Prefs::kFileName);
+    if (chmod(file.c_str(), 0400) != 0) _exit(15);
+    Prefs readOnly(folder);
+    mEngine->AddSystem(readOnly);
+    if (readOnly.GetInt("Gold") != 7) _exit(16);
+    readOnly.SetInt("Gold", 8);
+    Steps(1);
+    if (!readOnly.HasUnsavedChanges() || readOnly.GetInt("Gold") != 8) _exit(17);
+    if (chmod(file.c_str(), 0600) != 0) _exit(18);
+    Steps(1);
+    if (readOnly.HasUnsavedChanges()) _exit(19);
+    mEngine->RemoveSystem(readOnly);
+    _exit(Prefs(folder).GetInt("Gold") == 8 ? 0 : 20);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "see the numbered checks in the child";
 }
 
 }  // namespace
