@@ -49,7 +49,8 @@ TEST_F(TweensTest, AFloatReachesItsEndExactlyAndCompletesOnce) {
 
 TEST_F(TweensTest, ALongTweenEndsOnExactlyItsLastStep) {
   bool done = false;
-  T().Float(0, 1, 10.0f, [](float) {}, TweenOptions().Unscaled().OnComplete([&] { done = true; }));
+  T().Float(
+      0, 1, 10.0f, [](float) {}, TweenOptions().Unscaled().OnComplete([&] { done = true; }));
   Steps(10 * kStepsPerSecond - 1);
   EXPECT_FALSE(done);
   Steps(1);
