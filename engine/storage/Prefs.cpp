@@ -54,30 +54,45 @@ class Prefs::Database {
     if (mDb) sqlite3_close_v2(mDb);
   }
 
-  /// Opens the file; returns an SQLite code, with the text in Error().
+  /// Opens the file without touching it; returns an SQLite code, with the text in Error().
   int Open(const std::string& path) {
     int code = sqlite3_open_v2(path.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return Remember(code);
     sqlite3_busy_timeout(mDb, kBusyMilliseconds);
     sqlite3_extended_result_codes(mDb, 1);
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)"}) {
-      if ((code = Execute(sql)) != SQLITE_OK) return code;
-    }
-    // SQLite quietly falls back to reading when it may not write; such a connection could never save.
-    if (sqlite3_db_readonly(mDb, "main") == 1) {
-      mError = "the file or its folder is read-only";
-      return SQLITE_READONLY;
-    }
     return SQLITE_OK;
   }
 
-  /// Reads every row; visit(key, value) for each.
+  /// Reads every row, visit(key, value) for each, before anything is written: a file that turns out unreadable
+  /// must be moved aside exactly as it was. SQLITE_NOTADB when the file is a database, but not our save.
   template <class Visit>
-  int ReadAll(Visit&& visit) {
+  int Load(Visit&& visit) {
+    int tables = 0;
+    int ours = 0;
     sqlite3_stmt* statement = nullptr;
-    int code = sqlite3_prepare_v2(mDb, "SELECT key, value FROM prefs", -1, &statement, nullptr);
-    if (code != SQLITE_OK) return Remember(code);
+    int code = sqlite3_prepare_v2(
+        mDb, "SELECT count(*), count(CASE WHEN name = 'prefs' THEN 1 END) FROM sqlite_master WHERE type = 'table'", -1,
+        &statement, nullptr);
+    if (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+      tables = sqlite3_column_int(statement, 0);
+      ours = sqlite3_column_int(statement, 1);
+      code = SQLITE_OK;
+    } else {
+      Remember(code);
+    }
+    sqlite3_finalize(statement);
+    if (code != SQLITE_OK) return code;
+    if (ours == 0) {
+      if (tables == 0) return SQLITE_OK;  // a new, empty file
+      mError = "the file holds other tables and no preferences";
+      return SQLITE_NOTADB;
+    }
+    code = sqlite3_prepare_v2(mDb, "SELECT key, value FROM prefs", -1, &statement, nullptr);
+    if (code != SQLITE_OK) {
+      // A preferences table of another shape is as unreadable to the game as a damaged file.
+      Remember(code);
+      return (code & 0xff) == SQLITE_ERROR ? SQLITE_NOTADB : code;
+    }
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
       auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
       std::string name = key ? key : "";
@@ -93,8 +108,24 @@ class Prefs::Database {
       int bytes = sqlite3_column_bytes(statement, 1);
       visit(name, Value(std::string(text ? text : "", static_cast<size_t>(bytes))));
     }
+    if (code != SQLITE_DONE) Remember(code);
     sqlite3_finalize(statement);
-    return code == SQLITE_DONE ? SQLITE_OK : Remember(code);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+  }
+
+  /// Readies a readable file for writing: the journal mode, the flushes and the table.
+  int Prepare() {
+    int code = SQLITE_OK;
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)"}) {
+      if ((code = Execute(sql)) != SQLITE_OK) return code;
+    }
+    // SQLite quietly falls back to reading when it may not write; such a connection could never save.
+    if (sqlite3_db_readonly(mDb, "main") == 1) {
+      mError = "the file or its folder is read-only";
+      return SQLITE_READONLY;
+    }
+    return SQLITE_OK;
   }
 
   /// Writes all changes in one transaction, or none of them.
@@ -132,8 +163,6 @@ class Prefs::Database {
   }
 
   const std::string& Error() const { return mError; }
-  /// Whether the connection could only be opened for reading.
-  bool ReadOnly() const { return mDb && sqlite3_db_readonly(mDb, "main") == 1; }
 
  private:
   int Execute(const char* sql) {
@@ -203,15 +232,15 @@ bool Prefs::Open() {
   std::map<std::string, Value> loaded;
   auto collect = [&](const std::string& key, Value value) { loaded[key] = std::move(value); };
   int code = database->Open(mPath);
+  if (code == SQLITE_OK) code = database->Load(collect);
+  bool damaged = IsDamaged(code);
   if (code == SQLITE_OK) {
-    code = database->ReadAll(collect);
-  } else if (database->ReadOnly()) {
-    // A save we may read but not write still counts: the game plays on with it, and the writes wait.
-    database->ReadAll(collect);
-    MergeLoaded(loaded);
+    code = database->Prepare();
+    // A save that may be read but not written (or is locked) still counts: the game plays on with it, and the
+    // writes wait for the next try.
+    if (code != SQLITE_OK) MergeLoaded(loaded);
   }
-  // A schema error here means a table of the wrong shape: as unreadable to the game as a damaged file.
-  if (IsDamaged(code) || (code & 0xff) == SQLITE_ERROR) {
+  if (damaged) {
     std::string reason = database->Error();
     database.reset();
     if (!MoveAside()) return false;
@@ -223,6 +252,7 @@ bool Prefs::Open() {
     }
     database = std::make_unique<Database>();
     code = database->Open(mPath);
+    if (code == SQLITE_OK) code = database->Prepare();
   }
   if (code != SQLITE_OK) {
     Fail(Str("cannot open ", mPath, ": ", database->Error()));

@@ -12,8 +12,10 @@
 
 #include <climits>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -114,25 +116,52 @@ TEST_F(PrefsTest, TheFileIsOneWalTableWithIntegersStoredAsIntegers) {
 }
 
 TEST_F(PrefsTest, AnUnreadableFileIsMovedAsideUntouchedAndThePlayerIsTold) {
-  Close();
-  const std::string garbage(5000, 'x');
-  ASSERT_TRUE(Files::Write(DbPath(), "not a save at all " + garbage));
-  Open();
+  auto garbage = [&] { ASSERT_TRUE(Files::Write(DbPath(), "not a save at all " + std::string(5000, 'x'))); };
+  auto wrongShape = [&] {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name, size, colour)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  };
+  auto brokenPages = [&] {
+    Open();
+    for (int i = 0; i < 2000; ++i) mPrefs->SetString(Str("Key", i), std::string(40, 'v'));
+    Steps(1);
+    Close();  // the last connection folds the journal into the file
+    ReadResult whole = Files::Read(DbPath());
+    ASSERT_TRUE(whole);
+    ASSERT_GT(whole.data.size(), 16384u);
+    std::fill(whole.data.begin() + 8192, whole.data.end(), '\xff');
+    ASSERT_TRUE(Files::Write(DbPath(), whole.data));
+  };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"garbage", garbage}, {"wrong shape", wrongShape}, {"broken pages", brokenPages}};
 
-  const std::string aside = mPrefs->MovedAsidePath();
-  ASSERT_FALSE(aside.empty());
-  EXPECT_NE(aside, DbPath());
-  EXPECT_NE(mPrefs->Notice().find(aside), std::string::npos) << mPrefs->Notice();
-  ReadResult kept = Files::Read(aside);
-  ASSERT_TRUE(kept);
-  EXPECT_EQ(kept.data, "not a save at all " + garbage);
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    Close();
+    ASSERT_TRUE(Files::DeleteTree(mHost->UserFolder()));
+    ASSERT_TRUE(Files::CreateFolders(mHost->UserFolder()));
+    damage();
+    ReadResult before = Files::Read(DbPath());
+    ASSERT_TRUE(before);
+    Open();
 
-  // The fresh store works and keeps what it is given.
-  mPrefs->SetInt("Gold", 5);
-  Steps(1);
-  Reopen();
-  EXPECT_EQ(mPrefs->GetInt("Gold"), 5);
-  EXPECT_TRUE(mPrefs->Notice().empty()) << "the new file reads fine";
+    const std::string aside = mPrefs->MovedAsidePath();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_NE(aside, DbPath());
+    EXPECT_NE(mPrefs->Notice().find(aside), std::string::npos) << mPrefs->Notice();
+    ReadResult kept = Files::Read(aside);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept.data == before.data) << "the old file must be kept as it was";
+
+    // The fresh store works and keeps what it is given.
+    mPrefs->SetInt("Gold", 5);
+    Steps(1);
+    Reopen();
+    EXPECT_EQ(mPrefs->GetInt("Gold"), 5);
+    EXPECT_TRUE(mPrefs->Notice().empty()) << "the new file reads fine";
+  }
 }
 
 TEST_F(PrefsTest, AFullDiskFailsTheCommitKeepsTheValuesAndTheNextStepRetries) {
