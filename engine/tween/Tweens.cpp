@@ -202,6 +202,7 @@ bool Tweens::Run(Tween& tween, float step) {
 void Tweens::Finish(Tween& tween) {
   if (!tween.apply) tween.apply = tween.begin();
   tween.apply(1.0f);
+  if (tween.dead) return;  // its own setter killed it
   tween.dead = true;
   if (tween.onComplete) {
     auto done = std::move(tween.onComplete);

@@ -81,8 +81,9 @@ TEST(Math, EulerAnglesApplyZThenXThenYAndReadBack) {
   // Z first turns right into up, X then tips up into forward; another order would leave it up.
   ExpectNear(EulerToQuat({90, 0, 90}) * axis::Right, {0, 0, 1}, "Z, X, Y order");
 
-  const Vec3 rotations[] = {{0, 0, 0},   {10, 20, 30}, {350, 45, 0},   {90, 30, 0},  {270, 200, 0},
-                            {0, 359, 0}, {45, 0, 180}, {300, 120, 15}, {90, 0, 250}, {89, 10, 5}};
+  const Vec3 rotations[] = {{0, 0, 0},       {10, 20, 30},      {350, 45, 0},   {90, 30, 0},  {270, 200, 0},
+                            {0, 359, 0},     {45, 0, 180},      {300, 120, 15}, {90, 0, 250}, {89, 10, 5},
+                            {89.5f, 10, 30}, {270.5f, 200, 60}, {88, 0, 90}};
   for (const Vec3& euler : rotations) {
     Vec3 back = QuatToEuler(EulerToQuat(euler));
     for (int i = 0; i < 3; ++i) {
