@@ -239,6 +239,7 @@ TEST_F(PrefsTest, AFolderThatCannotBeCreatedLeavesAWorkingStoreInMemory) {
 // check exits with its own number.
 TEST_F(PrefsTest, AReadOnlyFolderOrFileDelaysTheWritesUntilItIsWritable) {
   constexpr uid_t kNobody = 65534;
+  constexpr int kCannotDropRoot = 10;
   Close();
   const std::string folder = mHost->UserFolder();
   ASSERT_TRUE(Files::DeleteTree(folder));  // the fixture's own file, which the child could not write
@@ -251,7 +252,7 @@ TEST_F(PrefsTest, AReadOnlyFolderOrFileDelaysTheWritesUntilItIsWritable) {
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(10);
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(kCannotDropRoot);
     {
       Prefs prefs(folder);
       mEngine->AddSystem(prefs);
@@ -282,6 +283,7 @@ TEST_F(PrefsTest, AReadOnlyFolderOrFileDelaysTheWritesUntilItIsWritable) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannotDropRoot) GTEST_SKIP() << "this machine lets root become no other user";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "see the numbered checks in the child";
 }
 
