@@ -181,11 +181,11 @@ void Tweens::Advance() {
   std::erase_if(mTweens, [](const auto& t) { return t->dead; });
 }
 
-bool Tweens::Run(Tween& tween, float step) {
+void Tweens::Run(Tween& tween, float step) {
   double dt = step;
   if (tween.delayLeft > 0.0) {
     tween.delayLeft -= dt;
-    if (tween.delayLeft > 0.0) return false;
+    if (tween.delayLeft > 0.0) return;
     dt = -tween.delayLeft;  // the part of the step after the delay ran out moves the tween
     tween.delayLeft = 0.0;
   }
@@ -193,10 +193,9 @@ bool Tweens::Run(Tween& tween, float step) {
   tween.elapsed += dt;
   if (tween.elapsed >= tween.seconds - kEndSlackSeconds) {
     Finish(tween);
-    return true;
+    return;
   }
   tween.apply(ApplyEase(tween.ease, static_cast<float>(tween.elapsed / tween.seconds)));
-  return false;
 }
 
 void Tweens::Finish(Tween& tween) {

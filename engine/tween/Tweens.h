@@ -124,8 +124,8 @@ class Tweens : public System {
 
   TweenHandle Start(float seconds, TweenOptions options, std::function<Apply()> begin);
   TweenHandle StartOn(const Ref<Object>& object, float seconds, TweenOptions options, std::function<Apply()> begin);
-  // Moves one tween by dt seconds; true once it has finished.
-  bool Run(Tween& tween, float step);
+  // Moves one tween on by one step of its clock, in seconds.
+  void Run(Tween& tween, float step);
   void Finish(Tween& tween);
 
   std::vector<std::shared_ptr<Tween>> mTweens;
