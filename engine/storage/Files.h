@@ -1,5 +1,5 @@
 #pragma once
-// File helpers for the game's own folders. Every failure comes back as a result with a text for the log; nothing
+// File operations for the game's own folders. Every failure comes back as a result with a text for the log; nothing
 // throws. Writes replace a file atomically (a temporary beside it, then a rename), so a crash leaves the old file
 // or the new one. Folders are created private to the game (owner only).
 

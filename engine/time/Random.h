@@ -9,7 +9,7 @@ namespace engine {
 
 class Random {
  public:
-  static constexpr uint64_t kDefaultStream = 0x5851f42d4c957f2dULL;  // any odd-made sequence number will do
+  static constexpr uint64_t kDefaultStream = 0x5851f42d4c957f2dULL;  // which of its 2^63 sequences the game draws
 
   /// Restarts the generator; the engine seeds it from the host when it starts.
   static void Seed(uint64_t seed, uint64_t stream = kDefaultStream);

@@ -50,7 +50,7 @@ TEST(Random, IntegerBoundsExcludeTheTopAndEmptyRangesGiveTheBottom) {
       ASSERT_LE(v, c.expectHigh) << c.min << ".." << c.max;
     }
   }
-  // Every value of a small range comes up, and 0..99 is the percent helper.
+  // Every value of a small range comes up, and Percent draws 0..99.
   std::set<int> seen;
   for (int i = 0; i < 5000; ++i) seen.insert(Random::Percent());
   EXPECT_EQ(seen.size(), 100u);
