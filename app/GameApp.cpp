@@ -1,10 +1,14 @@
 #include "app/GameApp.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/host/Folders.h"
 #include "engine/host/Host.h"
 #include "engine/resource/Resources.h"
 
-GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {}
+GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
+  engine::RegisterAudioComponents();
+  mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
+}
 
 GameApp::~GameApp() = default;
 

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Host;
-}
+class AudioSystem;
+}  // namespace engine
 
 class GameApp {
  public:
@@ -26,4 +27,5 @@ class GameApp {
  private:
   engine::Host& mHost;
   std::unique_ptr<engine::Engine> mEngine;
+  std::unique_ptr<engine::AudioSystem> mAudio;
 };
