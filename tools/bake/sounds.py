@@ -70,9 +70,18 @@ def _bake_one(source, out_stem):
             os.remove(wav)
             if problem:
                 return [f"{source}: {problem}"]
+        else:
+            _remove(out_stem.with_suffix(".ogg"))  # an older bake of the same sound must not shadow this one
         return []
     except Exception:  # a broken source must not stop the others; its trace is the useful message
         return [f"{source}: {traceback.format_exc().strip()}"]
+
+
+def _remove(path):
+    try:
+        os.remove(path)
+    except OSError:
+        pass
 
 
 def _outputs(stem):
@@ -111,8 +120,5 @@ def bake(source_root, out_root, stamp, jobs):
                 errors += found
                 stamp.now.pop(key, None)  # try again next time
                 for path in _outputs(stem):
-                    try:
-                        os.remove(path)  # never leave a half-good sound for the game to load
-                    except OSError:
-                        pass
+                    _remove(path)  # never leave a half-good sound for the game to load
     return errors

@@ -46,13 +46,13 @@ class Track:
     def __init__(self, channel, program, volume=100, pan=64, reverb=60, chorus=0):
         self.channel = channel
         self.events = []  # (tick, order, bytes); note-offs sort before note-ons at one tick
-        self.control(0, 0, 7, volume)
-        self.control(0, 0, 10, pan)
-        self.control(0, 0, 91, reverb)
-        self.control(0, 0, 93, chorus)
+        self.control(0, 7, volume)
+        self.control(0, 10, pan)
+        self.control(0, 91, reverb)
+        self.control(0, 93, chorus)
         self.events.append((0, 1, bytes([0xC0 | channel, program])))
 
-    def control(self, beat, _unused, controller, value):
+    def control(self, beat, controller, value):
         self.events.append((int(round(beat * TICKS)), 1, bytes([0xB0 | self.channel, controller, value])))
 
     def note(self, beat, beats, note, velocity=70):
