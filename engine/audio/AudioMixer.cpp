@@ -122,6 +122,8 @@ void AudioMixer::Open() {
   });
 }
 
+void AudioMixer::OpenWithoutOutput() { TheDevice().tried = true; }
+
 bool AudioMixer::HasOutput() {
   Open();
   return TheDevice().open;

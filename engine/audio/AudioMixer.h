@@ -19,6 +19,8 @@ class AudioMixer {
 
   /// Opens the device once; later calls do nothing. Safe to call before anything plays or loads.
   static void Open();
+  /// Keeps time without any output, as on a machine where even the silent driver fails; must come before Open.
+  static void OpenWithoutOutput();
   /// Whether a mixer is running (on a real device or the silent one); false means time is kept without output.
   static bool HasOutput();
   /// Decodes a WAV or Ogg file for the device and gives its length in seconds; without output only the length is

@@ -201,3 +201,61 @@ TEST_F(AudioTest, MissingSoundIsLoggedOnceAndSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Everything the sound bake ships decodes on the device, and the music is long enough to loop calmly.
+TEST_F(AudioTest, EveryShippedSoundLoads) {
+  Resources::SetContentRoot(FOGBOUND_CONTENT_DIR);
+  Resources::ClearCache();
+  std::vector<std::string> paths = Resources::List("Sounds", ".wav");
+  for (const std::string& path : Resources::List("Sounds", ".ogg")) paths.push_back(path);
+  ASSERT_FALSE(paths.empty()) << "no sounds baked into " << FOGBOUND_CONTENT_DIR;
+  for (const std::string& path : paths) {
+    auto clip = AudioClip::Find(path);
+    ASSERT_TRUE(clip) << path;
+    EXPECT_TRUE(clip->Ready()) << path;
+    EXPECT_TRUE(clip->Samples()) << path << " was not decoded for the device";
+  }
+  for (const char* music : {"Sounds/music_title", "Sounds/music_map"}) {
+    auto clip = AudioClip::Find(music);
+    ASSERT_TRUE(clip) << music;
+    EXPECT_GE(clip->Length(), 40.0f) << music;
+  }
+  EXPECT_EQ(gErrorLines, 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// A machine with no output at all: nothing is decoded, yet lengths are known and time is kept.
+class SilentAudioTest : public AudioTest {
+ protected:
+  void SetUp() override {
+    AudioMixer::OpenWithoutOutput();
+    AudioTest::SetUp();
+  }
+};
+
+TEST_F(SilentAudioTest, WithoutOutputClipsStillKeepTime) {
+  EXPECT_FALSE(AudioMixer::HasOutput());
+  AudioSource* source = Source();
+  ASSERT_TRUE(source->Clip());
+  EXPECT_FALSE(source->Clip()->Samples());
+  EXPECT_NEAR(source->Clip()->Length(), kBeepSeconds, 0.001f);
+  source->Play();
+  Steps(10);
+  EXPECT_TRUE(source->IsPlaying());
+  Steps(10);
+  EXPECT_FALSE(source->IsPlaying());
+
+  // The length of compressed music is read from the file itself.
+  Resources::SetContentRoot(FOGBOUND_CONTENT_DIR);
+  auto music = AudioClip::Find("Sounds/music_title");
+  ASSERT_TRUE(music);
+  EXPECT_GE(music->Length(), 40.0f);
+  EXPECT_LT(music->Length(), 120.0f);
+}
+
+}  // namespace
