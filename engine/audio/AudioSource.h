@@ -30,12 +30,13 @@ class AudioSource : public Component {
   }
   ~AudioSource() override;
 
+  /// What it plays; a new clip stops the old one.
   const std::shared_ptr<AudioClip>& Clip() const { return mClip; }
-  /// A new clip stops the old one.
   void SetClip(std::shared_ptr<AudioClip> clip);
   /// 0..1; heard at once on a playing source.
   float Volume() const { return mVolume; }
   void SetVolume(float volume);
+  /// Whether the clip goes round for ever.
   bool Loop() const { return mLoop; }
   /// Turned off while playing, the clip ends at the end of its current pass; turned on, it goes round again.
   void SetLoop(bool loop) { mLoop = loop; }
@@ -45,10 +46,13 @@ class AudioSource : public Component {
   /// When all effect channels are busy, a source takes the channel of the least important one at its level or below.
   int Priority() const { return mPriority; }
   void SetPriority(int priority) { mPriority = priority; }
+  /// 0 flat to 1 placed; kept for the tables, since the game scales volume by distance itself.
   float SpatialBlend() const { return mSpatialBlend; }
   void SetSpatialBlend(float blend) { mSpatialBlend = blend; }
+  /// Degrees of stereo spread; kept, not heard.
   float Spread() const { return mSpread; }
   void SetSpread(float degrees) { mSpread = degrees; }
+  /// Metres within which a placed sound is at full volume; kept, not heard.
   float MinDistance() const { return mMinDistance; }
   void SetMinDistance(float metres) { mMinDistance = metres; }
   /// The music source plays on the music channel; a second one starting there ends the first.
@@ -72,6 +76,7 @@ class AudioSource : public Component {
   /// The mixer channel in use, or -1.
   int Channel() const { return mChannel; }
 
+  /// A source that is switched off or destroyed falls silent.
   void OnDisable() override;
 
   /// Moves every active source on by real seconds: delays, fades and ends. The audio system runs it each step.
