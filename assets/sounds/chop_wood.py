@@ -9,5 +9,5 @@ def render():
     knock = mul(knock, perc(0.3, 0.001, 7.0))
     crack = mul(bandpass(grains(0.2, 1400, 0.002, seed=22), 1900, 0.9), perc(0.2, 0.001, 6.0))
     thud = mul(lowpass(sine(sweep(110, 62, 0.12), 0.2), 400), perc(0.2, 0.002, 6.5))
-    hit = drive(mix((edge, 0.0, 0.7), (knock, 0.0, 0.9), (crack, 0.004, 0.6), (thud, 0.0, 0.8)), 1.6)
+    hit = drive(mix((edge, 0.0, 0.8), (knock, 0.0, 1.3), (crack, 0.004, 0.9), (thud, 0.0, 0.45)), 1.6)
     return finish(reverb(hit, size=0.4, wet=0.12, tail=0.3))

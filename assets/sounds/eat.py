@@ -5,7 +5,7 @@ from sound.synth import *
 def bite(seed):
     crunch = mul(bandpass(grains(0.14, 1600, 0.0018, seed=seed), 2600, 0.7), perc(0.14, 0.003, 4.5))
     jaw = mul(lowpass(brown(0.1, seed=seed + 1), 350), perc(0.1, 0.004, 5.0))
-    return mix((crunch, 0.0, 1.0), (jaw, 0.0, 0.5))
+    return mix((drive(crunch, 3.0), 0.0, 1.0), (jaw, 0.0, 0.4))
 
 
 def chew(seed):

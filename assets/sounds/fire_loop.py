@@ -11,5 +11,8 @@ def render():
     hiss = lowpass(highpass(pink(length, seed=153), 2500), 6000)
     crackle = bandpass(grains(length, 25, 0.004, seed=154), 2800, 0.6)
     pops = bandpass(grains(length, 2.5, 0.012, seed=155), 1200, 0.9)
-    fire = mix((roar, 0.0, 1.0), (hiss, 0.0, 0.04), (crackle, 0.0, 0.9), (pops, 0.0, 0.8))
+    fire = mix((roar, 0.0, 0.4), (hiss, 0.0, 0.04), (crackle, 0.0, 0.9), (pops, 0.0, 0.7))
+    # Squeezed hard: the pops stay sharp but no longer tower over the bed of the fire.
+    top = peak(fire)
+    fire = drive([v / top for v in fire], 3.5)
     return finish_loop(fire, LOOP, overlap=0.5, rms_db=-20.0)

@@ -20,6 +20,6 @@ def render():
     boom = mul(sine(sweep(72, 38, 0.4), 0.7), perc(0.7, 0.004, 5.5))
     snaps = mul(bandpass(grains(0.5, 40, 0.01, seed=44), 1500, 0.7), perc(0.5, 0.002, 4.0))
     twigs = mul(bandpass(grains(1.4, 120, 0.004, seed=45), 3000, 0.8), perc(1.4, 0.05, 4.5))
-    fall = mix((groan, 0.0, 0.6), (rush, 0.9, 0.45), (crash, 1.8, 1.0), (boom, 1.8, 0.9), (snaps, 1.8, 0.5),
+    fall = mix((groan, 0.0, 0.8), (rush, 0.9, 0.5), (crash, 1.8, 0.7), (boom, 1.8, 0.4), (snaps, 1.8, 0.6),
                (twigs, 1.95, 0.35))
-    return finish(reverb(drive(fall, 1.3), size=0.7, wet=0.18, tail=0.8), fade_out=0.1)
+    return finish(reverb(drive(fall, 2.2), size=0.7, wet=0.18, tail=0.8), fade_out=0.1)

@@ -449,10 +449,14 @@ def gated_rms(x, block=0.02, gate_db=-20.0):
     return math.sqrt(sum(kept) / len(kept))
 
 
+HEARD_FROM = 120.0  # hertz; small speakers give little below this, so it doesn't count towards loudness
+
+
 def normalize(x, rms_db=-18.0, peak_db=-1.0):
-    """Brings a sound to the shared loudness: gated RMS at rms_db dBFS, unless that would push a peak over peak_db,
-    which wins (a sharp hit then stays a little quieter rather than clip)."""
-    level = gated_rms(x)
+    """Brings a sound to the shared loudness: gated RMS (of what a phone's speaker can give, above HEARD_FROM) at
+    rms_db dBFS, unless that would push a peak over peak_db, which wins (a sharp hit then stays a little quieter
+    rather than clip)."""
+    level = gated_rms(highpass(x, HEARD_FROM))
     top = peak(x)
     if level <= 0.0 or top <= 0.0:
         return list(x)
