@@ -183,6 +183,28 @@ TEST_F(AudioTest, FullChannelsGiveWayOnlyToMoreImportantSounds) {
             AudioMixer::kEffectChannels - 1);
 }
 
+TEST_F(AudioTest, SourcesLoadFromATemplateWithTheirClips) {
+  WriteContent("Audio/Manager.json", R"({"object": {"name": "Sounds", "components": [
+    {"type": "AudioSource", "Clip": "Sounds/beep", "Music": true, "Loop": true, "Volume": 0.4},
+    {"type": "AudioSource", "Clip": "Sounds/beep", "Priority": 10, "SpatialBlend": 0, "Spread": 0,
+     "MinDistance": 1, "Pitch": 1}]}})");
+  Object* manager = World().Instantiate("Audio/Manager");
+  ASSERT_TRUE(manager);
+  std::vector<AudioSource*> sources;
+  manager->GetComponents(sources);
+  ASSERT_EQ(sources.size(), 2u);
+  EXPECT_TRUE(sources[0]->Music());
+  EXPECT_TRUE(sources[0]->Loop());
+  EXPECT_FLOAT_EQ(sources[0]->Volume(), 0.4f);
+  EXPECT_EQ(sources[1]->Priority(), 10);
+  ASSERT_TRUE(sources[1]->Clip());
+  EXPECT_EQ(sources[1]->Clip(), sources[0]->Clip()) << "one clip, loaded once";
+  sources[0]->Play();
+  EXPECT_EQ(sources[0]->Channel(), AudioMixer::kMusicChannel);
+  EXPECT_NEAR(AudioMixer::ChannelVolume(AudioMixer::kMusicChannel), 0.4f, 0.01f);
+  EXPECT_EQ(gErrorLines, 0);
+}
+
 TEST_F(AudioTest, MissingSoundIsLoggedOnceAndSkipped) {
   EXPECT_FALSE(AudioClip::Find("Sounds/nothing_here"));
   EXPECT_FALSE(AudioClip::Find("Sounds/nothing_here"));
