@@ -1,4 +1,5 @@
 """Shared by the two pieces: chords as a bass note and four tones, rolled out as gentle arpeggios."""
+import math
 import random
 
 from sound import midi
@@ -31,6 +32,16 @@ def hold(track, chords, velocity, start_beat=0.0, beats_per_chord=4, use_bass=Fa
         for note in ([bass] if use_bass else tones):
             track.note(beat, beats_per_chord - 0.05, note, velocity)
         beat += beats_per_chord
+
+
+def breathe(track, beats, low, high, period_beats=8.0, step=0.25):
+    """Lets a held part swell and ebb with the phrase (the expression controller, low..high, a period in beats that
+    divides the piece, so the loop meets itself)."""
+    beat = 0.0
+    while beat < beats:
+        level = low + (high - low) * 0.5 * (1.0 - math.cos(2.0 * math.pi * beat / period_beats))
+        track.control(beat, 11, int(round(level)))
+        beat += step
 
 
 def melody(track, bars, velocity, start_beat=0.0):

@@ -44,6 +44,7 @@ def render():
     celesta = song.track(8, volume=58, pan=84, reverb=100)
     _m["arpeggiate"](piano, CHORDS, ["b", 0, 2, 1, 3, 1, 2, 0], 52, seed=2)
     _m["hold"](pad, CHORDS, 40)
+    _m["breathe"](pad, song.beats, 64, 116)
     _m["melody"](clarinet, CLARINET, 60)
     _m["hold"](bass, CHORDS, 56, use_bass=True)
     _m["melody"](celesta, CELESTA, 44)

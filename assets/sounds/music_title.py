@@ -42,7 +42,10 @@ def render():
     flute = song.track(73, volume=84, pan=76, reverb=85)
     strings = song.track(48, volume=62, pan=44, reverb=95)
     cello = song.track(42, volume=60, pan=58, reverb=80)
-    _m["arpeggiate"](guitar, CHORDS, ["b", 0, 1, 2, 3, 2, 1, 0], 62, seed=1)
+    # The second half rolls higher, under the strings' answer.
+    _m["arpeggiate"](guitar, CHORDS[:8], ["b", 0, 1, 2, 3, 2, 1, 0], 62, seed=1)
+    _m["arpeggiate"](guitar, CHORDS[8:], ["b", 1, 2, 3, 2, 3, 1, 2], 60, seed=3, start_beat=32)
+    _m["breathe"](pad, song.beats, 70, 118)
     _m["hold"](pad, CHORDS, 44)
     _m["melody"](flute, FLUTE, 66)
     _m["melody"](strings, STRINGS, 50)
