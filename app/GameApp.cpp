@@ -12,8 +12,8 @@ GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<eng
 
 GameApp::~GameApp() = default;
 
-bool GameApp::Start(std::string& message) {
-  std::string content = engine::FindContentFolder();
+bool GameApp::Start(std::string& message, const std::string& contentFolder) {
+  std::string content = contentFolder.empty() ? engine::FindContentFolder() : contentFolder;
   if (content.empty()) {
     message = "The game's content folder is missing next to " + engine::ExecutableFolder() + ".";
     return false;

@@ -20,8 +20,9 @@ class GameApp {
   explicit GameApp(engine::Host& host);
   ~GameApp();
 
-  /// Finds the content and loads the first scene; false (with a message) when the content is missing.
-  bool Start(std::string& message);
+  /// Finds the content (or takes the given folder) and loads the first scene; false (with a message) when the
+  /// content is missing.
+  bool Start(std::string& message, const std::string& contentFolder = {});
   engine::Engine& GetEngine() { return *mEngine; }
 
  private:
