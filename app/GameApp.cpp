@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/host/ContentFolder.h"
 #include "engine/host/Host.h"
@@ -11,7 +12,10 @@
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tweens.h"
 
-GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {}
+GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
+  engine::RegisterAudioComponents();
+  mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
+}
 
 GameApp::~GameApp() {
   // The scene goes first, while the systems its components talk to still stand.

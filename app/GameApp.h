@@ -10,6 +10,7 @@
 
 namespace engine {
 class Host;
+class AudioSystem;
 class InstanceLock;
 class Prefs;
 class Tweens;
@@ -33,6 +34,7 @@ class GameApp {
  private:
   engine::Host& mHost;
   std::unique_ptr<engine::Engine> mEngine;
+  std::unique_ptr<engine::AudioSystem> mAudio;
   std::unique_ptr<engine::InstanceLock> mLock;
   std::unique_ptr<engine::Prefs> mPrefs;
   std::unique_ptr<engine::Tweens> mTweens;
