@@ -5,7 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/host/ContentFolder.h"
 #include "engine/host/Host.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/navigation/NavigationComponents.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/resource/Resources.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/InstanceLock.h"
@@ -43,10 +47,14 @@ bool GameApp::Start(std::string& message, const std::string& contentFolder) {
 
   engine::RegisterAnimationComponents();
   engine::RegisterParticleComponents();
+  engine::RegisterPhysicsComponents();
+  engine::RegisterNavigationComponents();
 
   mPrefs = std::make_unique<engine::Prefs>(mHost.UserFolder());
   mTweens = std::make_unique<engine::Tweens>();
   mEngine->AddSystem(*mTweens);
+  mPhysics = std::make_unique<engine::PhysicsWorld>(*mEngine);
+  mNavigation = std::make_unique<engine::Navigation>(*mEngine);  // agents walk after the tweens
   mEngine->AddSystem(engine::AnimationSystem::Instance());
   mEngine->AddSystem(*mPrefs);  // last: the step's writes commit after everything else has run
 
