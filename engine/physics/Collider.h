@@ -20,10 +20,10 @@ class Collider : public Component {
   void SetCenter(const Vec3& center);
   bool IsTrigger() const { return mIsTrigger; }
   void SetTrigger(bool trigger);
-  /// Sliding friction, 0 (ice) and up; two touching colliders use the average of theirs.
+  /// Sliding friction, 0 (ice) and up; of two touching colliders the lower counts.
   float Friction() const { return mFriction; }
   void SetFriction(float friction);
-  /// Share of the approach speed given back on impact, 0..1; two touching colliders use the average.
+  /// Share of the approach speed given back on impact, 0..1; of two touching colliders the higher counts.
   float Bounciness() const { return mBounciness; }
   void SetBounciness(float bounciness);
 

@@ -56,14 +56,14 @@ bool SameScale(const Vec3& a, const Vec3& b) {
 
 float Thin(float v) { return std::max(std::fabs(v), kMinExtent); }
 
-// Two touching colliders use the average of their friction and bounciness (the library would multiply them, and a
-// bouncy stone on dull ground would never bounce).
+// Of two touching colliders the more slippery one sets the friction and the bouncier one the bounce: a frictionless
+// character slides along any wall, and a bouncy ball bounces on dull ground (the library would multiply them).
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                       const btCollisionObjectWrapper* b, int, int) {
   const btCollisionObject* oa = a->getCollisionObject();
   const btCollisionObject* ob = b->getCollisionObject();
-  point.m_combinedFriction = 0.5f * (oa->getFriction() + ob->getFriction());
-  point.m_combinedRestitution = 0.5f * (oa->getRestitution() + ob->getRestitution());
+  point.m_combinedFriction = std::min(oa->getFriction(), ob->getFriction());
+  point.m_combinedRestitution = std::max(oa->getRestitution(), ob->getRestitution());
   return true;
 }
 

@@ -346,6 +346,63 @@ TEST_F(PhysicsTest, BrokenInputDoesNoHarm) {
   EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
 }
 
+/// Drives its body the way the player's controller does: each physics step it pulls the velocity towards a target.
+class Walker : public Component {
+ public:
+  void OnPhysicsStep() override {
+    auto* body = GetObject().GetComponent<Rigidbody>();
+    body->AddForce((target - body->Velocity()) * kPull, ForceMode::Acceleration);
+    body->SetAngularVelocity({0, turn, 0});
+  }
+  static constexpr float kPull = 50.0f;  // per second
+  Vec3 target{0.0f};
+  float turn = 0.0f;  // radians per second
+};
+
+TEST_F(PhysicsTest, ACapsuleDrivenByTargetVelocitiesWalksUprightAndTurnsAboutYOnly) {
+  Ground();
+  Object* player = Make("Player", {0, 0.01f, 0}, kMoverLayer);
+  auto* capsule = player->AddComponent<CapsuleCollider>();
+  capsule->SetHeight(1.8f);
+  capsule->SetRadius(0.4f);
+  capsule->SetCenter({0, 0.9f, 0});
+  capsule->SetFriction(0.0f);  // a character slides; its controller alone sets its speed
+  Dynamic(player, 60.0f)->SetFreezeRotation(true, false, true);
+  auto* walker = player->AddComponent<Walker>();
+  Steps(30);
+  walker->target = {0, 0, 3};
+  Steps(120);
+  EXPECT_NEAR(player->GetComponent<Rigidbody>()->Velocity().z, 3.0f, 0.01f);
+  EXPECT_NEAR(player->Position().z, 6.0f, 0.3f);
+  EXPECT_NEAR(player->Position().y, 0.0f, 0.02f) << "its foot stays on the ground";
+  EXPECT_LT(Angle(player->Up(), axis::Up), 0.5f) << "friction must not tip it over";
+  walker->target = Vec3(0.0f);
+  walker->turn = kPi / 2;
+  Steps(60);
+  EXPECT_NEAR(player->EulerAngles().y, 90.0f, 2.0f) << "a quarter turn in one second";
+  EXPECT_LT(Angle(player->Up(), axis::Up), 0.5f);
+
+  // Objects that collide with it bounce and roll.
+  Object* ball = Make("Ball", {5, 2, 0});
+  auto* sphere = ball->AddComponent<SphereCollider>();
+  sphere->SetRadius(0.2f);
+  sphere->SetBounciness(0.9f);
+  Rigidbody* ballBody = Dynamic(ball);
+  float highestAfterBounce = 0;
+  bool bounced = false;
+  for (int i = 0; i < 90; ++i) {
+    Steps(1);
+    if (ballBody->Velocity().y > 1.0f) bounced = true;
+    if (bounced) highestAfterBounce = std::max(highestAfterBounce, ball->Position().y);
+  }
+  EXPECT_GT(highestAfterBounce, 1.4f) << "the bouncier side counts: dull ground does not deaden a ball";
+  Steps(240);
+  ballBody->SetVelocity({2, 0, 0});
+  Steps(30);
+  EXPECT_GT(ball->Position().x, 5.5f);
+  EXPECT_NEAR(ballBody->AngularVelocity().z, -ballBody->Velocity().x / 0.2f, 1.0f) << "it rolls instead of sliding";
+}
+
 /// A small pile: crates dropped on each other, a rolling ball and a thrown stone.
 std::vector<float> RunPile(engine::World& world, const std::function<void(int)>& steps) {
   Object* ground = world.CreateObject("Ground");
