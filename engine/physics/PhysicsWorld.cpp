@@ -143,6 +143,8 @@ struct PhysicsWorld::Impl {
   std::map<std::pair<int, int>, Touch> touching;
   std::map<std::pair<int, int>, Vec3> closing;  // pairs with contact points, touching or not: their approach speed
   std::map<std::pair<int, int>, Overlap> overlapping;
+  uint64_t syncedChanges = ~0ull;  // the world's transform change count when everything last matched
+  bool pending = true;             // some actor waits to be built
 
   Impl() {
     world.setGravity(btVector3(0, kGravity, 0));
@@ -166,6 +168,7 @@ struct PhysicsWorld::Impl {
     actor->id = gNextId++;
     actor->owner = &owner;
     Actor& made = *actor;
+    pending = true;
     actors.emplace(made.id, std::move(actor));
     return made;
   }
@@ -464,8 +467,21 @@ struct PhysicsWorld::Impl {
     if (actor.inWorld) world.updateSingleAabb(actor.object.get());
   }
 
+  void MarkDirty(Actor& actor) {
+    actor.dirty = true;
+    pending = true;
+  }
+
+  /// Matches every actor to its object; free when nothing moved or changed since the last time.
   void Sync() {
-    for (auto& [id, actor] : actors) Follow(*actor, false);
+    uint64_t changes = Object::TransformChangeCount();
+    if (changes == syncedChanges && !pending) return;
+    pending = false;
+    for (auto& [id, actor] : actors) {
+      Follow(*actor, false);
+      if (actor->dirty) pending = true;
+    }
+    syncedChanges = changes;
   }
 
   // ---- the step ----
@@ -825,7 +841,7 @@ void PhysicsWorld::Add(Collider& collider) {
   if (body && body->mPhysicsId) {
     if (Actor* actor = mImpl->Find(body->mPhysicsId)) {
       collider.mPhysicsId = actor->id;
-      actor->dirty = true;
+      mImpl->MarkDirty(*actor);
       return;
     }
   }
@@ -840,7 +856,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   Actor* actor = mImpl->Find(id);
   if (!actor) return;
   if (actor->kind == ActorKind::Body)
-    actor->dirty = true;  // rebuilt without it
+    mImpl->MarkDirty(*actor);  // rebuilt without it
   else
     mImpl->Erase(id);
 }
@@ -879,7 +895,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 }
 
 void PhysicsWorld::Rebuild(Rigidbody& body) {
-  if (Actor* actor = mImpl->Find(body.mPhysicsId)) actor->dirty = true;
+  if (Actor* actor = mImpl->Find(body.mPhysicsId)) mImpl->MarkDirty(*actor);
 }
 
 }  // namespace engine
