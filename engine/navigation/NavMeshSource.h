@@ -21,7 +21,7 @@ struct NavMeshSource {
   };
 
   struct Settings {
-    float cellSize = 0.2f;     // metres across one cell of the walkable grid
+    float cellSize = 0.25f;    // metres across one cell of the walkable grid
     float cellHeight = 0.1f;   // metres per step of height
     float agentHeight = 1.8f;  // metres of head room needed
     float agentRadius = 0.4f;  // metres kept clear of walls
