@@ -40,6 +40,7 @@ class Navigation : public System {
   /// where it stopped, or the end point, on the ground either way. False with stop = from when from is off the mesh.
   bool Raycast(const Vec3& from, const Vec3& to, Vec3& stop) const;
 
+  /// Moves the agents by one step of scaled time.
   void OnAfterFrame() override;
 
  private:

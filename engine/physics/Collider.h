@@ -13,6 +13,7 @@ class Collider : public Component {
  public:
   enum class Shape { Box, Sphere, Capsule, Mesh };
 
+  /// Which kind of collider this is; the physics world builds its shape from it.
   virtual Shape GetShape() const = 0;
 
   /// Offset of the shape's middle from the object's origin, in the object's local space.

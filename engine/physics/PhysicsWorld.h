@@ -46,6 +46,7 @@ class PhysicsWorld : public System {
   /// Brings colliders and kinematic bodies to their objects' transforms now; rays and the step do this themselves.
   void SyncTransforms();
 
+  /// One step of 1/60 s, then the contact and trigger reports.
   void OnPhysics() override;
 
  private:
