@@ -310,6 +310,19 @@ TEST_F(PhysicsTest, TriggersReportEnterAndExitWithTheOthersLayer) {
   walker->GetComponent<SphereCollider>()->SetEnabled(false);
   Steps(1);
   EXPECT_EQ(zoneRecorder->Count("trigger-exit"), 2);
+
+  // A moving body's own trigger (a sensor) meets a trigger in the scenery too.
+  Object* pool = Box("Pool", {30, 0, 0}, {2, 2, 2}, kTriggerLayer);
+  pool->GetComponent<BoxCollider>()->SetTrigger(true);
+  auto* poolRecorder = pool->AddComponent<Recorder>();
+  Object* sensor = Make("Sensor", {25, 0, 0}, kMoverLayer);
+  sensor->AddComponent<SphereCollider>()->SetTrigger(true);
+  Dynamic(sensor)->SetKinematic(true);
+  Steps(1);
+  sensor->SetPosition({30, 0, 0});
+  Steps(1);
+  ASSERT_EQ(poolRecorder->Count("trigger-enter"), 1);
+  EXPECT_EQ(poolRecorder->First("trigger-enter")->other, "Sensor");
 }
 
 TEST_F(PhysicsTest, BrokenInputDoesNoHarm) {
