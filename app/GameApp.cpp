@@ -3,8 +3,11 @@
 #include "engine/host/Folders.h"
 #include "engine/host/Host.h"
 #include "engine/resource/Resources.h"
+#include "game/core/CoreComponents.h"
 
-GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {}
+GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
+  RegisterCoreComponents();
+}
 
 GameApp::~GameApp() = default;
 
