@@ -19,7 +19,7 @@ std::vector<std::string_view> ListParse::Split(std::string_view text, char separ
 }
 
 void ListParse::LogBadEntry(std::string_view where, std::string_view entry) {
-  engine::Log::Warn(engine::Str("error list ", where, " entry=", entry, " skipped"));
+  engine::Log::Warn(engine::Str("error list ", where, " entry=", entry));
 }
 
 std::vector<int> ListParse::Ints(std::string_view text, char separator, std::string_view where) {
