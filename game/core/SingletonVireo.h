@@ -33,13 +33,14 @@ class SingletonVireo : public engine::Component {
   void OnDestroy() override { UnregisterSelf(); }
 
  protected:
-  /// The name that the "Two Instance" warning gives the type; subclasses may name themselves.
+  /// The class name that the "Two Instance" warning gives, without namespaces; subclasses may name themselves.
   static std::string TypeName() {
     int status = 0;
     char* readable = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
     std::string name = status == 0 && readable ? readable : typeid(T).name();
     std::free(readable);
-    return name;
+    size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
   }
 
   void RegisterSelf() {

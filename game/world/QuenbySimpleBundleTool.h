@@ -13,7 +13,8 @@
 
 class QuenbySimpleBundleTool {
  public:
-  using OnLoadBundleFinish = std::function<void(std::shared_ptr<engine::Asset> asset, const std::vector<std::any>& params)>;
+  using OnLoadBundleFinish =
+      std::function<void(std::shared_ptr<engine::Asset> asset, const std::vector<std::any>& params)>;
   using OnLoadBundleFail = std::function<void()>;
 
   /// One request.

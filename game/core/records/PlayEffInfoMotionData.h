@@ -12,6 +12,6 @@ class PlayEffInfoMotionData {
   PlayEffInfoMotionData(int effInfoId, float delayTime, const engine::Vec3& senderPos);
 
   std::shared_ptr<::EffInfoData> EffInfoData;  // named after its row class
-  float DelayTime = 0;  // seconds
+  float DelayTime = 0;                         // seconds
   engine::Vec3 SenderPos{0.0f};
 };

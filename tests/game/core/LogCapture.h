@@ -13,9 +13,8 @@ class LogCapture {
  public:
   LogCapture() {
     Lines().clear();
-    engine::Log::SetListener([](engine::LogLevel level, std::string_view text) {
-      Lines().emplace_back(level, std::string(text));
-    });
+    engine::Log::SetListener(
+        [](engine::LogLevel level, std::string_view text) { Lines().emplace_back(level, std::string(text)); });
   }
   ~LogCapture() { engine::Log::SetListener(nullptr); }
 

@@ -64,10 +64,10 @@ TEST_F(DataReaderTest, BindsColumnsByNameAndKeepsDefaultsForBlankCells) {
   WriteContent("Data/ProbeRow.csv",
                "comment before the header,*,ignored\n"
                "*,Note,ID,Unknown,Weight,Stack\n"
-               "*,\"a, b\",10,zz,0.5\n"      // Stack blank: the record is one cell short
-               "not a data record,11,1\n"    // first cell without the marker
-               ",12,1\n"                     // empty first cell
-               "*,,13,,,4,extra,cells\n"      // blank cells keep defaults, extra cells are ignored
+               "*,\"a, b\",10,zz,0.5\n"    // Stack blank: the record is one cell short
+               "not a data record,11,1\n"  // first cell without the marker
+               ",12,1\n"                   // empty first cell
+               "*,,13,,,4,extra,cells\n"   // blank cells keep defaults, extra cells are ignored
                "*second,x\\ny,14,, 1.5 ,\t3\t\n");
   auto rows = DataReader::LoadImportData<ProbeRow>("ProbeRow");
   ASSERT_EQ(rows.size(), 3u);

@@ -32,8 +32,9 @@ class RowsTest : public testing_support::EngineFixture {
                  "*,1004,Stone,,\n"
                  "*,2001,Axe,1,1001_2;1004_1\n"
                  "*,2002,Spear,1,1001_2;oops;1004_x;1004_1;\n");
-    WriteContent("Data/EquipData.csv", "*,ID,EffectVal,AttackInterval,AtkDis,WeaponType\n*,3001,3_20;8_5,15,25,4\n"
-                                       "*,3002,15,,,1\n*,3003,,,,0\n");
+    WriteContent("Data/EquipData.csv",
+                 "*,ID,EffectVal,AttackInterval,AtkDis,WeaponType\n*,3001,3_20;8_5,15,25,4\n"
+                 "*,3002,15,,,1\n*,3003,,,,0\n");
     WriteContent("Data/DropData.csv",
                  "*,ID,DropNum,itemid1,imin1,imax1,itemdrop1,equv1,itemid2,imin2,itemid3,itemid4,imin4,itemdrop4\n"
                  "*,50,2,1001,1,3,40,0,1004,2,-1,2001,1,10\n");
@@ -42,12 +43,12 @@ class RowsTest : public testing_support::EngineFixture {
                  "*,ID,MapSizeX,MapSizeY,BlockNum,MapResource,StartPos,StartAngle,TargetPosItem,PosMonster,"
                  "TargetPosMonster\n"
                  "*,600000,2000,1000,10,1_1_7;3_2_8,105;20;-310,0;90;0,1001_150_-40_90;1002_0_0;bad_1,,7_10_20\n");
-    WriteContent("Data/ChooseMapData.csv", "*,ID,PosX,PosZ,Scale,LinkMap,UnlockItem\n*,1,125,-40,150,2;3,\n*,2,,,,,1001_2\n");
+    WriteContent("Data/ChooseMapData.csv",
+                 "*,ID,PosX,PosZ,Scale,LinkMap,UnlockItem\n*,1,125,-40,150,2;3,\n*,2,,,,,1001_2\n");
     WriteContent("Data/WeatherEffectData.csv", "*,ID,FogColor,LightColor\n*,5,128_64_0,255_255_255\n*,6,12_x,\n");
     WriteContent("Data/ActionData.csv", "*,ID,AnimWrapMode\n*,Npc_Wolf_Attack,7\n*,Idle,1\n");
     WriteContent("Data/EventData.csv", "*,ID,Yes_Info1,Yes_Eff1,Yes_Chance1,Yes_Chance2\n*,4,Eat,5,30,\n");
-    WriteContent("Data/ShopData.csv",
-                 "*,ID,Type,Item_Id,Mail_Id\n*,401,6,999003_500,\n*,402,5,,3\n*,403,6,1001_1,\n");
+    WriteContent("Data/ShopData.csv", "*,ID,Type,Item_Id,Mail_Id\n*,401,6,999003_500,\n*,402,5,,3\n*,403,6,1001_1,\n");
     WriteContent("Data/NpcData.csv", "*,ID,SkillGroup\n*,1,\n");
     WriteContent("Data/TextData.csv", "*,ID,English_Text\n*,1,Too heavy\n");
   }

@@ -58,7 +58,8 @@ TEST_F(LocalizationTest, ResolvesReferences) {
       {"Refresh Time : {0}", {3}, "Refresh Time : 3"},
       {"", {}, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(StrDictionary::GetDictionaryString(c.reference, c.args), c.expected) << c.reference;
+  for (const auto& c : cases)
+    EXPECT_EQ(StrDictionary::GetDictionaryString(c.reference, c.args), c.expected) << c.reference;
   EXPECT_EQ(StrDictionary::GetClientDictionaryString("", {}), StrDictionary::kEmptyKeyError);
   EXPECT_EQ(StrDictionary::GetServerDictionaryString("#{200}*#{100141}*7"), "7 and Critical");
   EXPECT_EQ(StrDictionary::GetServerDictionaryString("#{100140}"), "Missed {0}!\nTry again");
