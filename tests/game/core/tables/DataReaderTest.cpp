@@ -136,4 +136,31 @@ TEST_F(DataReaderTest, TextKeysGroupsAndMissingFiles) {
   EXPECT_TRUE(DataReader::LoadImportData<ProbeRow>("NoHeader").empty());
 }
 
+/// A row with an enumeration column and a holder of the "_" columns.
+class KindRow {
+ public:
+  enum class Kind { None, Tree, Stone };
+  static constexpr const char* kTableName = "KindRow";
+  static void Columns(TableColumns<KindRow>& c) {
+    c.Int("ID", &KindRow::ID);
+    c.Enum("Kind", &KindRow::Kind, {{"Tree", Kind::Tree}, {"Stone", Kind::Stone}});
+    c.Dictionary("Extra", &KindRow::Extra);
+  }
+  int ID = -1;
+  Kind Kind = Kind::Stone;
+  std::map<std::string, std::string> Extra;
+};
+
+TEST_F(DataReaderTest, EnumerationsByNameAndUnderscoreColumns) {
+  WriteContent("Data/KindRow.csv", "*,ID,Kind,_tint,_size\n*,1,Tree,,big\n*,2,tree,,3\n");
+  LogCapture log;
+  auto rows = DataReader::LoadImportDicData<KindRow>("KindRow", "Extra");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->Kind, KindRow::Kind::Tree);
+  EXPECT_EQ(rows[1]->Kind, KindRow::Kind::None) << "a name that is no member gives the empty value";
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"error datafile=KindRow fieldinfo=Kind fieldinfoValue=tree"}));
+  EXPECT_EQ(rows[0]->Extra, (std::map<std::string, std::string>{{"_tint", ""}, {"_size", "big"}}));
+  EXPECT_EQ(rows[1]->Extra.at("_size"), "3");
+}
+
 }  // namespace
