@@ -11,9 +11,11 @@
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/CoreComponents.h"
 
 GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
   engine::RegisterAudioComponents();
+  RegisterCoreComponents();
   mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
 }
 
