@@ -1,0 +1,38 @@
+#pragma once
+// A clipped list that a finger drags. It sits on a clipping panel; its content is a child object (by default the
+// first) whose widgets are bounded, and dragging moves the content along the allowed axis without leaving the
+// frame. Rows pass their drags on through ScrollDrag, so a drag may start on any row. Refilling the list keeps the
+// position; ResetPosition goes back to the start (the top, or the left).
+
+#include "engine/object/Object.h"
+#include "engine/widget/ProgressBar.h"
+
+namespace engine {
+
+class ScrollView : public Component {
+ public:
+  static void Describe(Fields<ScrollView>& fields);
+
+  /// Moves the content by a finger's movement in pixels.
+  void DragBy(Vec2 pixels);
+  /// Back to the start.
+  void ResetPosition();
+  /// Pulls the content back inside the frame (after the list shrank).
+  void RestrictWithinBounds();
+  /// Bounds of the content's widgets in the panel's units: x, y of the bottom left, width, height.
+  Vec4 ContentBounds() const;
+  Object* Content() const;
+
+  void OnCreate() override;
+  void OnDrag(const TouchEvent& touch) override;
+
+ private:
+  void ShowScrollBar();
+
+  Ref<Object> mContent;
+  bool mHorizontal = false;
+  bool mVertical = true;
+  Ref<ProgressBar> mScrollBar;  // shows how far the list has scrolled
+};
+
+}  // namespace engine
