@@ -4,8 +4,9 @@
 #include "engine/render/Texture.h"
 #include "engine/resource/Resources.h"
 
-#include <stb_rect_pack.h>
-#include <stb_truetype.h>
+#include <stb/stb_rect_pack.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
 
 #include <algorithm>
 #include <array>

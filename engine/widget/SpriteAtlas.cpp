@@ -5,8 +5,9 @@
 #include "engine/render/Texture.h"
 #include "engine/resource/Resources.h"
 
-#include <stb_image.h>
-#include <stb_rect_pack.h>
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_image.h>
+#include <stb/stb_rect_pack.h>
 
 #include <algorithm>
 #include <cmath>
@@ -72,8 +73,12 @@ void SpriteAtlas::LoadShipped() {
     JsonView entry = list.At(i);
     std::string name = entry.Get("name").AsString();
     std::string file = Resources::FileName("Sprites/" + entry.Get("file").AsString());
+    std::string bytes;
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    stbi_uc* pixels = Resources::ReadFile(file, bytes)
+                          ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                                  static_cast<int>(bytes.size()), &width, &height, &channels, 4)
+                          : nullptr;
     if (!pixels) {
       Log::Error(Str(kIndex, ": sprite '", name, "': cannot read ", file));
       continue;

@@ -132,7 +132,8 @@ void TouchSystem::Up(const FingerEvent& event) {
     TouchEvent drop = MakeEvent(finger, event.position, surface);
     drop.delta = Vec2(0.0f);
     drop.dragged = target;
-    if (surface) Deliver(surface, drop, [](Component& c, const TouchEvent& e) { c.OnDrop(e); });
+    // Dropping a thing back onto itself is no drop.
+    if (surface && surface != target) Deliver(surface, drop, [](Component& c, const TouchEvent& e) { c.OnDrop(e); });
     return;
   }
   Deliver(target, touch, [](Component& c, const TouchEvent& e) { c.OnPress(e, false); });

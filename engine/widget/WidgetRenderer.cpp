@@ -16,9 +16,8 @@ namespace engine {
 
 namespace {
 
-/// Pushes quads to the canvas, one batch at a time, and counts them.
+/// Pushes quads to the canvas, one batch at a time; the canvas counts them into RenderStats.
 void Submit(Canvas2D& canvas, const std::vector<WidgetQuad>& quads, const std::vector<WidgetRenderer::Batch>& batches) {
-  RenderStats& stats = RenderStats::Current();
   for (const auto& batch : batches) {
     if (batch.clipped) canvas.PushClip(batch.clip);
     for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
@@ -28,8 +27,6 @@ void Submit(Canvas2D& canvas, const std::vector<WidgetQuad>& quads, const std::v
       canvas.DrawQuad(quad.texture, corners);
     }
     if (batch.clipped) canvas.PopClip();
-    stats.triangles += static_cast<int64_t>(batch.count) * 2;
-    stats.drawCalls += 1;
   }
 }
 

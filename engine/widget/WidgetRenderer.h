@@ -1,7 +1,7 @@
 #pragma once
 // Draws the UI once a picture, after the 3D scene: first the billboards in the world (far ones first), then every
 // visible widget in panel and depth order, batched through the 2D canvas so that runs sharing a texture and a clip
-// rectangle go out in one draw call. Adds what it drew to RenderStats.
+// rectangle go out in one draw call (the canvas adds them to RenderStats).
 
 #include "engine/core/Engine.h"
 #include "engine/math/Math.h"
