@@ -51,6 +51,16 @@ void Anchor::Apply() {
     object.SetPosition(at);
     return;
   }
+  if (mSide == Side::TopStretch) {
+    if (!widget) return;
+    int width = static_cast<int>(std::lround(box.z - mMargins.x - mMargins.z));
+    widget->SetWidth(width);
+    Vec2 pivot = widget->Pivot();
+    float top = box.y + box.w - mOffset.y;
+    object.SetPosition(
+        {box.x + mMargins.x + pivot.x * width, top - (1.0f - pivot.y) * widget->Height(), object.Position().z});
+    return;
+  }
   // Where in the container (0..1 each way) and where on the widget the two meet.
   Vec2 spot{0.5f, 0.5f};
   switch (mSide) {

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a widget against a side or corner of its container (the screen unless Container names a widget), Offset
-// units inward, or stretches it over the container less Margins. It holds on every change of screen size, so a HUD
+// units inward, or stretches it over the container less Margins (TopStretch: across the top, keeping its height,
+// as a title bar does). It holds on every change of screen size, so a HUD
 // fits from 4:3 to 21:9.
 
 #include "engine/object/Object.h"
@@ -9,7 +10,20 @@ namespace engine {
 
 class Anchor : public Component {
  public:
-  enum class Side { None = 0, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Centre, Stretch };
+  enum class Side {
+    None = 0,
+    Left,
+    Right,
+    Top,
+    Bottom,
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight,
+    Centre,
+    Stretch,
+    TopStretch
+  };
   static void Describe(Fields<Anchor>& fields);
 
   Side GetSide() const { return mSide; }

@@ -1,6 +1,8 @@
 #include "engine/widget/Widgets.h"
 
 #include "engine/object/ComponentType.h"
+#include "engine/object/Json.h"
+#include "engine/resource/Resources.h"
 #include "engine/widget/Anchor.h"
 #include "engine/widget/Billboard.h"
 #include "engine/widget/Button.h"
@@ -46,6 +48,10 @@ void RegisterWidgetComponents() {
   ComponentType::Register<WidgetTweenAlpha>("TweenAlpha");
   ComponentType::Register<WidgetTweenScale>("TweenScale");
   ComponentType::Register<WidgetTweenStretch>("TweenStretch");
+  // The sprite index and the key map are read by the toolkit itself; the store only needs to know them as content.
+  for (const char* kind : {"sprites", "keys"})
+    Resources::RegisterJsonKind(
+        kind, [](std::shared_ptr<JsonDocument>, const std::string&) { return std::make_shared<Asset>(); });
 }
 
 }  // namespace engine

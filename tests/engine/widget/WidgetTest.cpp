@@ -2,11 +2,13 @@
 #include "engine/scene/Loader.h"
 #include "engine/widget/Anchor.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/KeyFingers.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/Sprite.h"
 #include "engine/widget/SpriteAtlas.h"
 #include "engine/widget/WidgetQuery.h"
 #include "engine/widget/WidgetRenderer.h"
+#include "engine/widget/WidgetTree.h"
 #include "engine/widget/WidgetTweenAlpha.h"
 #include "engine/widget/WidgetTweenPosition.h"
 #include "tests/engine/widget/WidgetFixture.h"
@@ -146,6 +148,53 @@ TEST_F(WidgetTest, ScreenBatchesFollowPanelOrderAndBreakOnTextureChanges) {
   EXPECT_EQ(batches[1].count, 3u);
   EXPECT_NE(batches[1].texture, batches[0].texture);
   EXPECT_EQ(batches[2].texture, batches[0].texture);
+}
+
+}  // namespace
+
+namespace {
+
+/// The shipped templates and styles, on the baked content.
+class ShippedWidgetTest : public testing_support::WidgetFixture {
+ protected:
+  void SetUp() override {
+    WidgetFixture::SetUp();
+    Resources::SetContentRoot(FOGBOUND_CONTENT_DIR);
+    Resources::ClearCache();
+  }
+};
+
+TEST_F(ShippedWidgetTest, EveryWidgetTemplateLoadsCleanly) {
+  auto templates = Resources::List("UI", ".json");
+  ASSERT_GE(templates.size(), 10u);
+  int faults = Loader::FaultCount();
+  for (const std::string& path : templates) EXPECT_NE(World().Instantiate(path), nullptr) << path;
+  EXPECT_EQ(Loader::FaultCount(), faults);
+  std::string text;
+  ASSERT_TRUE(Resources::ReadFile(Resources::FileName(KeyFingers::kFile), text));
+  EXPECT_TRUE(mTouches.Keys().Parse(text, KeyFingers::kFile));
+}
+
+TEST_F(ShippedWidgetTest, WindowFrameFitsTheScreenFromFourByThreeToTwentyOneByNine) {
+  Object* window = World().Instantiate("UI/Window");
+  ASSERT_NE(window, nullptr);
+  Object* frame = window->Find("Frame");
+  for (IVec2 screen : {IVec2(1024, 768), IVec2(1280, 720), IVec2(2520, 1080)}) {
+    mHost->SetSize(screen);
+    Steps(1);
+    Vec4 bar = frame->Find("TitleBar")->GetComponent<Widget>()->WorldRect();
+    Vec4 close = frame->Find("Close")->GetComponent<Widget>()->WorldRect();
+    Vec4 back = frame->Find("Background")->GetComponent<Widget>()->WorldRect();
+    Vec4 dimmer = window->Find("Dimmer")->GetComponent<Widget>()->WorldRect();
+    EXPECT_FLOAT_EQ(dimmer.z, UISpace::WidthUnits()) << screen.x;
+    EXPECT_GE(back.x, -UISpace::WidthUnits() * 0.5f) << screen.x;
+    EXPECT_FLOAT_EQ(bar.y + bar.w, back.y + back.w) << "the bar caps the frame";
+    EXPECT_FLOAT_EQ(bar.z, back.z);
+    EXPECT_LE(close.x + close.z, back.x + back.z) << "the close button stays inside";
+    EXPECT_GE(close.y, bar.y);
+    Vec2 centre = UISpace::UnitsToPixels({close.x + close.z * 0.5f, close.y + close.w * 0.5f});
+    EXPECT_EQ(WidgetTree::HitTest(centre), frame->Find("Close"));
+  }
 }
 
 }  // namespace
