@@ -1,6 +1,7 @@
 #include "engine/widget/Font.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/GlUtil.h"
 #include "engine/render/Texture.h"
 #include "engine/resource/Resources.h"
 
@@ -30,24 +31,23 @@ struct GlyphAtlas {
   std::vector<stbrp_node> nodes;
   stbrp_context context{};
   float pixelScale = 0.0f;
-  int generation = 0;  // bumped whenever the page starts again
+  unsigned madeFor = 0;  // drawing context the page was made for
+  int generation = 0;    // bumped whenever the page starts again
 
   void Reset() {
+    madeFor = gl::ContextGeneration();
     nodes.assign(kAtlasSize, {});
     stbrp_init_target(&context, kAtlasSize, kAtlasSize, nodes.data(), static_cast<int>(nodes.size()));
     std::vector<uint8_t> blank(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
-    if (!texture) {
-      texture = Texture::FromPixels(kAtlasSize, kAtlasSize, blank.data(), {Texture::Format::Alpha8, true});
-    } else {
-      texture->Update(blank.data());
-    }
+    texture = Texture::FromPixels(kAtlasSize, kAtlasSize, blank.data(), {Texture::Format::Alpha8, true});
     ++generation;
   }
 };
 
 GlyphAtlas& Atlas() {
   static GlyphAtlas atlas;
-  if (!atlas.texture) atlas.Reset();
+  // A new drawing context (or none yet) means a fresh page: uploaded textures keep no pixels to upload again.
+  if (!atlas.texture || atlas.madeFor != gl::ContextGeneration()) atlas.Reset();
   return atlas;
 }
 

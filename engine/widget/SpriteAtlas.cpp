@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/Json.h"
+#include "engine/render/GlUtil.h"
 #include "engine/render/Texture.h"
 #include "engine/resource/Resources.h"
 
@@ -29,6 +30,8 @@ SpriteAtlas& SpriteAtlas::Instance() {
 const SpriteFrame* SpriteAtlas::Find(std::string_view name) {
   if (!mLoaded || mLoadedRoot != Resources::ContentRoot()) LoadShipped();
   if (name.empty()) return nullptr;
+  // Textures keep no pixels once uploaded, so a new drawing context needs the pages made again.
+  if (mContext != gl::ContextGeneration()) mDirty = true;
   if (mDirty) Pack();
   auto found = mFrames.find(std::string(name));
   return found == mFrames.end() ? nullptr : &found->second;
@@ -97,6 +100,7 @@ void SpriteAtlas::LoadShipped() {
 
 void SpriteAtlas::Pack() {
   mDirty = false;
+  mContext = gl::ContextGeneration();
   mFrames.clear();
   std::vector<std::string> names;
   for (auto& [name, picture] : mPictures) names.push_back(name);

@@ -50,6 +50,7 @@ class SpriteAtlas {
   std::string mLoadedRoot;  // content root the shipped sprites came from
   bool mLoaded = false;
   bool mDirty = false;
+  unsigned mContext = 0;  // drawing context the pages were made for
   std::unordered_map<std::string, Picture> mPictures;
   std::unordered_map<std::string, SpriteFrame> mFrames;
 };

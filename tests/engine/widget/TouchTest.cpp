@@ -1,5 +1,6 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/DragDropItem.h"
+#include "engine/widget/GestureArea.h"
 #include "engine/widget/Grid.h"
 #include "engine/widget/KeyFingers.h"
 #include "engine/widget/ScrollDrag.h"
@@ -278,6 +279,34 @@ TEST_F(TouchTest, KeysTapNamedButtonsAndPushTheStickThroughTheSameHitTest) {
   Steps(1);
   EXPECT_EQ(Events(collect).size(), 3u);
   EXPECT_EQ(Events(mask), (Strings{"press", "release", "click"}));
+}
+
+TEST_F(TouchTest, MapAreaTellsOneFingerDragsFromTwoFingerPinches) {
+  Object* map = World().CreateObject("WorldMap", MakePanel("Map", 10));
+  map->AddComponent<Widget>()->SetSize(853, 480);
+  auto* gestures = map->AddComponent<GestureArea>();
+  std::vector<std::string> seen;
+  Vec2 dragged(0.0f);
+  float spread = 0;
+  gestures->onDragStarted = [&](int) { seen.push_back("start"); };
+  gestures->onDragUpdated = [&](int, Vec2 delta) { dragged += delta; };
+  gestures->onDragEnded = [&](int) { seen.push_back("end"); };
+  gestures->onPinch = [&](float delta) { spread += delta; };
+  Down(0, {0, 0});
+  Steps(1);
+  Move(0, {40, 0});
+  Steps(1);
+  EXPECT_EQ(dragged, Vec2(60, 0)) << "40 units at 1.5 pixels a unit";
+  Down(1, {100, 0});
+  Steps(1);
+  Move(1, {140, 0});  // the fingers spread from 60 to 100 units apart
+  Steps(1);
+  EXPECT_FLOAT_EQ(spread, 60.0f);
+  Up(0, {40, 0});
+  Up(1, {140, 0});
+  Steps(1);
+  EXPECT_EQ(seen, (Strings{"start", "end"}));
+  EXPECT_EQ(gestures->FingerCount(), 0);
 }
 
 }  // namespace

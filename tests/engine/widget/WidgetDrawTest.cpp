@@ -1,9 +1,14 @@
 #include "engine/render/Canvas2D.h"
 #include "engine/render/Screenshot.h"
+#include "engine/widget/Billboard.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/ProgressBar.h"
+#include "engine/widget/Sprite.h"
+#include "engine/widget/WidgetQuery.h"
 #include "engine/widget/WidgetRenderer.h"
 #include "tests/engine/widget/WidgetFixture.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdlib>
 
@@ -75,6 +80,23 @@ TEST_F(WidgetDrawTest, WindowDrawsItsFrameButtonsAndTextInAFewBatches) {
   EXPECT_LT(Distance(at({0, 260}), Color(0, 0, 0)), 0.15f) << "the dimmer over the empty game";
   EXPECT_GT(picture.stats.triangles, 200);
   EXPECT_LE(picture.stats.drawCalls, 40);
+}
+
+TEST_F(WidgetDrawTest, BillboardsFaceTheCameraInTheWorld) {
+  Object* sign = World().CreateObject("CampIcon");
+  sign->SetPosition({0, 2, 10});
+  sign->AddComponent<Billboard>()->SetMetresPerUnit(0.02f);
+  Object* icon = World().CreateObject("Icon", sign);
+  auto* sprite = icon->AddComponent<Sprite>();
+  sprite->SetSpriteName("ButtonDanger");
+  sprite->SetSize(64, 64);
+  // A camera at the origin, 2 m up, looking along +z (the game's forward; the view flips z for GL).
+  Mat4 view = glm::scale(Mat4(1.0f), Vec3(1, 1, -1)) * glm::translate(Mat4(1.0f), Vec3(0, -2, 0));
+  mRenderer.SetWorldCamera(view, glm::perspective(glm::radians(60.0f), 1280.0f / 720.0f, 0.1f, 100.0f));
+  Picture picture = Shoot("billboard");
+  ASSERT_FALSE(picture.rgba.empty());
+  EXPECT_LT(Distance(picture.At(640, 360), Color::Hex(0xEA3614)), 0.3f) << "the icon in the middle of the view";
+  EXPECT_TRUE(WidgetQuery::VisibleWidgets().empty()) << "billboards are not screen widgets";
 }
 
 }  // namespace
