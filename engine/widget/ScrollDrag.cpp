@@ -8,9 +8,21 @@ namespace engine {
 
 void ScrollDrag::Describe(Fields<ScrollDrag>& fields) { fields.Optional("ScrollView", &ScrollDrag::mScrollView); }
 
-void ScrollDrag::OnDrag(const TouchEvent& touch) {
+ScrollView* ScrollDrag::View() const {
   ScrollView* view = mScrollView ? mScrollView.Get() : GetObject().GetComponentInParent<ScrollView>();
-  if (view && view->GetObject().ActiveInHierarchy()) view->DragBy(touch.delta);
+  return view && view->GetObject().ActiveInHierarchy() ? view : nullptr;
+}
+
+void ScrollDrag::OnPress(const TouchEvent&, bool down) {
+  if (ScrollView* view = View(); view && down) view->BeginDrag();
+}
+
+void ScrollDrag::OnDrag(const TouchEvent& touch) {
+  if (ScrollView* view = View()) view->DragBy(touch.delta);
+}
+
+void ScrollDrag::OnDragEnd(const TouchEvent&) {
+  if (ScrollView* view = View()) view->EndDrag();
 }
 
 }  // namespace engine

@@ -10,9 +10,12 @@ namespace engine {
 class ScrollDrag : public Component {
  public:
   static void Describe(Fields<ScrollDrag>& fields);
+  void OnPress(const TouchEvent& touch, bool down) override;
   void OnDrag(const TouchEvent& touch) override;
+  void OnDragEnd(const TouchEvent& touch) override;
 
  private:
+  ScrollView* View() const;
   Ref<ScrollView> mScrollView;
 };
 

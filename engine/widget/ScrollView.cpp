@@ -1,6 +1,7 @@
 #include "engine/widget/ScrollView.h"
 
 #include "engine/object/Object.h"
+#include "engine/time/Time.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/ProgressBar.h"
 #include "engine/widget/TouchEvent.h"
@@ -9,8 +10,15 @@
 #include "engine/widget/WidgetTree.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+namespace {
+constexpr float kGlideFriction = 4.0f;    // per second: how fast a flick dies down
+constexpr float kGlideStopSpeed = 10.0f;  // units per second below which the list stands still
+constexpr float kSpeedSmoothing = 0.5f;   // share of each drag step in the speed estimate
+}  // namespace
 
 void ScrollView::Describe(Fields<ScrollView>& fields) {
   fields.Optional("Content", &ScrollView::mContent);
@@ -48,16 +56,49 @@ Vec4 ScrollView::ContentBounds() const {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+void ScrollView::OnPress(const TouchEvent&, bool down) {
+  if (down) BeginDrag();
+}
+
 void ScrollView::OnDrag(const TouchEvent& touch) { DragBy(touch.delta); }
 
+void ScrollView::OnDragEnd(const TouchEvent&) { EndDrag(); }
+
+void ScrollView::BeginDrag() {
+  mGliding = false;
+  mVelocity = Vec2(0.0f);
+}
+
 void ScrollView::DragBy(Vec2 pixels) {
-  Object* content = Content();
-  if (!content) return;
   Vec2 units = Vec2(pixels.x, -pixels.y) / UISpace::PixelScale();
   if (!mHorizontal) units.x = 0;
   if (!mVertical) units.y = 0;
-  content->SetLocalPosition(content->LocalPosition() + Vec3(units, 0.0f));
+  mGliding = false;
+  mVelocity = Lerp(mVelocity.x, units.x / Time::kStep, kSpeedSmoothing) * Vec2(1, 0) +
+              Lerp(mVelocity.y, units.y / Time::kStep, kSpeedSmoothing) * Vec2(0, 1);
+  MoveContent(units);
+}
+
+void ScrollView::EndDrag() { mGliding = glm::length(mVelocity) > kGlideStopSpeed; }
+
+void ScrollView::OnFrame() {
+  if (!mGliding) return;
+  // Unscaled: lists scroll in paused windows too.
+  float step = Time::UnscaledDeltaTime();
+  mVelocity *= std::exp(-kGlideFriction * step);
+  if (glm::length(mVelocity) < kGlideStopSpeed || !MoveContent(mVelocity * step)) {
+    mGliding = false;
+    mVelocity = Vec2(0.0f);
+  }
+}
+
+bool ScrollView::MoveContent(Vec2 units) {
+  Object* content = Content();
+  if (!content) return false;
+  Vec3 wanted = content->LocalPosition() + Vec3(units, 0.0f);
+  content->SetLocalPosition(wanted);
   RestrictWithinBounds();
+  return glm::length(Vec2(content->LocalPosition() - wanted)) < 1e-3f;
 }
 
 void ScrollView::RestrictWithinBounds() {

@@ -70,14 +70,14 @@ TouchEvent TouchSystem::MakeEvent(const Finger& finger, Vec2 pixels, Object* hit
 
 void TouchSystem::Deliver(Object* object, const TouchEvent& event,
                           const std::function<void(Component&, const TouchEvent&)>& fn) {
-  if (!object || object->IsMarkedForDestruction()) return;
+  if (!object || object->IsMarkedForDestruction() || !object->ActiveInHierarchy()) return;
   if (auto* button = object->GetComponent<Button>(); button && !button->IsEnabled()) return;
   std::vector<Ref<Component>> components;
   for (size_t i = 0; i < object->ComponentCount(); ++i) components.emplace_back(object->ComponentAt(i));
   const TouchEvent* outer = mCurrent;
   mCurrent = &event;
   for (Ref<Component>& component : components)
-    if (component && component->Enabled() && !component->IsMarkedForDestruction()) fn(*component, event);
+    if (component && component->IsActiveAndEnabled()) fn(*component, event);
   mCurrent = outer;
 }
 

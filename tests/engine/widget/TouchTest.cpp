@@ -142,15 +142,20 @@ TEST_F(TouchTest, DraggingARowScrollsTheListAndRowsOutsideTheFrameAreClipped) {
   Steps(1);
   Move(0, {0, 90});
   Steps(1);
+  EXPECT_NEAR(content->Find("1")->Position().y, 30.0f + 60.0f, 0.01f) << "the list follows the finger";
+  EXPECT_EQ(WidgetTree::HitTest(UISpace::UnitsToPixels({0, 0})), content->Find("3"));
   Up(0, {0, 90});
   Steps(1);
-  EXPECT_NEAR(content->Find("1")->Position().y, 30.0f + 60.0f, 0.01f) << "the list follows the finger";
   EXPECT_EQ(Events(content->Find("1")), (Strings{"press", "dragstart", "drag", "drag", "dragend", "release"}));
-  EXPECT_EQ(WidgetTree::HitTest(UISpace::UnitsToPixels({0, 0})), content->Find("3"));
+  Steps(120);
+  float glided = content->Find("1")->Position().y;
+  EXPECT_GT(glided, 90.0f) << "a flick carries on after the finger lifts";
+  EXPECT_GE(content->Find("10")->Position().y, -30.0f - 0.01f) << "and stops at the end";
 
   // A refill keeps the place; dragging far stops at the end; reset goes back to the top.
   content->GetComponent<Grid>()->Reposition();
-  EXPECT_NEAR(content->Find("1")->Position().y, 90.0f, 0.01f);
+  Steps(1);
+  EXPECT_FLOAT_EQ(content->Find("1")->Position().y, glided);
   view->DragBy({0, -2000});
   EXPECT_NEAR(content->Find("10")->Position().y, -30.0f, 0.01f);
   view->ResetPosition();
