@@ -26,8 +26,10 @@ class Anchor : public Component {
   };
   static void Describe(Fields<Anchor>& fields);
 
+  /// Which side or corner it holds to (the overlay copies a target's nearest side).
   Side GetSide() const { return mSide; }
   void SetSide(Side side) { mSide = side; }
+  /// Units in from the side, towards the middle.
   Vec2 Offset() const { return mOffset; }
   void SetOffset(Vec2 offset) { mOffset = offset; }
   /// Places the object now.

@@ -10,6 +10,7 @@ class Billboard : public Component {
  public:
   static void Describe(Fields<Billboard>& fields);
 
+  /// Size of one UI unit in the world, in metres.
   float MetresPerUnit() const { return mMetresPerUnit; }
   void SetMetresPerUnit(float metres) { mMetresPerUnit = metres; }
 

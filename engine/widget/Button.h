@@ -14,8 +14,11 @@ class Button : public Component {
 
   /// Whether taps do anything; a disabled button shows its disabled look.
   bool IsEnabled() const { return mIsEnabled; }
+  /// Enables or disables taps, and shows the matching look.
   void SetIsEnabled(bool enabled);
+  /// Whether a finger holds it now.
   bool IsPressed() const { return mPressed; }
+  /// What a tap runs; code may add functions to it.
   EventList& OnClickEvents() { return mOnClick; }
 
   void OnCreate() override;

@@ -17,6 +17,7 @@ class DragDropItem : public Component {
 
   /// The copy following the finger while dragging; null otherwise.
   Object* Visual() const { return mVisual.Get(); }
+  /// Whether a drag of it is under way.
   bool IsDragging() const { return mVisual.Get() != nullptr; }
 
   void OnDragStart(const TouchEvent& touch) override;

@@ -31,6 +31,7 @@ class Font {
   /// Starts the atlas again when the pixel scale differs from the one its glyphs were made for.
   static void UsePixelScale(float pixelsPerUnit);
 
+  /// Whether the face's file was read.
   bool Loaded() const;
   /// Distance from the baseline to the top of the tallest letters, for a size in units.
   float Ascent(float size) const;

@@ -13,8 +13,10 @@ class Grid : public Component {
 
   /// Places the active children now.
   void Reposition();
+  /// Distance between cells in units, across and down.
   Vec2 CellSize() const { return mCellSize; }
   void SetCellSize(Vec2 size) { mCellSize = size; }
+  /// Cells to a row; 0 puts them all in one row.
   int Columns() const { return mColumns; }
   void SetColumns(int columns) { mColumns = columns; }
 

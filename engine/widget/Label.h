@@ -17,16 +17,22 @@ class Label : public Widget {
   enum class Align { Left = 0, Centre = 1, Right = 2 };
   static void Describe(Fields<Label>& fields);
 
+  /// The text with its markup.
   const std::string& Text() const { return mText; }
   void SetText(std::string text) { mText = std::move(text); }
+  /// Height of the type in units.
   int FontSize() const { return mFontSize; }
   void SetFontSize(int size) { mFontSize = size; }
+  /// Regular, semibold or bold.
   Font::Face GetFace() const { return mFace; }
   void SetFace(Font::Face face) { mFace = face; }
+  /// What happens when the text does not fit the box.
   Overflow GetOverflow() const { return mOverflow; }
   void SetOverflow(Overflow overflow) { mOverflow = overflow; }
+  /// How lines sit across the box.
   Align GetAlign() const { return mAlign; }
   void SetAlign(Align align) { mAlign = align; }
+  /// Whether "[rrggbb]" and "[-]" are read as colours or shown as they are.
   bool Markup() const { return mMarkup; }
   void SetMarkup(bool markup) { mMarkup = markup; }
   /// The text without markup.
@@ -35,7 +41,9 @@ class Label : public Widget {
   int LineCount() const;
   /// Size of the laid-out text in units, before rounding to the widget's whole units.
   Vec2 TextSize() const;
+  /// Sets the wrapping width; a freely sized label starts wrapping there.
   void SetWidth(int width) override;
+  /// Makes the label take the size of its text again.
   void MakePixelPerfect() override;
   void BuildQuads(std::vector<WidgetQuad>& out, float containerAlpha, const Mat4& space) const override;
 

@@ -11,15 +11,20 @@ class Panel : public Component {
  public:
   static void Describe(Fields<Panel>& fields);
 
+  /// Order among panels: higher draws above and is hit first.
   int Depth() const { return mDepth; }
   void SetDepth(int depth) { mDepth = depth; }
+  /// Fades everything in the panel (0..1).
   float Alpha() const { return mAlpha; }
   void SetAlpha(float alpha) { mAlpha = alpha; }
+  /// Whether it shows and takes touches only inside its clip rectangle.
   bool Clips() const { return mClip; }
   void SetClips(bool clip) { mClip = clip; }
   /// The clip rectangle's size in units, centred on the object plus ClipOffset.
   Vec2 ClipSize() const { return mClipSize; }
+  /// Changes the clip rectangle's size in units.
   void SetClipSize(Vec2 size) { mClipSize = size; }
+  /// Where the clip rectangle's centre lies from the object, in units.
   Vec2 ClipOffset() const { return mClipOffset; }
   void SetClipOffset(Vec2 offset) { mClipOffset = offset; }
   /// The clip rectangle in UI units (x, y of the bottom left, width, height).

@@ -14,9 +14,11 @@ class ProgressBar : public Component {
   template <class T>
   static void DescribeBar(Fields<T>& fields);
 
+  /// The value shown, 0..1.
   float Value() const { return mValue; }
   /// Clamps to 0..1, moves the foreground and runs OnChange when the value changed.
   void SetValue(float value);
+  /// What a change of value runs.
   EventList& OnChangeEvents() { return mOnChange; }
   /// Width of the bar at 1, in units.
   int FullWidth() const { return mFullWidth; }

@@ -26,6 +26,7 @@ class ScrollView : public Component {
   void RestrictWithinBounds();
   /// Bounds of the content's widgets in the panel's units: x, y of the bottom left, width, height.
   Vec4 ContentBounds() const;
+  /// The object that moves: Content when set, else the first child.
   Object* Content() const;
 
   void OnCreate() override;

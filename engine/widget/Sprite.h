@@ -25,13 +25,16 @@ class Sprite : public Widget {
   enum class Kind { Simple = 0, Sliced = 1, Filled = 2 };
   static void Describe(Fields<Sprite>& fields);
 
+  /// The picture's name ("" for none).
   const std::string& SpriteNameText() const { return mSprite.name; }
   /// Changes the picture; an unknown name is an error naming the object, and draws nothing.
   void SetSpriteName(const std::string& name);
+  /// Simple, sliced or filled.
   Kind GetKind() const { return mKind; }
   void SetKind(Kind kind) { mKind = kind; }
   /// 0..1: the share of a filled sprite shown from its left.
   float FillAmount() const { return mFill; }
+  /// Shows the left share of a filled sprite, clamped to 0..1.
   void SetFillAmount(float fill);
   /// Natural size of the current picture in units (0, 0 when there is none).
   IVec2 NaturalSize() const;

@@ -26,10 +26,12 @@ struct SpriteFrame {
 
 class SpriteAtlas {
  public:
+  /// The atlas of this process.
   static SpriteAtlas& Instance();
 
   /// A sprite by name, packing what is new first; null for an unknown name. "" is never a sprite.
   const SpriteFrame* Find(std::string_view name);
+  /// Whether a sprite of that name exists.
   bool Has(std::string_view name) { return Find(name) != nullptr; }
   /// Adds (or replaces) a picture from RGBA pixels, rows from the top; border in pixels (left, bottom, right, top).
   void Add(const std::string& name, int width, int height, const uint8_t* rgba, Vec4 borderPixels = Vec4(0.0f),

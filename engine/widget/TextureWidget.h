@@ -11,6 +11,7 @@ class TextureWidget : public Widget {
  public:
   static void Describe(Fields<TextureWidget>& fields);
 
+  /// The texture shown (null shows nothing).
   const std::shared_ptr<Texture>& GetTexture() const { return mTexture; }
   void SetTexture(std::shared_ptr<Texture> texture) { mTexture = std::move(texture); }
   void MakePixelPerfect() override;

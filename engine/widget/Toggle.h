@@ -11,11 +11,14 @@ class Toggle : public Component {
  public:
   static void Describe(Fields<Toggle>& fields);
 
+  /// Whether it is on.
   bool Value() const { return mValue; }
   /// Switches; turning on switches off the others of the group. OnChange runs when the value changes.
   void SetValue(bool on);
+  /// Toggles sharing a group other than 0 are exclusive, like tabs.
   int Group() const { return mGroup; }
   void SetGroup(int group) { mGroup = group; }
+  /// What a change of value runs, from a tap or from code.
   EventList& OnChangeEvents() { return mOnChange; }
 
   void OnCreate() override;

@@ -13,9 +13,12 @@ class TouchArea : public Component {
 
   /// Box size in units; (0, 0) follows the widget on the object.
   Vec2 Size() const { return mSize; }
+  /// Changes the box size in units.
   void SetSize(Vec2 size) { mSize = size; }
+  /// The box's centre from the object, in units.
   Vec2 Centre() const { return mCentre; }
   void SetCentre(Vec2 centre) { mCentre = centre; }
+  /// Depth used when the object has no widget.
   int Depth() const { return mDepth; }
   void SetDepth(int depth) { mDepth = depth; }
   /// The box in the object's local units: x, y of the bottom left, width, height.

@@ -39,6 +39,7 @@ class TouchSystem : public System {
   void SetDragVisual(int finger, Object* visual);
   /// Lifts every finger (focus lost, a scene change).
   void ReleaseAll();
+  /// The desktop key map.
   KeyFingers& Keys() { return mKeys; }
 
  private:

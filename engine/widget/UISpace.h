@@ -15,9 +15,11 @@ class UISpace {
 
   /// The screen in pixels; a change fires the resize listeners.
   static void SetScreenPixels(IVec2 pixels);
+  /// The screen size in pixels.
   static IVec2 ScreenPixels();
   /// Width of the screen in units: round(480 x aspect).
   static float WidthUnits();
+  /// Height of the screen in units: always 480.
   static float HeightUnits() { return kHeightUnits; }
   /// Pixels per unit.
   static float PixelScale();
@@ -36,6 +38,7 @@ class UISpace {
 
   /// Calls fn after each change of screen size; returns an id for RemoveResizeListener.
   static int AddResizeListener(std::function<void()> fn);
+  /// Stops calling a resize listener.
   static void RemoveResizeListener(int id);
 };
 

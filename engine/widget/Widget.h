@@ -26,17 +26,24 @@ class Widget : public Component {
   template <class T>
   static void DescribeWidget(Fields<T>& fields);
 
+  /// Width in whole units (a label's follows its text).
   int Width() const;
   virtual void SetWidth(int width);
+  /// Height in whole units.
   int Height() const;
   virtual void SetHeight(int height);
+  /// Sets width and height together.
   void SetSize(int width, int height);
+  /// The point of the rectangle at the object's position, 0..1 each way.
   Vec2 Pivot() const { return mPivot; }
   void SetPivot(Vec2 pivot) { mPivot = pivot; }
+  /// Order inside its panel: higher draws above and is hit first.
   int Depth() const { return mDepth; }
   void SetDepth(int depth) { mDepth = depth; }
+  /// Tint and alpha of the widget itself.
   const Color& GetColor() const { return mColor; }
   void SetColor(const Color& color) { mColor = color; }
+  /// Its own alpha, which also fades the widgets inside it.
   float Alpha() const { return mColor.a; }
   void SetAlpha(float alpha) { mColor.a = alpha; }
 

@@ -22,12 +22,16 @@ class WidgetTween : public Component {
   void PlayReverse();
   /// 0..1: how far along it is.
   float Factor() const { return mFactor; }
+  /// Seconds from start to end.
   float Duration() const { return mDuration; }
   void SetDuration(float seconds) { mDuration = seconds; }
+  /// Seconds it waits after starting.
   float Delay() const { return mDelay; }
   void SetDelay(float seconds) { mDelay = seconds; }
+  /// Whether it counts unscaled time, so it runs while paused.
   bool Unscaled() const { return mUnscaled; }
   void SetUnscaled(bool unscaled) { mUnscaled = unscaled; }
+  /// What reaching the end runs.
   EventList& OnFinishedEvents() { return mOnFinished; }
   /// Shows the value at a factor now.
   void Sample(float factor);

@@ -11,8 +11,10 @@ class WidgetTweenAlpha : public WidgetTween {
   /// Starts (or restarts) a tween on an object from its current value to `to` over `seconds`.
   static WidgetTweenAlpha* Begin(Object& object, float seconds, float to);
 
+  /// The start value.
   float From() const { return mFrom; }
   void SetFrom(float from) { mFrom = from; }
+  /// The end value.
   float To() const { return mTo; }
   void SetTo(float to) { mTo = to; }
   /// The current value of what it animates.

@@ -11,8 +11,10 @@ class WidgetTweenScale : public WidgetTween {
   /// Starts (or restarts) a tween on an object from its current value to `to` over `seconds`.
   static WidgetTweenScale* Begin(Object& object, float seconds, Vec3 to);
 
+  /// The start value.
   Vec3 From() const { return mFrom; }
   void SetFrom(Vec3 from) { mFrom = from; }
+  /// The end value.
   Vec3 To() const { return mTo; }
   void SetTo(Vec3 to) { mTo = to; }
   /// The current value of what it animates.

@@ -11,8 +11,10 @@ class WidgetTweenStretch : public WidgetTween {
   /// Starts (or restarts) a tween on an object from its current value to `to` over `seconds`.
   static WidgetTweenStretch* Begin(Object& object, float seconds, Vec2 to);
 
+  /// The start value.
   Vec2 From() const { return mFrom; }
   void SetFrom(Vec2 from) { mFrom = from; }
+  /// The end value.
   Vec2 To() const { return mTo; }
   void SetTo(Vec2 to) { mTo = to; }
   /// The current value of what it animates.
