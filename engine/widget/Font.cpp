@@ -142,7 +142,8 @@ const Font::Glyph& Font::GlyphAt(uint32_t codepoint, int pixels) {
   int x0, y0, x1, y1;
   stbtt_GetCodepointBitmapBox(&impl.info, static_cast<int>(codepoint), scale, scale, &x0, &y0, &x1, &y1);
   int width = x1 - x0, height = y1 - y0;
-  if (width <= 0 || height <= 0) return glyph;  // a space
+  if (width <= 0 || height <= 0) return glyph;                                                  // a space
+  if (width + kGlyphPadding > kAtlasSize || height + kGlyphPadding > kAtlasSize) return glyph;  // absurdly large
   stbrp_rect rect{};
   rect.w = width + kGlyphPadding;
   rect.h = height + kGlyphPadding;

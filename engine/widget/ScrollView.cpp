@@ -106,6 +106,7 @@ void ScrollView::RestrictWithinBounds() {
   auto* panel = GetObject().GetComponent<Panel>();
   if (!content || !panel) return;
   Vec4 bounds = ContentBounds();
+  if (bounds.z <= 0.0f && bounds.w <= 0.0f) return;  // an empty list has nothing to keep in the frame
   Vec2 size = panel->ClipSize();
   Vec2 frameLow = panel->ClipOffset() - size * 0.5f, frameHigh = panel->ClipOffset() + size * 0.5f;
   Vec2 shift(0.0f);
@@ -133,6 +134,7 @@ void ScrollView::ResetPosition() {
   auto* panel = GetObject().GetComponent<Panel>();
   if (!content || !panel) return;
   Vec4 bounds = ContentBounds();
+  if (bounds.z <= 0.0f && bounds.w <= 0.0f) return;
   Vec2 size = panel->ClipSize();
   Vec2 frameTopLeft = panel->ClipOffset() + Vec2(-size.x, size.y) * 0.5f;
   Vec3 at = content->LocalPosition();
