@@ -13,6 +13,12 @@ void ProgressBar::OnCreate() {
   Show();
 }
 
+void ProgressBar::SetForeground(Sprite* sprite) {
+  mForeground = sprite;
+  if (mFullWidth == 0 && sprite) mFullWidth = sprite->Width();
+  Show();
+}
+
 void ProgressBar::SetValue(float value) {
   value = std::clamp(value, 0.0f, 1.0f);
   if (value == mValue) return;

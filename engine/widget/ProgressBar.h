@@ -20,6 +20,8 @@ class ProgressBar : public Component {
   void SetValue(float value);
   /// What a change of value runs.
   EventList& OnChangeEvents() { return mOnChange; }
+  /// The sprite that shows the value; its width now becomes the full width unless one was set.
+  void SetForeground(Sprite* sprite);
   /// Width of the bar at 1, in units.
   int FullWidth() const { return mFullWidth; }
 

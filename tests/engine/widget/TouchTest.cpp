@@ -5,6 +5,7 @@
 #include "engine/widget/KeyFingers.h"
 #include "engine/widget/ScrollDrag.h"
 #include "engine/widget/ScrollView.h"
+#include "engine/widget/Slider.h"
 #include "engine/widget/Sprite.h"
 #include "engine/widget/Toggle.h"
 #include "engine/widget/WidgetTree.h"
@@ -312,6 +313,35 @@ TEST_F(TouchTest, MapAreaTellsOneFingerDragsFromTwoFingerPinches) {
   Steps(1);
   EXPECT_EQ(seen, (Strings{"start", "end"}));
   EXPECT_EQ(gestures->FingerCount(), 0);
+}
+
+TEST_F(TouchTest, SliderFollowsTheFingerAndBarsGrowFromTheirLeftEnd) {
+  Object* settings = MakePanel("Settings", 30);
+  Object* track = World().CreateObject("Volume", settings);
+  track->AddComponent<Widget>()->SetSize(200, 16);
+  track->AddComponent<TouchArea>()->SetSize({216, 48});
+  Object* fill = World().CreateObject("Fill", track);
+  fill->SetLocalPosition({-100, 0, 0});
+  auto* bar = fill->AddComponent<Sprite>();
+  bar->SetSize(200, 16);
+  bar->SetPivot({0, 0.5f});
+  auto* slider = track->AddComponent<Slider>();
+  slider->SetForeground(bar);
+  slider->SetValue(0.0f);
+  EXPECT_EQ(bar->Width(), 0) << "an empty bar has no width";
+  std::vector<float> changes;
+  slider->OnChangeEvents().Add([&](Object*) { changes.push_back(slider->Value()); });
+  Down(0, {50, 0});
+  Steps(1);
+  EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
+  Move(0, {-50, 5});
+  Steps(1);
+  Up(0, {-50, 5});
+  Steps(1);
+  EXPECT_FLOAT_EQ(slider->Value(), 0.25f);
+  EXPECT_EQ(bar->Width(), 50);
+  EXPECT_EQ(bar->WorldRect().x, -100.0f) << "the left end stays put";
+  EXPECT_EQ(changes, (std::vector<float>{0.75f, 0.25f}));
 }
 
 }  // namespace
