@@ -39,7 +39,7 @@ void DragDropItem::OnDragStart(const TouchEvent& touch) {
     visual = &self;
   }
   mVisual = visual;
-  if (TouchSystem* touches = TouchSystem::Current()) touches->SetDragVisual(touch.finger, visual);
+  TouchSystem::Instance().SetDragVisual(touch.finger, visual);
   OnDragDropStartDragging();
 }
 

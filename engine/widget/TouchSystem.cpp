@@ -11,17 +11,10 @@
 
 namespace engine {
 
-namespace {
-TouchSystem* gCurrent = nullptr;
+TouchSystem& TouchSystem::Instance() {
+  static TouchSystem touches;
+  return touches;
 }
-
-TouchSystem::TouchSystem() { gCurrent = this; }
-
-TouchSystem::~TouchSystem() {
-  if (gCurrent == this) gCurrent = nullptr;
-}
-
-TouchSystem* TouchSystem::Current() { return gCurrent; }
 
 void TouchSystem::OnInput() {
   if (Engine::Exists()) UISpace::SetScreenPixels(Engine::Current().GetHost().DrawableSize());

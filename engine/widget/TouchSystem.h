@@ -23,10 +23,8 @@ class TouchSystem : public System {
   static constexpr float kDragSlopUnits = 8.0f;        // movement that turns a press into a drag
   static constexpr double kDoubleClickSeconds = 0.35;  // between the two clicks of a double click
 
-  TouchSystem();
-  ~TouchSystem() override;
-  /// The touch system of this process, or null before one is made.
-  static TouchSystem* Current();
+  /// The touch system of this process; the game adds it to its engine.
+  static TouchSystem& Instance();
 
   void OnInput() override;
   /// Handles one finger event now (the host's or a key's).

@@ -46,6 +46,11 @@ void AddToBatches(std::vector<WidgetRenderer::Batch>& batches, Texture* texture,
 
 }  // namespace
 
+WidgetRenderer& WidgetRenderer::Instance() {
+  static WidgetRenderer renderer;
+  return renderer;
+}
+
 void WidgetRenderer::SetWorldCamera(const Mat4& view, const Mat4& projection) {
   mView = view;
   mProjection = projection;

@@ -13,6 +13,9 @@ namespace engine {
 
 class WidgetRenderer : public System {
  public:
+  /// The widget renderer of this process; the game adds it to its engine after the 3D renderer.
+  static WidgetRenderer& Instance();
+
   /// One run of quads that shares a texture and a clip rectangle, in target pixels from the bottom left.
   struct Batch {
     Texture* texture = nullptr;

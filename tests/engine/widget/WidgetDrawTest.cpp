@@ -46,7 +46,7 @@ class WidgetDrawTest : public testing_support::WidgetFixture {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
   }
 
-  WidgetRenderer mRenderer;
+  WidgetRenderer& mRenderer = WidgetRenderer::Instance();
 };
 
 TEST_F(WidgetDrawTest, WindowDrawsItsFrameButtonsAndTextInAFewBatches) {

@@ -41,6 +41,7 @@ class WidgetFixture : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     engine::RegisterWidgetComponents();
+    mTouches.ReleaseAll();  // nothing held over from an earlier test in this process
     mEngine->AddSystem(mTouches);
     engine::Time::SetTimeScale(0.0f);
     // The shipped fonts, from the bake's output.
@@ -82,7 +83,7 @@ class WidgetFixture : public EngineFixture {
     engine::Input::Instance().QueueFinger({kind, finger, engine::UISpace::UnitsToPixels(ui)});
   }
 
-  engine::TouchSystem mTouches;
+  engine::TouchSystem& mTouches = engine::TouchSystem::Instance();
 };
 
 }  // namespace testing_support
