@@ -11,6 +11,9 @@
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widget/TouchSystem.h"
+#include "engine/widget/WidgetRenderer.h"
+#include "engine/widget/Widgets.h"
 #include "game/core/CoreComponents.h"
 
 GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
@@ -45,11 +48,14 @@ bool GameApp::Start(std::string& message, const std::string& contentFolder) {
 
   engine::RegisterAnimationComponents();
   engine::RegisterParticleComponents();
+  engine::RegisterWidgetComponents();
 
   mPrefs = std::make_unique<engine::Prefs>(mHost.UserFolder());
   mTweens = std::make_unique<engine::Tweens>();
+  mEngine->AddSystem(engine::TouchSystem::Instance());  // first: touches belong to step 1
   mEngine->AddSystem(*mTweens);
   mEngine->AddSystem(engine::AnimationSystem::Instance());
+  mEngine->AddSystem(engine::WidgetRenderer::Instance());  // the UI draws over the scene
   mEngine->AddSystem(*mPrefs);  // last: the step's writes commit after everything else has run
 
   mEngine->GetWorld().LoadScene(kFirstScene);
