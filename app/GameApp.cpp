@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/Showcase.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,7 @@ bool GameApp::Start(std::string& message, const std::string& contentFolder) {
   engine::RegisterAnimationComponents();
   engine::RegisterParticleComponents();
   engine::RegisterWidgetComponents();
+  RegisterShowcaseComponents();
 
   mPrefs = std::make_unique<engine::Prefs>(mHost.UserFolder());
   mTweens = std::make_unique<engine::Tweens>();
