@@ -164,9 +164,13 @@ class ShippedWidgetTest : public testing_support::WidgetFixture {
   }
 };
 
-TEST_F(ShippedWidgetTest, EveryWidgetTemplateLoadsCleanly) {
-  auto templates = Resources::List("UI", ".json");
-  ASSERT_GE(templates.size(), 10u);
+TEST_F(ShippedWidgetTest, TheSharedWidgetTemplatesLoadCleanly) {
+  // The look every window shares; the game's own windows are checked with the game's components registered.
+  std::vector<std::string> templates;
+  for (const char* name :
+       {"ButtonDanger", "ButtonGold", "ButtonPrimary", "ButtonSecondary", "CloseButton", "IconButton", "ProgressBar",
+        "ScrollBar", "ScrollList", "Slider", "Tab", "TipBubble", "Toggle", "Window", "WindowFrame"})
+    templates.push_back(std::string("UI/") + name);
   int faults = Loader::FaultCount();
   for (const std::string& path : templates) EXPECT_NE(World().Instantiate(path), nullptr) << path;
   EXPECT_EQ(Loader::FaultCount(), faults);
