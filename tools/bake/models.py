@@ -1,0 +1,69 @@
+"""Bakes the model sources (assets/models/**/*.py) into glTF under Models/.
+
+Each source is a short script over the modelling kit in tools/model with a `build()` that returns a
+`model.gltf.Model`. A source is rebaked when it, or any file of the kit, changed since the last bake, or when its
+output is missing. Sources run in separate processes; every written file is checked strictly before it counts.
+"""
+import concurrent.futures
+import os
+import pathlib
+import runpy
+import sys
+import traceback
+
+TOOLS = pathlib.Path(__file__).resolve().parent.parent
+KIT = TOOLS / "model"
+
+
+def _bake_one(source, out_path):
+    """Runs one source and writes its model; returns a list of errors (runs in a worker process)."""
+    if str(TOOLS) not in sys.path:
+        sys.path.insert(0, str(TOOLS))
+    try:
+        from model import gltf
+        scope = runpy.run_path(str(source), run_name="model_source")
+        build = scope.get("build")
+        if build is None:
+            return [f"{source}: has no build()"]
+        model = build()
+        if not isinstance(model, gltf.Model):
+            return [f"{source}: build() did not return a model"]
+        gltf.write(model, str(out_path))
+        return [f"{source}: {e}" for e in gltf.check(str(out_path))]
+    except Exception:  # a broken source must not stop the others; its trace is the useful message
+        return [f"{source}: {traceback.format_exc().strip()}"]
+
+
+def bake(source_root, out_root, stamp, jobs):
+    source_root = pathlib.Path(source_root)
+    folder = source_root / "assets" / "models"
+    if not folder.is_dir():
+        return []
+    kit = sorted(KIT.glob("*.py"))
+    todo = []
+    for src in sorted(folder.rglob("*.py")):
+        rel = src.relative_to(folder).with_suffix("")
+        out = pathlib.Path(out_root) / "Models" / rel.with_suffix(".gltf")
+        key = "models/" + rel.as_posix()
+        changed = stamp.changed(key, src, *kit)
+        if changed or not out.exists():
+            todo.append((key, src, out))
+    if not todo:
+        return []
+    errors = []
+    with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, min(jobs, len(todo)))) as pool:
+        futures = {pool.submit(_bake_one, src, out): (key, out) for key, src, out in todo}
+        for fut in concurrent.futures.as_completed(futures):
+            key, out = futures[fut]
+            try:
+                found = fut.result()
+            except Exception as e:  # the worker itself died
+                found = [f"{key}: worker failed: {e}"]
+            if found:
+                errors += found
+                stamp.now.pop(key, None)  # try again next time
+                try:
+                    os.remove(out)  # never leave a half-good model for the game to load
+                except OSError:
+                    pass
+    return errors

@@ -1,0 +1,174 @@
+"""The shared humanoid rig, posing, leg reach and clips.
+
+Every character uses the same bones, so a garment made for one skeleton follows another by bone name. In the
+rest (bind) pose the figure stands at the origin, feet on y = 0, facing +z, arms hanging at its sides; each bone's
+rest frame is unrotated, so a pose is simply a rotation per bone in its parent's frame. The figure's left is +x.
+"""
+import math
+
+from . import vmath as vm
+
+# (bone, parent, rest position in metres). The order is the skin's joint order: index 17 is the head attachment
+# and the last entry the right hand's tool attachment, which the game's bone list relies on.
+HUMANOID = [
+    ("Hips", None, (0.0, 0.95, 0.0)),
+    ("Spine", "Hips", (0.0, 1.07, 0.0)),
+    ("Chest", "Spine", (0.0, 1.24, -0.01)),
+    ("Neck", "Chest", (0.0, 1.47, -0.02)),
+    ("Head", "Neck", (0.0, 1.56, 0.0)),
+    ("UpperArm_L", "Chest", (0.2, 1.42, -0.02)),
+    ("LowerArm_L", "UpperArm_L", (0.23, 1.15, -0.02)),
+    ("Hand_L", "LowerArm_L", (0.245, 0.91, 0.0)),
+    ("UpperArm_R", "Chest", (-0.2, 1.42, -0.02)),
+    ("LowerArm_R", "UpperArm_R", (-0.23, 1.15, -0.02)),
+    ("Hand_R", "LowerArm_R", (-0.245, 0.91, 0.0)),
+    ("UpperLeg_L", "Hips", (0.1, 0.91, 0.0)),
+    ("LowerLeg_L", "UpperLeg_L", (0.1, 0.5, 0.0)),
+    ("Foot_L", "LowerLeg_L", (0.1, 0.085, -0.01)),
+    ("UpperLeg_R", "Hips", (-0.1, 0.91, 0.0)),
+    ("LowerLeg_R", "UpperLeg_R", (-0.1, 0.5, 0.0)),
+    ("Foot_R", "LowerLeg_R", (-0.1, 0.085, -0.01)),
+    ("HeadRoot", "Head", (0.0, 1.56, 0.0)),
+    ("WeaponRoot", "Hand_R", (-0.25, 0.83, 0.03)),
+]
+
+HEAD_ATTACHMENT = "HeadRoot"
+TOOL_ATTACHMENT = "WeaponRoot"
+ROOT_BONE = "Hips"
+UPPER_BODY_BONE = "Spine"
+
+
+class Rig:
+    def __init__(self, bones=HUMANOID):
+        self.bones = [b[0] for b in bones]
+        self.parent = {b[0]: b[1] for b in bones}
+        self.rest = {b[0]: tuple(b[2]) for b in bones}
+        self.local = {}
+        for name, parent, pos in bones:
+            self.local[name] = pos if parent is None else vm.sub(pos, self.rest[parent])
+
+    def length(self, bone, child):
+        return vm.length(vm.sub(self.rest[child], self.rest[bone]))
+
+    def solve(self, pose):
+        """World (position, rotation) of every bone for a pose."""
+        out = {}
+        for b in self.bones:
+            q = pose.rot.get(b, vm.QID)
+            t = pose.hips if b == ROOT_BONE and pose.hips is not None else self.local[b]
+            p = self.parent[b]
+            if p is None:
+                out[b] = (t, q)
+            else:
+                pp, pq = out[p]
+                out[b] = (vm.add(pp, vm.qrot(pq, t)), vm.qmul(pq, q))
+        return out
+
+
+class Pose:
+    """Rotations per bone in the parent's frame, and the hips' position (None keeps the rest position)."""
+
+    def __init__(self, hips=None):
+        self.rot = {}
+        self.hips = hips
+
+    def turn(self, bone, x=0.0, y=0.0, z=0.0):
+        """Adds a rotation in degrees to a bone: +x bows forward (spine, head, knee back), +z leans to the left."""
+        self.rot[bone] = vm.qnorm(vm.qmul(self.rot.get(bone, vm.QID), vm.qeuler(x, y, z)))
+        return self
+
+
+def swing_arm(pose, side, forward=0.0, out=0.0, elbow=0.0, twist=0.0):
+    """Arm angles in degrees: forward raises the arm to the front, out away from the body, elbow bends forward."""
+    s = 1.0 if side == "L" else -1.0
+    pose.turn("UpperArm_" + side, x=-forward, z=s * out, y=s * twist)
+    pose.turn("LowerArm_" + side, x=-elbow)
+
+
+def reach_leg(rig, pose, side, ankle, foot_pitch=0.0):
+    """Bends a leg so its ankle lands on a point in the rig's space, knee forward; the foot points straight ahead
+    (+z), pitched `foot_pitch` degrees (positive lifts the toes), so a planted foot does not twist."""
+    ul, ll, ft = "UpperLeg_" + side, "LowerLeg_" + side, "Foot_" + side
+    for b in (ul, ll, ft):
+        pose.rot.pop(b, None)
+    world = rig.solve(pose)
+    hp, hq = world["Hips"]
+    H = world[ul][0]
+    a, b = rig.length(ul, ll), rig.length(ll, ft)
+    d = vm.sub(ankle, H)
+    L = min(max(vm.length(d), 0.05), a + b - 1e-4)
+    u = vm.norm(d)
+    pole = vm.qrot(hq, (0.0, 0.0, 1.0))
+    perp = vm.norm(vm.sub(pole, vm.mul(u, vm.dot(pole, u))))
+    x = (a * a - b * b + L * L) / (2 * L)
+    h = math.sqrt(max(0.0, a * a - x * x))
+    K = vm.add(H, vm.add(vm.mul(u, x), vm.mul(perp, h)))
+    F = vm.add(H, vm.mul(u, L))
+    uq = world[ul][1]
+    wt = vm.qmul(vm.qbetween(vm.qrot(uq, vm.sub(rig.rest[ll], rig.rest[ul])), vm.sub(K, H)), uq)
+    pose.rot[ul] = vm.qnorm(vm.qmul(vm.qconj(hq), wt))
+    ws = vm.qmul(vm.qbetween(vm.qrot(wt, vm.sub(rig.rest[ft], rig.rest[ll])), vm.sub(F, K)), wt)
+    pose.rot[ll] = vm.qnorm(vm.qmul(vm.qconj(wt), ws))
+    wf = vm.qaxis((1, 0, 0), -foot_pitch)
+    pose.rot[ft] = vm.qnorm(vm.qmul(vm.qconj(ws), wf))
+
+
+class Clip:
+    """A named clip sampled from a pose function at a fixed rate; `extras` is the metadata the game reads."""
+
+    def __init__(self, name, length, pose_at, rate=20.0, loop=True, **extras):
+        self.name = name
+        self.length = length
+        n = max(2, int(round(length * rate)) + 1)
+        self.times = [length * i / (n - 1) for i in range(n)]
+        self.poses = [pose_at(t) for t in self.times]
+        self.extras = dict(extras, length=round(length, 4), loop=loop)
+
+
+def gait(rig, period, stride, duty, lift, bob, in_place=False, hips_height=None, ankle_height=None,
+         stance_width=0.0, upper=None, lean=0.0):
+    """A walking or running cycle as a pose function of time.
+
+    Each foot stays put on the ground while it bears weight, the hips travel `stride` metres forward (+z) per
+    period, so nothing slides. `duty` is the share of the cycle a foot is down (above 0.5 walks, below runs with a
+    flight phase). With `in_place` the ground moves backwards under a standing figure instead (NPCs, whose
+    navigation moves them). `upper(pose, phase)` adds the arms, chest and head.
+    """
+    hy = rig.rest["Hips"][1] if hips_height is None else hips_height
+    ay = rig.rest["Foot_L"][1] if ankle_height is None else ankle_height
+    speed = stride / period
+
+    def foot(side, t, hz):
+        off = 0.0 if side == "L" else 0.5
+        ph = (t / period + off) % 1.0
+        cycle = math.floor(t / period + off)
+        x = rig.rest["Foot_" + side][0] + (stance_width if side == "L" else -stance_width)
+        # touch-down happens at phase 0 of the foot's own cycle, with the foot half a stance ahead of the hips
+        land = (cycle * period - off * period) * speed + stride * duty / 2.0
+        if ph < duty:
+            z, y, pitch = land, ay, 0.0
+        else:
+            s = (ph - duty) / (1.0 - duty)
+            e = s * s * (3 - 2 * s)
+            z = land + stride * e
+            y = ay + lift * math.sin(math.pi * s)
+            pitch = 25.0 * math.sin(math.pi * s) - 15.0 * (1 - s) ** 3
+        if in_place:
+            z -= speed * t
+        return (x, y, z), pitch
+
+    def pose_at(t):
+        hz = 0.0 if in_place else speed * t
+        ph = (t / period) % 1.0
+        y = hy - bob * (0.5 + 0.5 * math.cos(4 * math.pi * (ph - duty / 2.0)))
+        sway = 0.015 * math.sin(2 * math.pi * ph)
+        p = Pose(hips=(sway, y, hz + rig.rest["Hips"][2]))
+        p.turn("Hips", x=lean, y=6.0 * math.sin(2 * math.pi * ph), z=2.5 * math.sin(2 * math.pi * ph))
+        for side in ("L", "R"):
+            ankle, pitch = foot(side, t, hz)
+            reach_leg(rig, p, side, ankle, pitch)
+        if upper:
+            upper(p, ph)
+        return p
+
+    return pose_at, speed
