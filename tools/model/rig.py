@@ -125,50 +125,91 @@ class Clip:
         self.extras = dict(extras, length=round(length, 4), loop=loop)
 
 
-def gait(rig, period, stride, duty, lift, bob, in_place=False, hips_height=None, ankle_height=None,
-         stance_width=0.0, upper=None, lean=0.0):
-    """A walking or running cycle as a pose function of time.
+HEEL = (0.0, -0.085, -0.05)  # from the ankle, metres
+TOE = (0.0, -0.085, 0.15)
+HEEL_STRIKE, TOE_OFF = 15.0, 35.0  # degrees the foot is tipped at touch-down and lift-off
+HEEL_SHARE, TOE_SHARE = 0.15, 0.35  # parts of the stance spent rolling onto the sole and off the toes
 
-    Each foot stays put on the ground while it bears weight, the hips travel `stride` metres forward (+z) per
-    period, so nothing slides. `duty` is the share of the cycle a foot is down (above 0.5 walks, below runs with a
-    flight phase). With `in_place` the ground moves backwards under a standing figure instead (NPCs, whose
-    navigation moves them). `upper(pose, phase)` adds the arms, chest and head.
+
+def _rolled(planted_ankle, pivot, pitch):
+    """Ankle position while a foot rocks about a fixed heel or toe point by `pitch` degrees (+ lifts the toes)."""
+    q = vm.qaxis((1, 0, 0), -pitch)
+    pv = vm.add(planted_ankle, pivot)
+    return vm.add(pv, vm.qrot(q, vm.mul(pivot, -1.0)))
+
+
+def gait(rig, period, stride, duty, lift, bob, in_place=False, hips_height=None, stance_width=0.0, upper=None,
+         lean=0.0, shift=0.0, sway=0.015, twist=6.0):
+    """A walking or running cycle as a pose function of time, and the ground speed in m/s.
+
+    Each foot bears weight for `duty` of the cycle (above 0.5 walks, below runs with a flight phase), rolling
+    from the heel onto the sole and off the toes about points that stay put on the ground, so nothing slides;
+    the hips travel `stride` metres forward (+z) per period. With `in_place` the ground moves backwards under a
+    figure that stays at the origin instead (NPCs, whose navigation moves them). `shift` moves where the feet land
+    relative to the hips (negative: further back). `upper(pose, phase)` adds the arms, chest and head.
     """
     hy = rig.rest["Hips"][1] if hips_height is None else hips_height
-    ay = rig.rest["Foot_L"][1] if ankle_height is None else ankle_height
+    ay = rig.rest["Foot_L"][1]
     speed = stride / period
 
-    def foot(side, t, hz):
+    def planted(side, cycle, off):
+        x = rig.rest["Foot_" + side][0] + (stance_width if side == "L" else -stance_width)
+        z = (cycle - off) * period * speed + stride * duty / 2.0 + shift + rig.rest["Foot_" + side][2]
+        return (x, ay, z)
+
+    def stance(ankle, s):
+        if s < HEEL_SHARE:
+            pitch = HEEL_STRIKE * (1 - s / HEEL_SHARE) ** 2
+            return _rolled(ankle, HEEL, pitch), pitch
+        if s > 1 - TOE_SHARE:
+            k = (s - (1 - TOE_SHARE)) / TOE_SHARE
+            pitch = -TOE_OFF * k * k
+            return _rolled(ankle, TOE, pitch), pitch
+        return ankle, 0.0
+
+    def foot(side, t):
         off = 0.0 if side == "L" else 0.5
         ph = (t / period + off) % 1.0
         cycle = math.floor(t / period + off)
-        x = rig.rest["Foot_" + side][0] + (stance_width if side == "L" else -stance_width)
-        # touch-down happens at phase 0 of the foot's own cycle, with the foot half a stance ahead of the hips
-        land = (cycle * period - off * period) * speed + stride * duty / 2.0
         if ph < duty:
-            z, y, pitch = land, ay, 0.0
+            pos, pitch = stance(planted(side, cycle, off), ph / duty)
         else:
             s = (ph - duty) / (1.0 - duty)
+            a, pa = stance(planted(side, cycle, off), 1.0)
+            b, pb = stance(planted(side, cycle + 1, off), 0.0)
             e = s * s * (3 - 2 * s)
-            z = land + stride * e
-            y = ay + lift * math.sin(math.pi * s)
-            pitch = 25.0 * math.sin(math.pi * s) - 15.0 * (1 - s) ** 3
+            pos = vm.lerp(a, b, e)
+            pos = (pos[0], pos[1] + lift * math.sin(math.pi * s) ** 1.5, pos[2])
+            pitch = pa + (pb - pa) * e + 10.0 * math.sin(math.pi * s)
         if in_place:
-            z -= speed * t
-        return (x, y, z), pitch
+            pos = (pos[0], pos[1], pos[2] - speed * t)
+        return pos, pitch
 
     def pose_at(t):
         hz = 0.0 if in_place else speed * t
         ph = (t / period) % 1.0
         y = hy - bob * (0.5 + 0.5 * math.cos(4 * math.pi * (ph - duty / 2.0)))
-        sway = 0.015 * math.sin(2 * math.pi * ph)
-        p = Pose(hips=(sway, y, hz + rig.rest["Hips"][2]))
-        p.turn("Hips", x=lean, y=6.0 * math.sin(2 * math.pi * ph), z=2.5 * math.sin(2 * math.pi * ph))
+        # weight shifts over the foot that is down; the hip swings forward with its own leg
+        over = math.cos(2 * math.pi * (ph - duty / 2.0))
+        p = Pose(hips=(sway * over, y, hz + rig.rest["Hips"][2]))
+        p.turn("Hips", x=lean, y=-twist * math.cos(2 * math.pi * ph), z=2.5 * over)
         for side in ("L", "R"):
-            ankle, pitch = foot(side, t, hz)
+            ankle, pitch = foot(side, t)
             reach_leg(rig, p, side, ankle, pitch)
+            p.targets = getattr(p, "targets", {})
+            p.targets[side] = ankle
         if upper:
             upper(p, ph)
         return p
 
     return pose_at, speed
+
+
+def reach_error(rig, clip):
+    """Largest distance in metres between where the gait put an ankle and where the leg could reach (slip)."""
+    worst = 0.0
+    for p in clip.poses:
+        world = rig.solve(p)
+        for side, target in getattr(p, "targets", {}).items():
+            worst = max(worst, vm.length(vm.sub(world["Foot_" + side][0], target)))
+    return worst
