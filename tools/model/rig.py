@@ -213,3 +213,28 @@ def reach_error(rig, clip):
         for side, target in getattr(p, "targets", {}).items():
             worst = max(worst, vm.length(vm.sub(world["Foot_" + side][0], target)))
     return worst
+
+
+def keyed(rig, keys, plant=None):
+    """A pose function through key poses: [(time, {bone: (x, y, z) degrees}, hips position or None)], eased
+    between keys. `plant` = {side: ankle position} keeps those feet fixed on the ground throughout."""
+    def ease(s):
+        return s * s * (3 - 2 * s)
+
+    def pose_at(t):
+        k = 0
+        while k < len(keys) - 2 and t > keys[k + 1][0]:
+            k += 1
+        t0, a, ha = keys[k]
+        t1, b, hb = keys[min(k + 1, len(keys) - 1)]
+        s = 0.0 if t1 <= t0 else ease(min(1.0, max(0.0, (t - t0) / (t1 - t0))))
+        ha = ha or rig.rest["Hips"]
+        hb = hb or rig.rest["Hips"]
+        p = Pose(hips=vm.lerp(ha, hb, s))
+        for bone in set(a) | set(b):
+            ea, eb = a.get(bone, (0, 0, 0)), b.get(bone, (0, 0, 0))
+            p.turn(bone, *[x + (y - x) * s for x, y in zip(ea, eb)])
+        for side, ankle in (plant or {}).items():
+            reach_leg(rig, p, side, ankle)
+        return p
+    return pose_at
