@@ -22,9 +22,9 @@ from model.gltf import Model, Node
 
 def build():
     r = R.Rig()
-    body = M.bevel_box(0.3, 0.5, 0.2, 0.03, P.WATER, (0, 1.2, 0)).bind("Chest")
-    legs = M.merge(M.box(0.1, 0.8, 0.1, P.WOOD, (0.1, 0.5, 0)).bind("UpperLeg_L"),
-                   M.box(0.1, 0.8, 0.1, P.WOOD, (-0.1, 0.5, 0)).bind("UpperLeg_R"))
+    body = M.bevel_box(0.3, 0.5, 0.2, 0.03, P.WATER, (0, 1.2, 0)).bind("chest")
+    legs = M.merge(M.box(0.1, 0.8, 0.1, P.WOOD, (0.1, 0.5, 0)).bind("upper_leg_l"),
+                   M.box(0.1, 0.8, 0.1, P.WOOD, (-0.1, 0.5, 0)).bind("upper_leg_r"))
     walk, speed = R.gait(r, 1.0, 1.2, 0.6, 0.08, 0.02, hips_height=0.91)
     return Model("Probe", [Node("Body", body, skinned=True), Node("Legs", legs, skinned=True),
                            Node("Lid", M.box(1, 1, 1, P.GOLD), translation=(0, 2, 0))],
@@ -58,9 +58,15 @@ class ModelBake(unittest.TestCase):
         doc = json.loads(path.read_text())
         self.assertEqual(len(doc["skins"][0]["joints"]), len(rig.HUMANOID))
         names = [n["name"] for n in doc["nodes"]]
-        for wanted in ("Hips", "HeadRoot", "WeaponRoot", "Body", "Legs", "Lid"):
+        for wanted in ("hips", "head_root", "weapon_root", "Body", "Legs", "Lid"):
             self.assertIn(wanted, names)
+        # in the game's frame (the loader mirrors z) the figure's right hand is on +x and it walks towards +z
+        node = {n["name"]: n for n in doc["nodes"]}
+        self.assertGreater(sum(node[b]["translation"][0] for b in ("upper_arm_r", "lower_arm_r", "hand_r")), 0.2)
         walk = doc["animations"][0]
+        hips = [c for c in walk["channels"] if c["target"]["path"] == "translation"][0]
+        travel = gltf.read_accessor(doc, gltf.load(str(path))[1], walk["samplers"][hips["sampler"]]["output"])
+        self.assertAlmostEqual(-(travel[-1][2] - travel[0][2]), 1.2, places=4)
         self.assertEqual(walk["name"], "walk")
         self.assertEqual(walk["extras"]["cycleDistance"], 1.2)
         self.assertTrue(any(c["target"]["path"] == "translation" for c in walk["channels"]))
@@ -106,14 +112,14 @@ class ModelBake(unittest.TestCase):
 class Motion(unittest.TestCase):
     def test_survivor_feet_do_not_slide(self):
         import runpy
-        src = runpy.run_path(str(REPO / "assets" / "models" / "characters" / "survivor.py"))
+        src = runpy.run_path(str(REPO / "assets" / "models" / "Characters" / "Survivor.py"))
         r = rig.Rig()
         for clip in (src["walk"](r), src["run"](r)):
             with self.subTest(clip.name):
                 self.assertLess(rig.reach_error(r, clip), 1e-3)
                 # while the left sole is flat on the ground its ankle does not move
                 period, duty = clip.length, {"walk": 0.6, "run": 0.26}[clip.name]
-                flat = [r.solve(p)["Foot_L"][0] for t, p in zip(clip.times, clip.poses)
+                flat = [r.solve(p)["foot_l"][0] for t, p in zip(clip.times, clip.poses)
                         if rig.HEEL_SHARE * duty * period < t < (1 - rig.TOE_SHARE) * duty * period]
                 self.assertGreater(len(flat), 1)
                 for p in flat:

@@ -60,7 +60,7 @@ def head(style):
         for k, (x, z) in enumerate([(0.05, 0.0), (-0.04, -0.04), (0.0, -0.07), (-0.06, 0.03)]):
             t = M.lathe([(0.03, 0.0), (0.0, 0.06)], 4, s["hair"]).rotate((0, 0, 1), 25 * (k - 1.5))
             h.merge(t.translate(x, y0 + 0.215, z))
-    return h.bind("Head")
+    return h.bind("head")
 
 
 def torso(style):
@@ -75,39 +75,39 @@ def torso(style):
     m.bend(lambda p: (0.0, -0.03 * (abs(p[0]) / sh) ** 2 if p[1] > 1.35 else 0.0, 0.0))
     if s["torn"]:
         m.jitter(0.008, seed=s["seed"])
-    m.bind_by(lambda p: [("Hips", 1.0)] if p[1] < 1.0 else
-              [("Spine", 1.0)] if p[1] < 1.16 else [("Spine", 0.5), ("Chest", 0.5)] if p[1] < 1.2 else
-              [("Chest", 1.0)])
+    m.bind_by(lambda p: [("hips", 1.0)] if p[1] < 1.0 else
+              [("spine", 1.0)] if p[1] < 1.16 else [("spine", 0.5), ("chest", 0.5)] if p[1] < 1.2 else
+              [("chest", 1.0)])
     # a zip and a hem in the darker trim
-    trim = M.box(0.02, 0.4, 0.01, s["jacket_trim"], (0, 1.2, dp * 0.93)).bind("Chest")
+    trim = M.box(0.02, 0.4, 0.01, s["jacket_trim"], (0, 1.2, dp * 0.93)).bind("chest")
     hem_rings = [M.ring((0, y, -0.01), wa * 1.06, dp * 0.92, sides, phase=math.pi / 8) for y in (0.95, 1.0)]
-    hem = M.loft(hem_rings, s["jacket_trim"] if not s["torn"] else P.shade(s["jacket"], 0.8)).bind("Hips")
+    hem = M.loft(hem_rings, s["jacket_trim"] if not s["torn"] else P.shade(s["jacket"], 0.8)).bind("hips")
     if s["torn"]:  # ragged hem: every other corner pulled down
         hem.map(lambda p: (p[0], p[1] - 0.05 if p[1] < 0.97 and (int((math.atan2(p[2], p[0]) + 4) * 2.5) % 2)
                            else p[1], p[2]))
     m.merge(trim, hem)
     if s["scarf"] is not None:
         scarf = M.loft([M.ring((0, y, -0.015), r, r * 0.85, 7) for y, r in ((1.44, 0.085), (1.5, 0.07))],
-                       s["scarf"]).bind("Chest")
+                       s["scarf"]).bind("chest")
         tail = M.bevel_box(0.06, 0.16, 0.02, 0.008, s["scarf"], (0.04, 1.38, 0.105)).rotate((0, 0, 1), 10,
                                                                                             (0.04, 1.45, 0.1))
-        m.merge(scarf, tail.bind("Chest"))
+        m.merge(scarf, tail.bind("chest"))
     return m
 
 
 def neck(style):
-    return M.cylinder(0.045, 0.12, 6, style["skin"]).translate(0, 1.46, -0.01).bind("Neck")
+    return M.cylinder(0.045, 0.12, 6, style["skin"]).translate(0, 1.46, -0.01).bind("neck")
 
 
 def arm(style, side):
     s = style
     sx = 1.0 if side == "L" else -1.0
     r = R.Rig()
-    sh, el, wr = r.rest["UpperArm_" + side], r.rest["LowerArm_" + side], r.rest["Hand_" + side]
+    sh, el, wr = r.rest["upper_arm_" + side.lower()], r.rest["lower_arm_" + side.lower()], r.rest["hand_" + side.lower()]
     k = s["limb"]
     shoulder = vm.add(sh, (-sx * 0.02, 0.02, 0))
     pts = [shoulder, vm.lerp(sh, el, 0.5), el, vm.lerp(el, wr, 0.55), vm.add(wr, (0, 0.02, 0))]
-    up, lo = "UpperArm_" + side, "LowerArm_" + side
+    up, lo = "upper_arm_" + side.lower(), "lower_arm_" + side.lower()
     weights = [[(up, 1.0)], [(up, 1.0)], [(up, 0.5), (lo, 0.5)], [(lo, 1.0)], [(lo, 1.0)]]
     radii = [0.06 * k, 0.05 * k, 0.043 * k, 0.04 * k, 0.034 * k]
     m = limb(pts, radii, 6, s["jacket"], weights)
@@ -130,7 +130,7 @@ def arm(style, side):
                                                                                       (0, wr[1], wr[2]))
     fingers = M.box(0.045, 0.012, 0.075, P.shade(s["skin"], 0.9), (wr[0] + sx * 0.008, wr[1] - 0.085,
                                                                    wr[2] + 0.005))
-    m.merge(hand.merge(thumb, fingers).bind("Hand_" + side))
+    m.merge(hand.merge(thumb, fingers).bind("hand_" + side.lower()))
     return m
 
 
@@ -138,15 +138,15 @@ def pelvis(style):
     s = style
     rings = [M.ring((0, y, -0.01), rx, rz, 8, phase=math.pi / 8)
              for y, rx, rz in ((0.8, 0.1, 0.08), (0.88, 0.15, 0.1), (1.0, s["waist"] * 0.98, 0.1))]
-    m = M.loft(rings, s["trousers"], cap_start=False).bind("Hips")
+    m = M.loft(rings, s["trousers"], cap_start=False).bind("hips")
     # the crotch: drop the centre of the lower ring between the legs
     belt = M.loft([M.ring((0, y, -0.01), s["waist"] + 0.008, 0.108, 8, phase=math.pi / 8) for y in (0.955, 0.995)],
-                  s["belt"]).bind("Hips")
-    buckle = M.box(0.05, 0.04, 0.02, s["buckle"], (0, 0.975, 0.1)).bind("Hips")
+                  s["belt"]).bind("hips")
+    buckle = M.box(0.05, 0.04, 0.02, s["buckle"], (0, 0.975, 0.1)).bind("hips")
     pouch = M.box(0.08, 0.09, 0.05, s["bag_dark"], (0.13, 0.93, 0.03)).rotate((0, 1, 0), 30, (0.13, 0, 0))
     m.merge(belt, buckle)
     if s["backpack"]:
-        m.merge(pouch.bind("Hips"))
+        m.merge(pouch.bind("hips"))
     return m
 
 
@@ -154,11 +154,11 @@ def leg(style, side):
     s = style
     sx = 1.0 if side == "L" else -1.0
     r = R.Rig()
-    hp, kn, an = r.rest["UpperLeg_" + side], r.rest["LowerLeg_" + side], r.rest["Foot_" + side]
-    up, lo, ft = "UpperLeg_" + side, "LowerLeg_" + side, "Foot_" + side
+    hp, kn, an = r.rest["upper_leg_" + side.lower()], r.rest["lower_leg_" + side.lower()], r.rest["foot_" + side.lower()]
+    up, lo, ft = "upper_leg_" + side.lower(), "lower_leg_" + side.lower(), "foot_" + side.lower()
     k = s["limb"]
     pts = [vm.add(hp, (0, 0.06, 0)), vm.lerp(hp, kn, 0.45), kn, vm.lerp(kn, an, 0.5), vm.add(an, (0, 0.15, 0))]
-    weights = [[("Hips", 0.3), (up, 0.7)], [(up, 1.0)], [(up, 0.5), (lo, 0.5)], [(lo, 1.0)], [(lo, 1.0)]]
+    weights = [[("hips", 0.3), (up, 0.7)], [(up, 1.0)], [(up, 0.5), (lo, 0.5)], [(lo, 1.0)], [(lo, 1.0)]]
     m = limb(pts, [0.085 * k, 0.072 * k, 0.058 * k, 0.055 * k, 0.048 * k], 6, s["trousers"], weights)
     if s["torn"] and side == "R":  # one trouser leg torn off below the knee
         m = limb(pts[:3], [0.085 * k, 0.072 * k, 0.058 * k], 6, s["trousers"], weights[:3])
@@ -190,7 +190,7 @@ def backpack(style):
         strap = M.box(0.035, 0.3, 0.012, s["belt"], (x, 1.28, 0.115)).rotate((1, 0, 0), -6, (0, 1.28, 0.1))
         over = M.box(0.035, 0.012, 0.24, s["belt"], (x * 1.1, 1.455, -0.03))
         m.merge(strap, over)
-    return m.bind("Chest")
+    return m.bind("chest")
 
 
 def build(style):

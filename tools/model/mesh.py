@@ -167,10 +167,10 @@ class Mesh:
 
 
 def mirror_name(bone):
-    if bone.endswith("_L"):
-        return bone[:-2] + "_R"
-    if bone.endswith("_R"):
-        return bone[:-2] + "_L"
+    if bone.endswith("_l"):
+        return bone[:-2] + "_r"
+    if bone.endswith("_r"):
+        return bone[:-2] + "_l"
     return bone
 
 

@@ -11,31 +11,31 @@ from . import vmath as vm
 # (bone, parent, rest position in metres). The order is the skin's joint order: index 17 is the head attachment
 # and the last entry the right hand's tool attachment, which the game's bone list relies on.
 HUMANOID = [
-    ("Hips", None, (0.0, 0.95, 0.0)),
-    ("Spine", "Hips", (0.0, 1.07, 0.0)),
-    ("Chest", "Spine", (0.0, 1.24, -0.01)),
-    ("Neck", "Chest", (0.0, 1.47, -0.02)),
-    ("Head", "Neck", (0.0, 1.56, 0.0)),
-    ("UpperArm_L", "Chest", (0.2, 1.42, -0.02)),
-    ("LowerArm_L", "UpperArm_L", (0.23, 1.15, -0.02)),
-    ("Hand_L", "LowerArm_L", (0.245, 0.91, 0.0)),
-    ("UpperArm_R", "Chest", (-0.2, 1.42, -0.02)),
-    ("LowerArm_R", "UpperArm_R", (-0.23, 1.15, -0.02)),
-    ("Hand_R", "LowerArm_R", (-0.245, 0.91, 0.0)),
-    ("UpperLeg_L", "Hips", (0.1, 0.91, 0.0)),
-    ("LowerLeg_L", "UpperLeg_L", (0.1, 0.5, 0.0)),
-    ("Foot_L", "LowerLeg_L", (0.1, 0.085, -0.01)),
-    ("UpperLeg_R", "Hips", (-0.1, 0.91, 0.0)),
-    ("LowerLeg_R", "UpperLeg_R", (-0.1, 0.5, 0.0)),
-    ("Foot_R", "LowerLeg_R", (-0.1, 0.085, -0.01)),
-    ("HeadRoot", "Head", (0.0, 1.56, 0.0)),
-    ("WeaponRoot", "Hand_R", (-0.25, 0.83, 0.03)),
+    ("hips", None, (0.0, 0.95, 0.0)),
+    ("spine", "hips", (0.0, 1.07, 0.0)),
+    ("chest", "spine", (0.0, 1.24, -0.01)),
+    ("neck", "chest", (0.0, 1.47, -0.02)),
+    ("head", "neck", (0.0, 1.56, 0.0)),
+    ("upper_arm_l", "chest", (0.2, 1.42, -0.02)),
+    ("lower_arm_l", "upper_arm_l", (0.23, 1.15, -0.02)),
+    ("hand_l", "lower_arm_l", (0.245, 0.91, 0.0)),
+    ("upper_arm_r", "chest", (-0.2, 1.42, -0.02)),
+    ("lower_arm_r", "upper_arm_r", (-0.23, 1.15, -0.02)),
+    ("hand_r", "lower_arm_r", (-0.245, 0.91, 0.0)),
+    ("upper_leg_l", "hips", (0.1, 0.91, 0.0)),
+    ("lower_leg_l", "upper_leg_l", (0.1, 0.5, 0.0)),
+    ("foot_l", "lower_leg_l", (0.1, 0.085, -0.01)),
+    ("upper_leg_r", "hips", (-0.1, 0.91, 0.0)),
+    ("lower_leg_r", "upper_leg_r", (-0.1, 0.5, 0.0)),
+    ("foot_r", "lower_leg_r", (-0.1, 0.085, -0.01)),
+    ("head_root", "head", (0.0, 1.56, 0.0)),
+    ("weapon_root", "hand_r", (-0.25, 0.83, 0.03)),
 ]
 
-HEAD_ATTACHMENT = "HeadRoot"
-TOOL_ATTACHMENT = "WeaponRoot"
-ROOT_BONE = "Hips"
-UPPER_BODY_BONE = "Spine"
+HEAD_ATTACHMENT = "head_root"
+TOOL_ATTACHMENT = "weapon_root"
+ROOT_BONE = "hips"
+UPPER_BODY_BONE = "spine"
 
 
 class Rig:
@@ -81,18 +81,18 @@ class Pose:
 def swing_arm(pose, side, forward=0.0, out=0.0, elbow=0.0, twist=0.0):
     """Arm angles in degrees: forward raises the arm to the front, out away from the body, elbow bends forward."""
     s = 1.0 if side == "L" else -1.0
-    pose.turn("UpperArm_" + side, x=-forward, z=s * out, y=s * twist)
-    pose.turn("LowerArm_" + side, x=-elbow)
+    pose.turn("upper_arm_" + side.lower(), x=-forward, z=s * out, y=s * twist)
+    pose.turn("lower_arm_" + side.lower(), x=-elbow)
 
 
 def reach_leg(rig, pose, side, ankle, foot_pitch=0.0):
     """Bends a leg so its ankle lands on a point in the rig's space, knee forward; the foot points straight ahead
     (+z), pitched `foot_pitch` degrees (positive lifts the toes), so a planted foot does not twist."""
-    ul, ll, ft = "UpperLeg_" + side, "LowerLeg_" + side, "Foot_" + side
+    ul, ll, ft = "upper_leg_" + side.lower(), "lower_leg_" + side.lower(), "foot_" + side.lower()
     for b in (ul, ll, ft):
         pose.rot.pop(b, None)
     world = rig.solve(pose)
-    hp, hq = world["Hips"]
+    hp, hq = world["hips"]
     H = world[ul][0]
     a, b = rig.length(ul, ll), rig.length(ll, ft)
     d = vm.sub(ankle, H)
@@ -148,13 +148,13 @@ def gait(rig, period, stride, duty, lift, bob, in_place=False, hips_height=None,
     figure that stays at the origin instead (NPCs, whose navigation moves them). `shift` moves where the feet land
     relative to the hips (negative: further back). `upper(pose, phase)` adds the arms, chest and head.
     """
-    hy = rig.rest["Hips"][1] if hips_height is None else hips_height
-    ay = rig.rest["Foot_L"][1]
+    hy = rig.rest["hips"][1] if hips_height is None else hips_height
+    ay = rig.rest["foot_l"][1]
     speed = stride / period
 
     def planted(side, cycle, off):
-        x = rig.rest["Foot_" + side][0] + (stance_width if side == "L" else -stance_width)
-        z = (cycle - off) * period * speed + stride * duty / 2.0 + shift + rig.rest["Foot_" + side][2]
+        x = rig.rest["foot_" + side.lower()][0] + (stance_width if side == "L" else -stance_width)
+        z = (cycle - off) * period * speed + stride * duty / 2.0 + shift + rig.rest["foot_" + side.lower()][2]
         return (x, ay, z)
 
     def stance(ankle, s):
@@ -191,8 +191,8 @@ def gait(rig, period, stride, duty, lift, bob, in_place=False, hips_height=None,
         y = hy - bob * (0.5 + 0.5 * math.cos(4 * math.pi * (ph - duty / 2.0)))
         # weight shifts over the foot that is down; the hip swings forward with its own leg
         over = math.cos(2 * math.pi * (ph - duty / 2.0))
-        p = Pose(hips=(sway * over, y, hz + rig.rest["Hips"][2]))
-        p.turn("Hips", x=lean, y=-twist * math.cos(2 * math.pi * ph), z=2.5 * over)
+        p = Pose(hips=(sway * over, y, hz + rig.rest["hips"][2]))
+        p.turn("hips", x=lean, y=-twist * math.cos(2 * math.pi * ph), z=2.5 * over)
         for side in ("L", "R"):
             ankle, pitch = foot(side, t)
             reach_leg(rig, p, side, ankle, pitch)
@@ -211,7 +211,7 @@ def reach_error(rig, clip):
     for p in clip.poses:
         world = rig.solve(p)
         for side, target in getattr(p, "targets", {}).items():
-            worst = max(worst, vm.length(vm.sub(world["Foot_" + side][0], target)))
+            worst = max(worst, vm.length(vm.sub(world["foot_" + side.lower()][0], target)))
     return worst
 
 
@@ -228,8 +228,8 @@ def keyed(rig, keys, plant=None):
         t0, a, ha = keys[k]
         t1, b, hb = keys[min(k + 1, len(keys) - 1)]
         s = 0.0 if t1 <= t0 else ease(min(1.0, max(0.0, (t - t0) / (t1 - t0))))
-        ha = ha or rig.rest["Hips"]
-        hb = hb or rig.rest["Hips"]
+        ha = ha or rig.rest["hips"]
+        hb = hb or rig.rest["hips"]
         p = Pose(hips=vm.lerp(ha, hb, s))
         for bone in set(a) | set(b):
             ea, eb = a.get(bone, (0, 0, 0)), b.get(bone, (0, 0, 0))

@@ -1,8 +1,9 @@
 """Ground for a play map: rolling land with colour patches and worn paths, closed on every side by cliffs topped
 with forest, so the edge of the world is never in view; and the height field the game samples.
 
-Heights are worked out in the game's own frame (x right, z forward, metres) and the mesh is written into glTF by
-the usual rule (glTF x = -game x; see the README), so the height field stays in game coordinates.
+Heights are worked out in the game's own frame (x right, z forward, metres). The mesh is built in the modelling
+frame (game x negated), which the glTF writer and the game's loader between them bring back to the game's frame,
+so the height field and the drawn ground agree in game coordinates.
 
 The ground is split into square tiles (nodes "Ground_<i>_<j>") so a renderer can cull what is off screen; the
 rim's trees are merged into the tiles they stand on. Each grid cell is two triangles split along the diagonal
@@ -127,7 +128,8 @@ class HeightField:
 
 
 def to_gltf(p):
-    """A game-space point in glTF terms (the x axis flips between the two; see the README)."""
+    """A game-space point in the modelling frame (x flips; the writer's half turn and the loader's z mirror then
+    take it back to the game's frame unchanged)."""
     return (-p[0], p[1], p[2])
 
 

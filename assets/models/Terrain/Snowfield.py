@@ -2,7 +2,7 @@
 from model import terrain
 
 LAND = terrain.Landscape(
-    "snowfield", seed=303, hills=1.8, biome="snow", logs=2, pebbles=50,
+    "Snowfield", seed=303, hills=1.8, biome="snow", logs=2, pebbles=50,
     paths=[[(-30.0, -40.0), (-10.0, -16.0), (4.0, 6.0), (10.0, 40.0)]])
 
 

@@ -2,7 +2,7 @@
 from model import terrain
 
 LAND = terrain.Landscape(
-    "ruins", seed=505, hills=1.3, biome="ruin", logs=6, pebbles=90, flat=[(-10.0, 6.0, 12.0), (16.0, -14.0, 8.0)],
+    "Ruins", seed=505, hills=1.3, biome="ruin", logs=6, pebbles=90, flat=[(-10.0, 6.0, 12.0), (16.0, -14.0, 8.0)],
     paths=[[(-44.0, 10.0), (-10.0, 6.0), (16.0, -14.0), (40.0, -30.0)]])
 
 
