@@ -78,6 +78,12 @@ class ModelBake(unittest.TestCase):
         (self.src / "assets" / "models" / "props" / "probe.py").write_text(PROBE.replace("0.3, 0.5", "0.4, 0.5"))
         self.assertEqual(self.bake()[0], [])
         self.assertNotEqual(path.stat().st_mtime_ns, mtime)
+        # a renamed source takes its old output with it
+        (self.src / "assets" / "models" / "props" / "probe.py").rename(self.src / "assets" / "models" / "props" / "p2.py")
+        self.assertEqual(self.bake()[0], [])
+        self.assertFalse(path.exists())
+        self.assertFalse(path.with_suffix(".bin").exists())
+        self.assertEqual(gltf.check(str(path.with_name("p2.gltf"))), [])
 
     def test_broken_source_reports_and_leaves_nothing(self):
         (self.src / "assets" / "models" / "props" / "bad.py").write_text("def build():\n    return 1 / 0\n")

@@ -41,13 +41,17 @@ def bake(source_root, out_root, stamp, jobs):
         return []
     kit = sorted(KIT.glob("*.py"))
     todo = []
+    models_out = pathlib.Path(out_root) / "Models"
+    expected = set()
     for src in sorted(folder.rglob("*.py")):
         rel = src.relative_to(folder).with_suffix("")
-        out = pathlib.Path(out_root) / "Models" / rel.with_suffix(".gltf")
+        out = models_out / rel.with_suffix(".gltf")
+        expected.add(rel.as_posix())
         key = "models/" + rel.as_posix()
         changed = stamp.changed(key, src, *kit)
         if changed or not out.exists():
             todo.append((key, src, out))
+    _prune(models_out, expected)
     if not todo:
         return []
     errors = []
@@ -67,3 +71,19 @@ def bake(source_root, out_root, stamp, jobs):
                 except OSError:
                     pass
     return errors
+
+
+def _prune(models_out, expected):
+    """Removes baked files whose source is gone (renamed or deleted), so the game cannot load a stale model."""
+    if not models_out.is_dir():
+        return
+    for path in sorted(models_out.rglob("*")):
+        if not path.is_file():
+            continue
+        rel = path.relative_to(models_out).as_posix()
+        stem = rel.split(".", 1)[0]
+        if stem not in expected:
+            path.unlink()
+    for path in sorted(models_out.rglob("*"), reverse=True):
+        if path.is_dir() and not any(path.iterdir()):
+            path.rmdir()

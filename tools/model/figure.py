@@ -101,13 +101,14 @@ def neck(style):
 
 def arm(style, side):
     s = style
+    sd = side.lower()
     sx = 1.0 if side == "L" else -1.0
     r = R.Rig()
-    sh, el, wr = r.rest["upper_arm_" + side.lower()], r.rest["lower_arm_" + side.lower()], r.rest["hand_" + side.lower()]
+    sh, el, wr = r.rest["upper_arm_" + sd], r.rest["lower_arm_" + sd], r.rest["hand_" + sd]
     k = s["limb"]
     shoulder = vm.add(sh, (-sx * 0.02, 0.02, 0))
     pts = [shoulder, vm.lerp(sh, el, 0.5), el, vm.lerp(el, wr, 0.55), vm.add(wr, (0, 0.02, 0))]
-    up, lo = "upper_arm_" + side.lower(), "lower_arm_" + side.lower()
+    up, lo = "upper_arm_" + sd, "lower_arm_" + sd
     weights = [[(up, 1.0)], [(up, 1.0)], [(up, 0.5), (lo, 0.5)], [(lo, 1.0)], [(lo, 1.0)]]
     radii = [0.06 * k, 0.05 * k, 0.043 * k, 0.04 * k, 0.034 * k]
     m = limb(pts, radii, 6, s["jacket"], weights)
@@ -130,7 +131,7 @@ def arm(style, side):
                                                                                       (0, wr[1], wr[2]))
     fingers = M.box(0.045, 0.012, 0.075, P.shade(s["skin"], 0.9), (wr[0] + sx * 0.008, wr[1] - 0.085,
                                                                    wr[2] + 0.005))
-    m.merge(hand.merge(thumb, fingers).bind("hand_" + side.lower()))
+    m.merge(hand.merge(thumb, fingers).bind("hand_" + sd))
     return m
 
 
@@ -152,10 +153,10 @@ def pelvis(style):
 
 def leg(style, side):
     s = style
-    sx = 1.0 if side == "L" else -1.0
+    sd = side.lower()
     r = R.Rig()
-    hp, kn, an = r.rest["upper_leg_" + side.lower()], r.rest["lower_leg_" + side.lower()], r.rest["foot_" + side.lower()]
-    up, lo, ft = "upper_leg_" + side.lower(), "lower_leg_" + side.lower(), "foot_" + side.lower()
+    hp, kn, an = r.rest["upper_leg_" + sd], r.rest["lower_leg_" + sd], r.rest["foot_" + sd]
+    up, lo, ft = "upper_leg_" + sd, "lower_leg_" + sd, "foot_" + sd
     k = s["limb"]
     pts = [vm.add(hp, (0, 0.06, 0)), vm.lerp(hp, kn, 0.45), kn, vm.lerp(kn, an, 0.5), vm.add(an, (0, 0.15, 0))]
     weights = [[("hips", 0.3), (up, 0.7)], [(up, 1.0)], [(up, 0.5), (lo, 0.5)], [(lo, 1.0)], [(lo, 1.0)]]
@@ -173,7 +174,6 @@ def leg(style, side):
     foot.bend(lambda p: (0.0, -0.02 if p[2] > an[2] + 0.1 and p[1] > 0.05 else 0.0, 0.0))  # toe slopes down
     sole = M.box(0.106, 0.025, 0.245, s["soles"], (an[0], 0.0125, an[2] + 0.05))
     m.merge(shaft, foot.merge(sole).bind(ft))
-    del sx
     return m
 
 

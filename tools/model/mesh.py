@@ -263,9 +263,7 @@ def loft(rings, colour, cap_start=True, cap_end=True):
             k1 = (k + 1) % n
             m.face([ids[i][k], ids[i + 1][k], ids[i + 1][k1], ids[i][k1]], colour, outward_from=c)
     if cap_start:
-        out = vm.add(cens[0], vm.sub(cens[0], cens[1]))
-        m.face(ids[0], colour, outward_from=vm.lerp(cens[0], cens[1], 1.0))
-        del out
+        m.face(ids[0], colour, outward_from=cens[1])
     if cap_end:
         m.face(ids[-1], colour, outward_from=cens[-2])
     return m

@@ -8,5 +8,6 @@ SEED = 23
 
 def build():
     stump, trunk = flora.tree("pine", SEED)
-    return Model("Tree_pine", [Node("Tree", children=[Node("Stump", stump), Node("Trunk", trunk, translation=(0, flora.CUT, 0))])],
+    parts = [Node("Stump", stump), Node("Trunk", trunk, translation=(0, flora.CUT, 0))]
+    return Model("TreePine", [Node("Tree", children=parts)],
                  extras={"kind": "tree", "trunk": "Trunk", "stump": "Stump", "cutHeight": flora.CUT})
