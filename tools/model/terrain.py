@@ -83,8 +83,9 @@ def height(land, x, z):
     h -= 0.12 * (1 - _smooth(d / 1.6))
     if land.lake:
         lx, lz, lr, depth = land.lake
+        # the land keeps above the water away from the lake, and shelves down into it near the shore
         k = 1 - _smooth((math.hypot(x - lx, z - lz) - lr * 0.6) / (lr * 0.6))
-        h = h * (1 - k) - depth * k + 0.3 * (1 - k) * k
+        h = max(h, 0.25) * (1 - k) - depth * k + 0.3 * (1 - k) * k
     # the rim: beyond the walkable square the ground climbs into a broken cliff
     edge = max(abs(x), abs(z)) - land.half
     if edge > -4.0:
@@ -205,8 +206,8 @@ def _ground_colour(land, biome, pts, cx, cz):
     if land.lake:
         lx, lz, lr, _ = land.lake
         d = math.hypot(cx - lx, cz - lz)
-        if d < lr * 1.15:
-            return P.mix(P.EARTH_LIGHT, P.SNOW, 0.25) if d > lr * 0.9 else P.shade(P.EARTH_LIGHT, 0.75)
+        if d < lr * 1.0:  # a sandy margin, darker where the water has wet it
+            return P.mix(P.EARTH_LIGHT, P.SNOW, 0.25) if d > lr * 0.8 else P.shade(P.EARTH_LIGHT, 0.75)
     g = biome["ground"]
     patch = noise.fbm(cx / 14.0, 0.5, cz / 14.0, land.seed + 3, 2) + 0.25 * noise.fbm(cx / 3, 0, cz / 3, land.seed + 4, 1)
     col = g[0] if patch > 0.15 else g[1] if patch > -0.3 else g[2]
