@@ -60,6 +60,7 @@ def head(style):
         for k, (x, z) in enumerate([(0.05, 0.0), (-0.04, -0.04), (0.0, -0.07), (-0.06, 0.03)]):
             t = M.lathe([(0.03, 0.0), (0.0, 0.06)], 4, s["hair"]).rotate((0, 0, 1), 25 * (k - 1.5))
             h.merge(t.translate(x, y0 + 0.215, z))
+    h.scale(1.1).translate(0, -y0 * 0.1, 0)  # a touch large, as the style likes: faces read from afar
     return h.bind("head")
 
 
@@ -138,7 +139,7 @@ def arm(style, side):
 def pelvis(style):
     s = style
     rings = [M.ring((0, y, -0.01), rx, rz, 8, phase=math.pi / 8)
-             for y, rx, rz in ((0.8, 0.1, 0.08), (0.88, 0.15, 0.1), (1.0, s["waist"] * 0.98, 0.1))]
+             for y, rx, rz in ((0.8, 0.13, 0.09), (0.88, 0.16, 0.105), (1.0, s["waist"] * 0.98, 0.1))]
     m = M.loft(rings, s["trousers"], cap_start=False).bind("hips")
     # the crotch: drop the centre of the lower ring between the legs
     belt = M.loft([M.ring((0, y, -0.01), s["waist"] + 0.008, 0.108, 8, phase=math.pi / 8) for y in (0.955, 0.995)],
@@ -160,9 +161,9 @@ def leg(style, side):
     k = s["limb"]
     pts = [vm.add(hp, (0, 0.06, 0)), vm.lerp(hp, kn, 0.45), kn, vm.lerp(kn, an, 0.5), vm.add(an, (0, 0.15, 0))]
     weights = [[("hips", 0.3), (up, 0.7)], [(up, 1.0)], [(up, 0.5), (lo, 0.5)], [(lo, 1.0)], [(lo, 1.0)]]
-    m = limb(pts, [0.085 * k, 0.072 * k, 0.058 * k, 0.055 * k, 0.048 * k], 6, s["trousers"], weights)
+    m = limb(pts, [0.098 * k, 0.08 * k, 0.062 * k, 0.058 * k, 0.05 * k], 6, s["trousers"], weights)
     if s["torn"] and side == "R":  # one trouser leg torn off below the knee
-        m = limb(pts[:3], [0.085 * k, 0.072 * k, 0.058 * k], 6, s["trousers"], weights[:3])
+        m = limb(pts[:3], [0.098 * k, 0.08 * k, 0.062 * k], 6, s["trousers"], weights[:3])
         m.merge(limb(pts[2:], [0.045 * k, 0.045 * k, 0.038 * k], 6, s["skin"], weights[2:]))
     # knee pad on the left, worn armour
     if s["pauldron"] and side == "L":
