@@ -115,6 +115,30 @@ class ModelBake(unittest.TestCase):
                 self.assertNotEqual(gltf.check(str(path)), [])
 
 
+class ContactSheet(unittest.TestCase):
+    def test_sheet_draws_model_and_clip_frames(self):
+        import struct
+        import zlib
+        sys.path.insert(0, str(REPO / "tools" / "sheet"))
+        import sheet
+        root = pathlib.Path(tempfile.mkdtemp())
+        try:
+            src = root / "probe.py"
+            src.write_text(PROBE)
+            self.assertEqual(models._bake_one(src, root / "probe.gltf"), [])
+            sheet.CELL, sheet.SUPER = 48, 1
+            lines, _ = sheet.sheet_for(str(root / "probe.gltf"), str(root / "probe.png"))
+            self.assertIn("walk", lines[1])
+            data = (root / "probe.png").read_bytes()
+            self.assertEqual(data[:8], b"\x89PNG\r\n\x1a\n")
+            width, height = struct.unpack(">II", data[16:24])
+            self.assertEqual((width, height), (48 * sheet.FRAMES, 48 * 2))  # rest row and one clip row
+            raw = zlib.decompress(data[data.index(b"IDAT") + 4:data.index(b"IEND") - 8])
+            self.assertGreater(len(set(raw)), 20, "the model is drawn, not just the background")
+        finally:
+            shutil.rmtree(root)
+
+
 class Motion(unittest.TestCase):
     def test_survivor_feet_do_not_slide(self):
         import runpy

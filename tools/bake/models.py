@@ -13,6 +13,7 @@ import traceback
 
 TOOLS = pathlib.Path(__file__).resolve().parent.parent
 KIT = TOOLS / "model"
+PERSON_TRIANGLES = (600, 1500)  # the art guide's range for a character
 
 
 def _bake_one(source, out_path):
@@ -29,7 +30,11 @@ def _bake_one(source, out_path):
         if not isinstance(model, gltf.Model):
             return [f"{source}: build() did not return a model"]
         gltf.write(model, str(out_path))
-        return [f"{source}: {e}" for e in gltf.check(str(out_path))]
+        errors = [f"{source}: {e}" for e in gltf.check(str(out_path))]
+        tris = model.triangles()
+        if model.extras.get("kind") == "humanoid" and tris and not PERSON_TRIANGLES[0] <= tris <= PERSON_TRIANGLES[1]:
+            errors.append(f"{source}: a person has {tris} triangles, outside {PERSON_TRIANGLES[0]}..{PERSON_TRIANGLES[1]}")
+        return errors
     except Exception:  # a broken source must not stop the others; its trace is the useful message
         return [f"{source}: {traceback.format_exc().strip()}"]
 

@@ -14,7 +14,7 @@ RUN_PERIOD, RUN_STRIDE = 0.6, 3.0  # 5 m/s, the speed of a full push on the stic
 def idle(rig):
     def pose_at(t):
         b = math.sin(2 * math.pi * t / 3.0)  # one breath every three seconds
-        p = R.Pose(hips=(0.01 * math.sin(2 * math.pi * t / 6.0), 0.935 - 0.004 * b, 0.0))
+        p = R.Pose(hips=(0.0, 0.935 - 0.004 * b, 0.0))  # no sideways drift: the hips' travel moves the body
         p.turn("hips", y=2.0 * math.sin(2 * math.pi * t / 6.0))
         for side in ("L", "R"):
             a = rig.rest["foot_" + side.lower()]
@@ -38,7 +38,7 @@ def walk(rig):
         R.swing_arm(p, "R", forward=22 * c, out=6, elbow=18 + 10 * max(0.0, c))
         R.swing_arm(p, "L", forward=-22 * c, out=6, elbow=18 + 10 * max(0.0, -c))
     pose_at, speed = R.gait(rig, WALK_PERIOD, WALK_STRIDE, duty=0.6, lift=0.09, bob=0.025, hips_height=0.91,
-                            upper=upper, shift=-0.04)
+                            upper=upper, shift=-0.04, sway=0.0)
     return R.Clip("walk", WALK_PERIOD, pose_at, rate=24, cycleDistance=WALK_STRIDE, speed=speed, rootMotion=True)
 
 
@@ -51,7 +51,7 @@ def run(rig):
         R.swing_arm(p, "R", forward=10 + 45 * c, out=10, elbow=80 + 15 * c)
         R.swing_arm(p, "L", forward=10 - 45 * c, out=10, elbow=80 - 15 * c)
     pose_at, speed = R.gait(rig, RUN_PERIOD, RUN_STRIDE, duty=0.26, lift=0.22, bob=0.035, hips_height=0.85,
-                            upper=upper, shift=-0.03, lean=4.0, twist=9.0, sway=0.01)
+                            upper=upper, shift=-0.03, lean=4.0, twist=9.0, sway=0.0)
     return R.Clip("run", RUN_PERIOD, pose_at, rate=30, cycleDistance=RUN_STRIDE, speed=speed, rootMotion=True)
 
 
