@@ -104,10 +104,12 @@ def tree(kind, seed):
         bark = _bark(0.17, 0.08, h, 6, P.shade(P.SNOW, 0.92), seed, lean=(rng.uniform(-0.5, 0.5), 0.2), flare=1.25)
         marks = random.Random(seed + 3)
         bark.paint_by(lambda c, n, old: P.PANEL_RAISED if marks.random() < 0.18 else old)
-        for k in range(3):
-            y = h * (0.55 + 0.18 * k)
-            blob = _blob(rng.uniform(1.0, 1.15) * (1.0 - 0.18 * k), P.GRASS_LIGHT, seed + 20 + k, (1.0, 1.25, 1.0))
-            blob.translate(rng.uniform(-0.3, 0.3) + (0.3 if k == 2 else 0.0), y, rng.uniform(-0.3, 0.3))
+        for k in range(4):  # loose clumps up one side and the other, so the pale trunk shows between them
+            y = h * (0.5 + 0.14 * k)
+            a = k * 2.3 + rng.uniform(-0.4, 0.4)
+            off = 0.45 if k < 3 else 0.0
+            blob = _blob(rng.uniform(0.7, 0.85) * (1.0 - 0.1 * k), P.GRASS_LIGHT, seed + 20 + k, (1.0, 1.3, 1.0))
+            blob.translate(math.cos(a) * off, y, math.sin(a) * off)
             crown.merge(_leaf_colours(blob, seed + k, (P.shade(P.GRASS_LIGHT, 1.12), P.GRASS_LIGHT, P.GRASS)))
     stump, above = _split(bark)
     above.merge(crown).translate(0, -CUT, 0)

@@ -231,6 +231,42 @@ def downsample(pixels, n, k):
     return out
 
 
+FONT = {  # 3 x 5 pixel capitals and digits for captions, one string of five rows per glyph
+    "A": "010101111101101", "B": "110101110101110", "C": "011100100100011", "D": "110101101101110",
+    "E": "111100110100111", "F": "111100110100100", "G": "011100101101011", "H": "101101111101101",
+    "I": "111010010010111", "J": "001001001101010", "K": "101101110101101", "L": "100100100100111",
+    "M": "101111111101101", "N": "110101101101101", "O": "010101101101010", "P": "110101110100100",
+    "Q": "010101101110011", "R": "110101110101101", "S": "011100010001110", "T": "111010010010010",
+    "U": "101101101101111", "V": "101101101101010", "W": "101101111111101", "X": "101101010101101",
+    "Y": "101101010010010", "Z": "111001010100111", "0": "111101101101111", "1": "010110010010111",
+    "2": "110001010100111", "3": "110001010001110", "4": "101101111001001", "5": "111100110001110",
+    "6": "011100111101111", "7": "111001010010010", "8": "111101111101111", "9": "111101111001110",
+    ".": "000000000000010", "_": "000000000000111", "/": "001001010100100", "-": "000000111000000",
+    " ": "000000000000000",
+}
+
+
+def caption(pixels, size, text, scale=2):
+    """Writes text in the top left corner of a square picture, dark on a light backing."""
+    x0, y0 = 3, 3
+    width = len(text) * 4 * scale + 2
+    for y in range(y0 - 1, min(size, y0 + 5 * scale + 1)):
+        for x in range(x0 - 1, min(size, x0 + width)):
+            pixels[y * size + x] = tuple(0.94 * c + 0.06 for c in pixels[y * size + x])
+    for k, ch in enumerate(text.upper()):
+        glyph = FONT.get(ch, FONT[" "])
+        for row in range(5):
+            for col in range(3):
+                if glyph[row * 3 + col] == "1":
+                    for dy in range(scale):
+                        for dx in range(scale):
+                            x = x0 + (k * 4 + col) * scale + dx
+                            y = y0 + row * scale + dy
+                            if x < size and y < size:
+                                pixels[y * size + x] = (0.11, 0.13, 0.15)
+    return pixels
+
+
 def write_png(path, cells, cols, cell):
     rows = (len(cells) + cols - 1) // cols
     w, h = cols * cell, rows * cell
@@ -275,9 +311,13 @@ def picture(tris, yaw, pitch, lo, hi, shadow=True):
 def sheet_for(path, out_path):
     scene = Scene(path)
     rest = scene.triangles()
+    if not rest:  # a clip set: nothing of its own to draw
+        return [f"{os.path.basename(path)}: no meshes, {len(scene.clips)} clips"], None
     lo, hi = bounds(rest)
-    cells = [picture(rest, 35, 22, lo, hi), picture(rest, 215, 22, lo, hi), picture(rest, 90, 8, lo, hi),
-             picture(rest, 0, 60, lo, hi)]
+    name = os.path.splitext(os.path.basename(path))[0]
+    cells = [caption(picture(rest, 35, 22, lo, hi), CELL, f"{name} {len(rest)}"),
+             caption(picture(rest, 215, 22, lo, hi), CELL, "back"), caption(picture(rest, 90, 8, lo, hi), CELL, "side"),
+             caption(picture(rest, 0, 60, lo, hi), CELL, "top")]
     cols = max(FRAMES, len(cells))
     cells += [None] * (cols - len(cells))
     lines = [f"{os.path.basename(path)}: {sum(1 for _ in rest)} triangles; row 1 rest (front 3/4, back 3/4, "
@@ -294,12 +334,13 @@ def sheet_for(path, out_path):
             dz = (clo[2] + chi[2]) / 2 - (lo[2] + hi[2]) / 2
             flo = (lo[0] + dx, min(lo[1], clo[1]), lo[2] + dz)
             fhi = (hi[0] + dx, max(hi[1], chi[1]), hi[2] + dz)
-            row.append(picture(tris, 90 if name.startswith(("walk", "run")) else 35, 12, flo, fhi))
+            side = name.startswith(("walk", "run"))
+            row.append(caption(picture(tris, 90 if side else 35, 12, flo, fhi), CELL, f"{name} {t:.2f}"))
         cells += row + [None] * (cols - len(row))
         lines.append(f"  row {r + 2}: clip {name} ({length:.2f} s) at " +
                      ", ".join(f"{length * k / (FRAMES - 1):.2f}" for k in range(FRAMES)))
     write_png(out_path, cells, cols, CELL)
-    return lines, picture(rest, 35, 22, lo, hi)
+    return lines, caption(picture(rest, 35, 22, lo, hi), CELL, os.path.splitext(os.path.basename(path))[0])
 
 
 def main(argv):
@@ -318,7 +359,8 @@ def main(argv):
             if wanted and not any(w in rel for w in wanted):
                 continue
             lines, cell = sheet_for(p, os.path.join(out, os.path.splitext(rel)[0] + ".png"))
-            overview.append(cell)
+            if cell is not None:
+                overview.append(cell)
             print("\n".join(lines))
     if overview and not wanted:
         write_png(os.path.join(out, "all.png"), overview, 6, CELL)
