@@ -32,7 +32,8 @@ def _bake_one(source, out_path):
         gltf.write(model, str(out_path))
         errors = [f"{source}: {e}" for e in gltf.check(str(out_path))]
         tris = model.triangles()
-        if model.extras.get("kind") == "humanoid" and tris and not PERSON_TRIANGLES[0] <= tris <= PERSON_TRIANGLES[1]:
+        whole = model.extras.get("kind") == "humanoid" and "part" not in model.extras  # garments are a share
+        if whole and tris and not PERSON_TRIANGLES[0] <= tris <= PERSON_TRIANGLES[1]:
             errors.append(f"{source}: a person has {tris} triangles, outside {PERSON_TRIANGLES[0]}..{PERSON_TRIANGLES[1]}")
         return errors
     except Exception:  # a broken source must not stop the others; its trace is the useful message
