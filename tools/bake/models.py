@@ -1,8 +1,9 @@
 """Bakes the model sources (assets/models/**/*.py) into glTF under Models/.
 
 Each source is a short script over the modelling kit in tools/model with a `build()` that returns a
-`model.gltf.Model`. A source is rebaked when it, or any file of the kit, changed since the last bake, or when its
-output is missing. Sources run in separate processes; every written file is checked strictly before it counts.
+`model.gltf.Model`. A source is rebaked when it, another script in its folder, or any file of the kit changed
+since the last bake, or when its output is missing. Sources run in separate processes; every written file is
+checked strictly before it counts.
 """
 import concurrent.futures
 import os
@@ -54,7 +55,9 @@ def bake(source_root, out_root, stamp, jobs):
         out = models_out / rel.with_suffix(".gltf")
         expected.add(rel.as_posix())
         key = "models/" + rel.as_posix()
-        changed = stamp.changed(key, src, *kit)
+        # scripts of one folder may borrow from each other (a clip set from its character), so they count too
+        neighbours = sorted(p for p in src.parent.glob("*.py") if p != src)
+        changed = stamp.changed(key, src, *neighbours, *kit)
         if changed or not out.exists():
             todo.append((key, src, out))
     _prune(models_out, expected)
