@@ -87,6 +87,11 @@ def torso(style):
         hem.map(lambda p: (p[0], p[1] - 0.05 if p[1] < 0.97 and (int((math.atan2(p[2], p[0]) + 4) * 2.5) % 2)
                            else p[1], p[2]))
     m.merge(trim, hem)
+    if s["torn"]:  # old stains down the front and a rent at the side
+        stain = P.mix(P.DANGER, P.WOOD_DARK, 0.55)
+        m.merge(M.box(0.09, 0.12, 0.01, stain, (0.05, 1.27, dp * 0.97)).rotate((0, 0, 1), 12, (0.05, 1.27, 0)).bind("chest"),
+                M.box(0.06, 0.07, 0.01, stain, (-0.07, 1.12, dp * 0.9)).bind("spine"),
+                M.box(0.01, 0.1, 0.06, P.shade(s["skin"], 0.8), (-wa * 1.01, 1.1, 0.0)).bind("spine"))
     if s["scarf"] is not None:
         scarf = M.loft([M.ring((0, y, -0.015), r, r * 0.85, 7) for y, r in ((1.44, 0.085), (1.5, 0.07))],
                        s["scarf"]).bind("chest")
