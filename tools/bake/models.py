@@ -14,7 +14,7 @@ import traceback
 
 TOOLS = pathlib.Path(__file__).resolve().parent.parent
 KIT = TOOLS / "model"
-PERSON_TRIANGLES = (600, 1500)  # the art guide's range for a character
+PERSON_TRIANGLES = (600, 1500)  # triangles a whole character may have
 
 
 def _bake_one(source, out_path):

@@ -1,4 +1,4 @@
-"""The game's colours (sRGB hex from the art guide) and small shade variations of them.
+"""The game's palette (sRGB hex) and small shade variations of it.
 
 Colours are kept as sRGB triples 0..1 while modelling; the glTF writer turns them into linear COLOR_0 values, as
 glTF requires.

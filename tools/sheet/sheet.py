@@ -349,7 +349,7 @@ def main(argv):
         return 2
     src, out = argv[1], argv[2]
     wanted = argv[3:]
-    overview = []
+    gallery = []
     for root, _, files in sorted(os.walk(src)):
         for f in sorted(files):
             if not f.endswith(".gltf"):
@@ -360,10 +360,10 @@ def main(argv):
                 continue
             lines, cell = sheet_for(p, os.path.join(out, os.path.splitext(rel)[0] + ".png"))
             if cell is not None:
-                overview.append(cell)
+                gallery.append(cell)
             print("\n".join(lines))
-    if overview and not wanted:
-        write_png(os.path.join(out, "all.png"), overview, 6, CELL)
+    if gallery and not wanted:
+        write_png(os.path.join(out, "all.png"), gallery, 6, CELL)
     return 0
 
 
