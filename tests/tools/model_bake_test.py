@@ -60,13 +60,13 @@ class ModelBake(unittest.TestCase):
         names = [n["name"] for n in doc["nodes"]]
         for wanted in ("hips", "head_root", "weapon_root", "Body", "Legs", "Lid"):
             self.assertIn(wanted, names)
-        # in the game's frame (the loader mirrors z) the figure's right hand is on +x and it walks towards +z
+        # a standard file: the figure faces +z with its right hand on -x (the loader's x mirror puts it on +x)
         node = {n["name"]: n for n in doc["nodes"]}
-        self.assertGreater(sum(node[b]["translation"][0] for b in ("upper_arm_r", "lower_arm_r", "hand_r")), 0.2)
+        self.assertLess(sum(node[b]["translation"][0] for b in ("upper_arm_r", "lower_arm_r", "hand_r")), -0.2)
         walk = doc["animations"][0]
         hips = [c for c in walk["channels"] if c["target"]["path"] == "translation"][0]
         travel = gltf.read_accessor(doc, gltf.load(str(path))[1], walk["samplers"][hips["sampler"]]["output"])
-        self.assertAlmostEqual(-(travel[-1][2] - travel[0][2]), 1.2, places=4)
+        self.assertAlmostEqual(travel[-1][2] - travel[0][2], 1.2, places=4)
         self.assertEqual(walk["name"], "walk")
         self.assertEqual(walk["extras"]["cycleDistance"], 1.2)
         self.assertTrue(any(c["target"]["path"] == "translation" for c in walk["channels"]))

@@ -1,8 +1,7 @@
 """Writes models as glTF 2.0 (a .gltf JSON with a .bin beside it) and checks files strictly.
 
-Models are built facing +z with their left on +x; the file gets them turned half a turn about y (facing -z, right
-on +x), because the game's loader mirrors z into its left-handed frame, where they then face +z with the right
-hand on +x. See tools/model/README.md.
+Models are built and written in glTF's own frame: facing +z with their left hand on +x. The game's loader mirrors x
+into its left-handed frame, where they then face +z with the right hand on +x. See tools/model/README.md.
 
 Flat shading: every facet gets its own normal, and corners are shared only between facets that agree on normal,
 colour and skin, so the index buffer still saves work. COLOR_0 holds linear values (glTF's rule); the palette's
@@ -58,16 +57,6 @@ class Model:
         return total
 
 
-def turn(p):
-    """A point or direction in the file's frame: half a turn about y."""
-    return (-p[0], p[1], -p[2])
-
-
-def turn_q(q):
-    """A rotation in the file's frame (the same half turn applied to its axis)."""
-    return (-q[0], q[1], -q[2], q[3])
-
-
 def srgb_to_linear(c):
     return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
 
@@ -105,7 +94,7 @@ class _Buffer:
 
 def _encode_mesh(buf, mesh, joint_index):
     verts, lookup, indices = [], {}, []
-    pos = [turn(p) for p in mesh.v]
+    pos = list(mesh.v)
     for a, b, c, col in mesh.f:
         pa, pb, pc = pos[a], pos[b], pos[c]
         n = vm.face_normal(pa, pb, pc)
@@ -154,12 +143,12 @@ def write(model, out_path):
         joint_index = {b: i for i, b in enumerate(rig.bones)}
         for b in rig.bones:
             bone_node[b] = len(doc["nodes"])
-            doc["nodes"].append({"name": b, "translation": list(turn(rig.local[b]))})
+            doc["nodes"].append({"name": b, "translation": list(rig.local[b])})
         for b in rig.bones:
             p = rig.parent[b]
             if p is not None:
                 doc["nodes"][bone_node[p]].setdefault("children", []).append(bone_node[b])
-        ibm = [vm.mat_translate(vm.mul(turn(rig.rest[b]), -1.0)) for b in rig.bones]
+        ibm = [vm.mat_translate(vm.mul(rig.rest[b], -1.0)) for b in rig.bones]
         ibm_acc = buf.add("16f", ibm, FLOAT, "MAT4")
         doc["skins"] = [{"name": "Humanoid", "joints": [bone_node[b] for b in rig.bones],
                          "inverseBindMatrices": ibm_acc, "skeleton": bone_node[rig.bones[0]]}]
@@ -169,9 +158,9 @@ def write(model, out_path):
         entry = {"name": node.name}
         doc["nodes"].append(entry)
         if any(abs(x) > 1e-9 for x in node.translation):
-            entry["translation"] = list(turn(node.translation))
+            entry["translation"] = list(node.translation)
         if node.rotation != vm.QID:
-            entry["rotation"] = list(turn_q(vm.qnorm(node.rotation)))
+            entry["rotation"] = list(vm.qnorm(node.rotation))
         if node.extras:
             entry["extras"] = node.extras
         if node.mesh is not None and node.mesh.triangles:
@@ -197,7 +186,7 @@ def write(model, out_path):
             times = buf.add("f", [(t,) for t in clip.times], FLOAT, "SCALAR", minmax=True)
             samplers, channels = [], []
             for b in rig.bones:
-                rots = [turn_q(p.rot.get(b, vm.QID)) for p in clip.poses]
+                rots = [p.rot.get(b, vm.QID) for p in clip.poses]
                 if all(max(abs(x - y) for x, y in zip(r, vm.QID)) < 1e-6 for r in rots):
                     continue
                 fixed = [rots[0]]
@@ -206,7 +195,7 @@ def write(model, out_path):
                 samplers.append({"input": times, "output": buf.add("4f", fixed, FLOAT, "VEC4"),
                                  "interpolation": "LINEAR"})
                 channels.append({"sampler": len(samplers) - 1, "target": {"node": bone_node[b], "path": "rotation"}})
-            hips = [turn(p.hips or rig.local[rig.bones[0]]) for p in clip.poses]
+            hips = [p.hips or rig.local[rig.bones[0]] for p in clip.poses]
             samplers.append({"input": times, "output": buf.add("3f", hips, FLOAT, "VEC3"), "interpolation": "LINEAR"})
             channels.append({"sampler": len(samplers) - 1,
                              "target": {"node": bone_node[rig.bones[0]], "path": "translation"}})

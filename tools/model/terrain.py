@@ -129,8 +129,7 @@ class HeightField:
 
 
 def to_gltf(p):
-    """A game-space point in the modelling frame (x flips; the writer's half turn and the loader's z mirror then
-    take it back to the game's frame unchanged)."""
+    """A game-space point in the file's frame (x flips; the loader's x mirror takes it back unchanged)."""
     return (-p[0], p[1], p[2])
 
 

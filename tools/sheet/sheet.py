@@ -108,7 +108,6 @@ class Scene:
             else:
                 m = world[node]
                 pts = [vm.mat_point(m, p) for p in pos]
-            pts = [gltf.turn(p) for p in pts]  # back to the modelling frame: the front faces the sheet's camera
             for k in range(0, len(idx), 3):
                 a, b, c = idx[k], idx[k + 1], idx[k + 2]
                 tris.append((pts[a], pts[b], pts[c], col[a]))
