@@ -21,6 +21,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 6) in mat4 aModel;
 uniform mat4 uViewProjection;
+invariant gl_Position;  // decals draw the same triangles again and must land on the same depths
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
