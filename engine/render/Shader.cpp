@@ -251,6 +251,12 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name, bool report) {
   return loaded;
 }
 
+std::vector<std::string> Shader::BuiltInNames() {
+  std::vector<std::string> names;
+  for (const BuiltIn& builtIn : kBuiltIns) names.emplace_back(builtIn.name);
+  return names;
+}
+
 std::shared_ptr<Shader> Shader::FromJson(const JsonView& root, const std::string& file, std::string& error) {
   JsonView json = root.Get("shader");
   if (!json.IsObject()) {

@@ -1,12 +1,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -220,6 +222,54 @@ TEST_F(RendererTest, ViewportPointsAndScreenRaysAgree) {
   Vec3 flat = mCamera->WorldToViewportPoint(mCamera->GetObject().Position() + mCamera->GetObject().Forward() * 3.0f);
   EXPECT_NEAR(flat.x, 0.5f, 1e-4f);
   EXPECT_NEAR(flat.y, 0.5f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RendererTest, EveryBuiltInShaderDrawsAndSnowCoversTheTop) {
+  float x = -3.0f;
+  for (const std::string& name : Shader::BuiltInNames()) {
+    auto material = Material::Create(name);
+    ASSERT_EQ(material->ShaderName(), name);
+    EXPECT_TRUE(material->GetShader()->Use()) << name;
+    if (name.starts_with("Hidden/")) continue;
+    Cube({x, 1.2f, 1.0f}, Color(), material)->GetObject().SetLocalScale(Vec3(0.5f));
+    x += 0.6f;
+  }
+  auto snowy = Material::Create("Custom/BaseDiffuse");
+  snowy->SetMainColor(Color::Hex(0x3F6B43));
+  snowy->SetFloat("_Snow", 0.3f);
+  mCamera->GetObject().SetPosition({0, 3, -4});
+  mCamera->GetObject().LookAt({0, 0, 0});
+  Cube({0, 0, 0}, Color(), snowy);
+  Picture shot = Shoot("shaders");
+  ASSERT_FALSE(shot.Empty());
+  // Up here the cube shows its top, snowed over, above its green front.
+  Vec3 top = mCamera->WorldToViewportPoint({0, 0.5f, 0.1f}), front = mCamera->WorldToViewportPoint({0, -0.2f, -0.5f});
+  Color snow = shot.At(static_cast<int>(top.x * kWidth), static_cast<int>((1 - top.y) * kHeight));
+  Color grass = shot.At(static_cast<int>(front.x * kWidth), static_cast<int>((1 - front.y) * kHeight));
+  EXPECT_GT(snow.b, 0.7f);
+  EXPECT_GT(snow.r, 0.7f);
+  EXPECT_GT(grass.g, grass.r);
+  EXPECT_LT(grass.r, 0.4f);
+}
+
+TEST_F(RendererTest, LineStripDrawsFacingTheCamera) {
+  Object* object = World().CreateObject("Arc");
+  auto* line = object->AddComponent<LineRenderer>();
+  std::vector<Vec3> points;
+  for (int i = 0; i <= 20; ++i) points.emplace_back(-3.0f + i * 0.3f, 0.3f * std::sin(i * 0.3f), 0.0f);
+  line->SetPositions(points);
+  line->Width = 0.3f;
+  line->StartColor = line->EndColor = Color(1, 0.8f, 0, 1);
+  Picture shot = Shoot("line");
+  Color onLine = shot.At(kWidth / 2, kHeight / 2 - static_cast<int>(0.3f * std::sin(3.0f) * kHeight / 5.77f));
+  EXPECT_GT(onLine.r, 0.9f);
+  EXPECT_LT(onLine.b, 0.2f);
+  EXPECT_EQ(shot.stats.drawCalls, 2);
+  EXPECT_EQ(shot.stats.triangles, 1 + 40);
 }
 
 }  // namespace
