@@ -140,8 +140,12 @@ bool SdlHost::PollEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          if (impl.mouseDown) input.QueueFinger({FingerEvent::Kind::Up, 0, Vec2(0.0f)});
+          // Whatever was held is let go where it was: the game never sees a finger stuck down.
+          input.ReleaseAll();
           impl.mouseDown = false;
+          impl.pinching = false;
+          impl.touchFingers.clear();
+          impl.nextTouchFinger = 1;
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
