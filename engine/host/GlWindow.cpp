@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
 
 struct GlWindow::Impl {
@@ -40,10 +44,19 @@ void AskForEs3(int multisamples) {
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Open(const Options& options, std::string& error) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The GL driver keeps a few small blocks for the life of the process: not ours, and they would drown out our
+  // own leaks.
+  __lsan::ScopedDisabler driverAllocations;
+#endif
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no video: ") + SDL_GetError();
     return nullptr;
   }
+  // SDL unloads the driver with the last window; a context made later (a new test, a resized offscreen picture)
+  // then reloads it from scratch. Keep it loaded for the life of the process instead.
+  static bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)driverHeld;
   auto made = std::unique_ptr<GlWindow>(new GlWindow());
   made->mImpl = std::make_unique<Impl>();
   made->mImpl->options = options;

@@ -5,6 +5,10 @@
 
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine::gl {
 
 namespace {
@@ -37,6 +41,10 @@ unsigned ContextGeneration() { return gGeneration; }
 void NoteNewContext() { ++gGeneration; }
 
 unsigned BuildProgram(const std::string& vertexSource, const std::string& fragmentSource, std::string& error) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The driver's compiler keeps small blocks it never frees (see GlWindow).
+  __lsan::ScopedDisabler compilerAllocations;
+#endif
   if (!HasContext()) {
     error = "no drawing context";
     return 0;
