@@ -5,10 +5,6 @@
 
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace engine::gl {
 
 namespace {
@@ -41,10 +37,6 @@ unsigned ContextGeneration() { return gGeneration; }
 void NoteNewContext() { ++gGeneration; }
 
 unsigned BuildProgram(const std::string& vertexSource, const std::string& fragmentSource, std::string& error) {
-#if defined(__SANITIZE_ADDRESS__)
-  // The driver's compiler keeps small blocks it never frees (see GlWindow).
-  __lsan::ScopedDisabler compilerAllocations;
-#endif
   if (!HasContext()) {
     error = "no drawing context";
     return 0;
