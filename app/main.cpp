@@ -114,7 +114,7 @@ void BuildStartScene(engine::World& world, bool smoothEdges) {
   engine::Object* crate =
       Place(world, "Crate", shapes::Box({0.9f, 0.9f, 0.9f}, Color::Hex(0xB08D5F)), painted, {2.4f, 0.45f, 0.6f}, 25);
   auto snow = engine::Material::Create("Custom/BaseDiffuse");
-  snow->SetFloat("_Snow", 0.3f);
+  snow->SetFloat("_Snow", 0.22f);
   Place(world, "Boulder", shapes::Rock(1.4f, Color::Hex(0x8E949A), 9), snow, {-3.2f, 0.3f, -1.5f}, 40.0f);
   Place(world, "Embers", shapes::Rock(0.3f, Color::Hex(0xEA3614), 4), painted, {0.0f, 0.0f, 0.0f});
 

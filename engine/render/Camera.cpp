@@ -33,6 +33,16 @@ void Camera::Describe(Fields<Camera>& fields) {
   fields.Optional("Viewport", &Camera::Viewport);
   fields.Optional("IsMain", &Camera::IsMain);
   fields.Optional("Effects", &Camera::Effects);
+  fields.Optional("TargetSize", &Camera::TargetSize);
+}
+
+const std::shared_ptr<RenderTexture>& Camera::Target() {
+  bool wanted = TargetSize.x > 0 && TargetSize.y > 0;
+  if (wanted && (!mTarget || (mOwnTarget && mTarget->Size() != TargetSize))) {
+    mTarget = RenderTexture::Create(TargetSize, true);
+    mOwnTarget = true;
+  }
+  return mTarget;
 }
 
 void Camera::OnEnable() {
@@ -59,7 +69,7 @@ Camera* Camera::Main() {
   for (Camera* camera : cameras)
     if (camera->IsMain) return camera;
   for (Camera* camera : cameras)
-    if (!camera->mTarget) return camera;
+    if (!camera->Target()) return camera;
   return nullptr;
 }
 
@@ -92,6 +102,7 @@ std::vector<std::string> Camera::ActiveEffects() const {
 
 IVec2 Camera::TargetPixels() const {
   if (mTarget) return mTarget->Size();
+  if (TargetSize.x > 0 && TargetSize.y > 0) return TargetSize;
   if (Engine::Exists()) return glm::max(Engine::Current().GetHost().DrawableSize(), IVec2(1));
   return {1, 1};
 }

@@ -47,10 +47,14 @@ class Camera : public Component {
   Vec4 Viewport{0, 0, 1, 1};  // x, y from the bottom left, width, height; fractions of the target
   bool IsMain = false;
   std::vector<std::string> Effects;
+  IVec2 TargetSize{0, 0};  // pixels; when set, the camera makes its own render texture (with depth) of that size
 
-  /// Draws into a render texture instead of the screen (null: the screen).
-  void SetTarget(std::shared_ptr<RenderTexture> target) { mTarget = std::move(target); }
-  const std::shared_ptr<RenderTexture>& Target() const { return mTarget; }
+  /// Draws into a render texture instead of the screen (null: the screen, unless TargetSize asks for one).
+  void SetTarget(std::shared_ptr<RenderTexture> target) {
+    mTarget = std::move(target);
+    mOwnTarget = false;
+  }
+  const std::shared_ptr<RenderTexture>& Target();
   /// Whether layer 0..31 is drawn.
   bool DrawsLayer(int layer) const { return (CullingMask >> layer) & 1; }
   /// The cull distance of a layer, the far plane when none is set.
@@ -82,6 +86,7 @@ class Camera : public Component {
 
  private:
   std::shared_ptr<RenderTexture> mTarget;
+  bool mOwnTarget = false;  // made for TargetSize
   std::vector<std::string> mDisabledEffects;
   uint64_t mOrder = 0;  // when it was enabled: ties in Depth keep that order
 };

@@ -436,11 +436,10 @@ struct Renderer::Impl {
     }
   }
 
-  void DrawSky(Camera& camera, const Mat4& inverseViewProjection) {
+  void DrawSky(const Mat4& inverseViewProjection) {
     RenderSettings* settings = RenderSettings::Current();
     Color skyColour = settings ? settings->CurrentSky() : Color::Hex(0x7DB4DB);
     Color horizon = settings ? settings->CurrentHorizon() : Color::Hex(0xD9E4DF);
-    (void)camera;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
@@ -479,7 +478,7 @@ struct Renderer::Impl {
       glClear(GL_DEPTH_BUFFER_BIT);
     } else if (camera.Clear != "Nothing") {
       glClear(GL_DEPTH_BUFFER_BIT);
-      DrawSky(camera, glm::inverse(unflipped));
+      DrawSky(glm::inverse(unflipped));
     }
     currentShader = nullptr;
     currentMaterial = nullptr;

@@ -134,14 +134,15 @@ TEST_F(RendererTest, RenderTextureReceivesACameraPictureOfItsLayerOnly) {
   MeshRenderer* staged = Cube({0, 8, 0}, Color(0.1f, 0.8f, 0.1f));
   staged->GetObject().SetLayer(kPreviewLayer);
   mCamera->CullingMask = ~(1 << kPreviewLayer);
-  auto target = RenderTexture::Create({64, 64});
   Camera* preview = World().CreateObject("Preview")->AddComponent<Camera>();
   preview->GetObject().SetPosition({0, 8, -3});
   preview->CullingMask = 1 << kPreviewLayer;
   preview->Clear = "Color";
   preview->Background = Color(0, 0, 0, 0);
   preview->Depth = -1;
-  preview->SetTarget(target);
+  preview->TargetSize = {64, 64};  // as a template sets it
+  auto target = preview->Target();
+  ASSERT_NE(target, nullptr);
   EXPECT_EQ(Camera::Main(), mCamera) << "a camera drawing into a texture is never the main one";
   Picture screen = Shoot("preview-screen");
   Picture picture = Screenshot::ReadRenderTexture(*target);
