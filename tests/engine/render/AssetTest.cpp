@@ -81,6 +81,13 @@ TEST_F(AssetTest, GltfModelIsMirroredIntoOurSpaceWithItsPrimitivesAsSubMeshes) {
   renderer->ModelAsset = model;
   EXPECT_EQ(renderer->MaterialCount(), 2u);
   EXPECT_EQ(renderer->SharedMaterial(1), model->materials[1]);
+  // The node tree as objects: the same place for the same corner.
+  Object* built = InstantiateModel(World(), model, "PairModel");
+  Object* child = built->Find("Root/Pair");
+  ASSERT_NE(child, nullptr);
+  EXPECT_LT(glm::distance(child->TransformPoint({1, 0, 0}), corner), 1e-4f);
+  ASSERT_NE(child->GetComponent<MeshRenderer>(), nullptr);
+  EXPECT_EQ(child->GetComponent<MeshRenderer>()->SharedMaterial(0), model->materials[0]);
 }
 
 TEST_F(AssetTest, MaterialFileSetsShaderAndPropertiesAndTemplatesReferToIt) {
