@@ -3,9 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/render/GlUtil.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace engine {
 
@@ -13,6 +19,8 @@ struct GlWindow::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   Options options;
+  int samples = 0;
+  bool software = false;
   ~Impl() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -36,10 +44,19 @@ void AskForEs3(int multisamples) {
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Open(const Options& options, std::string& error) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The GL driver keeps a few small blocks for the life of the process: not ours, and they would drown out our
+  // own leaks.
+  __lsan::ScopedDisabler driverAllocations;
+#endif
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no video: ") + SDL_GetError();
     return nullptr;
   }
+  // SDL unloads the driver with the last window; a context made later (a new test, a resized offscreen picture)
+  // then reloads it from scratch. Keep it loaded for the life of the process instead.
+  static bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)driverHeld;
   auto made = std::unique_ptr<GlWindow>(new GlWindow());
   made->mImpl = std::make_unique<Impl>();
   made->mImpl->options = options;
@@ -52,7 +69,19 @@ std::unique_ptr<GlWindow> GlWindow::Open(const Options& options, std::string& er
     made->mImpl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.size.x, options.size.y, flags);
     if (made->mImpl->window) made->mImpl->context = SDL_GL_CreateContext(made->mImpl->window);
-    if (made->mImpl->context) break;
+    if (made->mImpl->context) {
+      SDL_GL_MakeCurrent(made->mImpl->window, made->mImpl->context);
+      const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+      made->mImpl->software = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                                           std::strstr(renderer, "SwiftShader"));
+      made->mImpl->samples = samples;
+      if (samples == 0 || !made->mImpl->software || !options.multisampleOnlyOnHardware) break;
+      SDL_GL_DeleteContext(made->mImpl->context);
+      made->mImpl->context = nullptr;
+      SDL_DestroyWindow(made->mImpl->window);
+      made->mImpl->window = nullptr;
+      continue;
+    }
     error = SDL_GetError();
     if (made->mImpl->window) SDL_DestroyWindow(made->mImpl->window);
     made->mImpl->window = nullptr;
@@ -118,5 +147,9 @@ void GlWindow::Resize(IVec2 size) {
 void GlWindow::Swap() { SDL_GL_SwapWindow(mImpl->window); }
 
 unsigned GlWindow::Id() const { return SDL_GetWindowID(mImpl->window); }
+
+int GlWindow::Samples() const { return mImpl->samples; }
+
+bool GlWindow::Software() const { return mImpl->software; }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class GlWindow {
     bool hidden = false;
     bool resizable = true;
     bool highDpi = true;
-    int multisamples = 0;  // 0 = none; the context is retried without when the driver refuses
+    int multisamples = 0;                   // 0 = none; retried without when the driver refuses
+    bool multisampleOnlyOnHardware = true;  // a software driver pays for every sample: smooth edges with a pass
   };
   /// Opens the window and makes its context current; null with `error` set when no context can be made.
   static std::unique_ptr<GlWindow> Open(const Options& options, std::string& error);
@@ -33,6 +34,10 @@ class GlWindow {
   void Swap();
   /// SDL's window id, to match events.
   unsigned Id() const;
+  /// Samples per pixel of the screen (0: not multisampled).
+  int Samples() const;
+  /// Whether drawing is done in software (no GPU).
+  bool Software() const;
 
  private:
   GlWindow() = default;

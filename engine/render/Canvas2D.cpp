@@ -119,10 +119,7 @@ struct Canvas2D::Impl {
     glUniform1i(textureAt, 0);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    if (pending.size() > capacity) {
-      while (capacity < pending.size()) capacity *= 2;
-      glBufferData(GL_ARRAY_BUFFER, capacity * sizeof(CanvasVertex), nullptr, GL_STREAM_DRAW);
-    }
+    while (capacity < pending.size()) capacity *= 2;
     // Orphaning the store each time keeps the software driver from waiting on the previous batch.
     glBufferData(GL_ARRAY_BUFFER, capacity * sizeof(CanvasVertex), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, pending.size() * sizeof(CanvasVertex), pending.data());

@@ -23,6 +23,7 @@ unsigned Compile(GLenum kind, const std::string& source, std::string& error) {
     std::vector<char> log(static_cast<size_t>(length) + 1, 0);
     glGetShaderInfoLog(shader, length, nullptr, log.data());
     error = std::string(kind == GL_VERTEX_SHADER ? "vertex stage: " : "fragment stage: ") + log.data();
+    while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) error.pop_back();
     glDeleteShader(shader);
     return 0;
   }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/render/GlUtil.h"
+#include "engine/render/RenderTexture.h"
 
 #include <GLES3/gl3.h>
 
@@ -39,6 +40,18 @@ Picture Screenshot::ReadFramebuffer(IVec2 size) {
   picture.rgba.resize(upsideDown.size());
   size_t row = static_cast<size_t>(size.x) * 4;
   for (int y = 0; y < size.y; ++y) std::memcpy(&picture.rgba[y * row], &upsideDown[(size.y - 1 - y) * row], row);
+  return picture;
+}
+
+Picture Screenshot::ReadRenderTexture(RenderTexture& target) {
+  Picture picture;
+  if (!target.BindTarget()) return picture;
+  picture.size = target.Size();
+  picture.rgba.resize(static_cast<size_t>(picture.size.x) * picture.size.y * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  // Cameras draw render textures upside down on purpose, so their first row is already the top one.
+  glReadPixels(0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return picture;
 }
 

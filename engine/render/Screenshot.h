@@ -12,6 +12,7 @@
 namespace engine {
 
 class Engine;
+class RenderTexture;
 
 struct Picture {
   IVec2 size{0, 0};
@@ -28,6 +29,8 @@ class Screenshot {
   static Picture Capture(Engine& engine);
   /// Reads what the current framebuffer holds now, size in pixels.
   static Picture ReadFramebuffer(IVec2 size);
+  /// Reads what a render texture holds (rows from the top, as it is shown).
+  static Picture ReadRenderTexture(RenderTexture& target);
   /// Writes a picture as a PNG (RGB, or RGBA when asked); false (after logging) when the file cannot be written.
   static bool SavePng(const Picture& picture, const std::string& file, bool withAlpha = false);
 };

@@ -21,6 +21,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 6) in mat4 aModel;
 uniform mat4 uViewProjection;
+invariant gl_Position;  // decals draw the same triangles again and must land on the same depths
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -62,6 +63,10 @@ uniform vec4 _SnowDirection;
 uniform vec4 _RimColor;
 uniform float _RimPower;
 uniform vec4 _LightDir;
+uniform vec4 _LightColor;
+uniform vec4 _DefaultColor;
+uniform vec4 _HighLightColor;
+uniform float _PowValue;
 #endif
 #ifdef ADDITIVE
 uniform vec4 _TintColor;
@@ -114,16 +119,22 @@ void main() {
   vec3 color = albedo.rgb;
 #ifdef LIT
 #ifdef RIM
+  // Characters carry a light of their own, so they read the same in every map; _DefaultColor scales it
+  // (137/255 is neutral).
   vec3 toLight = -normalize(_LightDir.xyz + vec3(0.0, 1e-4, 0.0));
+  vec3 lightColor = _LightColor.rgb * (_DefaultColor.rgb / 0.5373);
 #else
   vec3 toLight = -uLightDirection;
+  vec3 lightColor = uLightColor;
 #endif
   float diffuse = max(dot(n, toLight), 0.0);
-  color = albedo.rgb * (uAmbient + uLightColor * diffuse);
+  color = albedo.rgb * (uAmbient + lightColor * diffuse);
 #endif
 #ifdef RIM
+  // Two edge glows: the rim (a power of 0 floods the whole body, the hit flash) and the highlight of a target.
   float edgeness = 1.0 - max(dot(n, normalize(uCameraPosition - vWorld)), 0.0);
   color += _RimColor.rgb * _RimColor.a * pow(edgeness, max(_RimPower, 0.0));
+  color += _HighLightColor.rgb * _HighLightColor.a * pow(edgeness, max(_PowValue, 0.0));
 #endif
   fragColor = vec4(mix(color, uFogColor.rgb, FogAmount()), albedo.a);
 }
@@ -150,6 +161,7 @@ const BuiltIn kBuiltIns[] = {
     {"Unlit/Color", "", {}},
     {"Unlit/Transparent", "", {B::Alpha, C::None, D::LessEqual, false, Shader::kQueueTransparent}},
     {"Custom/PlayerRim", "#define LIT\n#define RIM\n", {}},
+    {"Outline_/OutLineHighLightSelfIllumVirtualLightDir", "#define LIT\n#define RIM\n", {}},
     {"Material/XRay", "#define XRAY\n", {B::Alpha, C::Back, D::Greater, false, Shader::kQueueOverlay}},
     {"Hidden/Decal", "#define DECAL\n", {B::Alpha, C::None, D::LessEqual, false, Shader::kQueueTransparent - 1}},
 };
@@ -166,10 +178,14 @@ std::map<std::string, ShaderProperty, std::less<>> DefaultsFor(std::string_view 
     defaults["_Snow"] = Float(0.0f);
   }
   if (name == "Particles/Additive") defaults["_TintColor"] = Vector(Vec4(0.5f));
-  if (name == "Custom/PlayerRim") {
+  if (name == "Custom/PlayerRim" || name == "Outline_/OutLineHighLightSelfIllumVirtualLightDir") {
     defaults["_RimColor"] = Vector(Vec4(1.0f, 1.0f, 1.0f, 0.25f));
     defaults["_RimPower"] = Float(1.0f);
     defaults["_LightDir"] = Vector(Vec4(0.35f, -0.8f, 0.45f, 0));
+    defaults["_LightColor"] = Vector(Vec4(1.0f, 0.96f, 0.88f, 1.0f));
+    defaults["_DefaultColor"] = Vector(Vec4(137.0f / 255.0f, 137.0f / 255.0f, 137.0f / 255.0f, 1.0f));
+    defaults["_HighLightColor"] = Vector(Vec4(0.0f));
+    defaults["_PowValue"] = Float(1.0f);
   }
   if (name == "Material/XRay") defaults["_Color"] = Vector(Vec4(0.04f, 0.79f, 0.71f, 0.55f));  // the accent
   return defaults;
@@ -233,6 +249,12 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name, bool report) {
   loaded->mName = key;
   library.shaders[key] = loaded;
   return loaded;
+}
+
+std::vector<std::string> Shader::BuiltInNames() {
+  std::vector<std::string> names;
+  for (const BuiltIn& builtIn : kBuiltIns) names.emplace_back(builtIn.name);
+  return names;
 }
 
 std::shared_ptr<Shader> Shader::FromJson(const JsonView& root, const std::string& file, std::string& error) {

@@ -46,6 +46,8 @@ class Shader : public Asset {
 
   /// A shader by name; null (after one error naming it, unless told to keep quiet) when there is none.
   static std::shared_ptr<Shader> Find(std::string_view name, bool report = true);
+  /// The names of the shaders built into the game.
+  static std::vector<std::string> BuiltInNames();
   /// Reads a shader file: {"shader": {"vertex", "fragment", "blend", "cull", "depthWrite", "queue", "properties"}}.
   static std::shared_ptr<Shader> FromJson(const class JsonView& json, const std::string& file, std::string& error);
   ~Shader() override;

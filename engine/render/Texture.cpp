@@ -58,7 +58,7 @@ std::shared_ptr<Texture> Texture::FromPng(const std::string& file, Options optio
 }
 
 Texture::~Texture() {
-  if (mName && gl::HasContext()) {
+  if (mName && mGeneration == gl::ContextGeneration() && gl::HasContext()) {
     GLuint name = mName;
     glDeleteTextures(1, &name);
   }
@@ -106,6 +106,12 @@ void Texture::UpdateRegion(int x, int y, int width, int height, const uint8_t* p
 
 unsigned Texture::Bind() {
   if (!gl::HasContext()) return 0;
+  if (mName && mGeneration != gl::ContextGeneration()) {
+    // Made in a drawing context that is gone: the pixels went with it unless a copy was kept.
+    mName = 0;
+    mDirty = true;
+    if (mPixels.empty()) mPixels.assign(static_cast<size_t>(mWidth) * mHeight * BytesPerPixel(mOptions.format), 0);
+  }
   if (mName && !mDirty) {
     glBindTexture(GL_TEXTURE_2D, mName);
     return mName;
@@ -128,6 +134,7 @@ unsigned Texture::Bind() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   mName = name;
+  mGeneration = gl::ContextGeneration();
   mDirty = false;
   // Glyph atlases are patched region by region, so they keep their copy; pictures drop theirs to save memory.
   if (!alpha) std::vector<uint8_t>().swap(mPixels);
