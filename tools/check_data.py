@@ -531,43 +531,63 @@ for k in T["LoadingTipsData"]:
         fault("LoadingTipsData %s empty" % k)
 
 # ---------------------------------------------------------------- obtainability
-got = {100012}
-for iid in placed_scene:
-    s = SCENE.get(I(iid), {})
-    if s.get("ItemType") == "1":
-        got.add(ival(s, "ResourceItemId"))
-    elif BUILD.get(I(iid), {}).get("BuildingType") == "3":
-        got |= {e[0] for e in drop_entries(ival(s, "ResourceItemId")) or [] if e[3] > 0}
-for nid in placed_npc:
-    d = ival(T["NpcData"][I(nid)], "DropID", -1)
-    if d != -1:
-        got |= {e[0] for e in drop_entries(d) if e[3] > 0}
-for s in SHOP.values():
-    if ival(s, "Type") in (0, 1, 5, 6, 7):
-        got |= {a for a, b in pairs(s.get("Item_Id", ""))}
-for t in T["TaskInfoData"].values():
-    got.add(ival(t, "RewardItem"))
-for e in EV.values():
-    for side in ("Yes", "No"):
-        for n in (1, 2):
-            if ival(e, "%s_Eff%d" % (side, n)) == 1 and ival(e, "%s_Value%d" % (side, n)) > 0:
-                got.add(ival(e, "%s_Item%d" % (side, n)))
-made = set()
-changed = True
-while changed:
-    changed = False
-    for iid, b in recipe_of.items():
-        if iid in made:
-            continue
-        r = ITEM[I(iid)]
-        ok = all(a == 999001 or a in got for a, n in pairs(r["Resource"]))
-        u = ival(r, "Unlock_Id", -1)
-        if 999001 in [a for a, n in pairs(r["Resource"])] and 999001 not in made:
-            ok = False
-        if ok and (u == -1 or u in made):
-            made.add(iid)
-            got.add(iid)
-            changed = True
+# Trees need an axe and rock a pickaxe that beats the object's minimum damage, so gathering waits for the tools.
+# The strict pass leaves out the shop's mail goods and boosters: everything must be reachable by playing.
+def reachable(with_shop):
+    got = {100012}
+    gated = []
+    for iid in placed_scene:
+        s = SCENE.get(I(iid), {})
+        if s.get("ItemType") == "1":
+            rt = ival(s, "FunctionType")
+            if rt in (0, 2):
+                gated.append((rt, ival(s, "WeaponMinDamage"), ival(s, "ResourceItemId")))
+            else:
+                got.add(ival(s, "ResourceItemId"))
+        elif BUILD.get(I(iid), {}).get("BuildingType") == "3":
+            got.update(e[0] for e in drop_entries(ival(s, "ResourceItemId")) or [] if e[3] > 0)
+    for nid in placed_npc:
+        d = ival(T["NpcData"][I(nid)], "DropID", -1)
+        if d != -1:
+            got.update(e[0] for e in drop_entries(d) if e[3] > 0)
+    for s in SHOP.values():
+        if ival(s, "Type") in ((0, 1, 5, 6, 7) if with_shop else (1, 7)):
+            got.update(a for a, b in pairs(s.get("Item_Id", "")))
+    for t in T["TaskInfoData"].values():
+        got.add(ival(t, "RewardItem"))
+    for e in EV.values():
+        for side in ("Yes", "No"):
+            for n in (1, 2):
+                if ival(e, "%s_Eff%d" % (side, n)) == 1 and ival(e, "%s_Value%d" % (side, n)) > 0:
+                    got.add(ival(e, "%s_Item%d" % (side, n)))
+    made = set()
+    changed = True
+    while changed:
+        changed = False
+        for rt, minimum, yield_item in gated:
+            if yield_item not in got and any(ival(EQUIP[I(t)], "ResourceType", -1) == rt and ival(EQUIP[I(t)], "Atk") > minimum
+                                             for t in got if I(t) in EQUIP):
+                got.add(yield_item)
+                changed = True
+        for iid, b in recipe_of.items():
+            if iid in made:
+                continue
+            r = ITEM[I(iid)]
+            ing = [a for a, n in pairs(r["Resource"])]
+            ok = all(a in got or (a == 999001 and 999001 in made) for a in ing)
+            u = ival(r, "Unlock_Id", -1)
+            if ok and (u == -1 or u in made):
+                made.add(iid)
+                got.add(iid)
+                changed = True
+    return got, made
+
+
+got, made = reachable(True)
+strict, _ = reachable(False)
+for k in ITEM:
+    if int(k) in got and int(k) not in strict:
+        fault("item %s is only to be had from the shop" % k)
 for k in ITEM:
     if int(k) not in got and int(k) not in made:
         fault("item %s can not be obtained" % k)
