@@ -293,7 +293,7 @@ for k, r in DROP.items():
             fault("DropData %s: range of %d" % (k, iid))
         if ITEM[I(iid)].get("ItemType") == "0" and hi > 101:
             fault("DropData %s: endurance range above 101 for %d" % (k, iid))
-        if ITEM[I(iid)].get("ItemType") == "1":
+        if ITEM[I(iid)].get("ItemType") == "1":  # the largest draw, split into stacks
             stacks += math.ceil(max(lo, hi - 1) / ival(ITEM[I(iid)], "Stack", 1))
         else:
             stacks += 1
@@ -389,9 +389,6 @@ for k, n in T["NpcData"].items():
 for k, a in T["AIData"].items():
     if ival(a, "ActionMinTime") <= 200 or ival(a, "ReturnDistance") == 0:
         fault("AIData %s: action times / leash" % k)
-for k, e in T["EffInfoData"].items():
-    if e.get("HitAction") and e["HitAction"] not in ACT and e["HitAction"] != "hit":
-        pass
 
 # ---------------------------------------------------------------- maps and blocks
 for k, b in T["MapBlockData"].items():
