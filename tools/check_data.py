@@ -107,7 +107,8 @@ def ids(text):
     return [int(x) for x in text.split(";")] if text else []
 
 
-T = {n: table(n) for n in ["ItemData", "MapData", "SceneItemData", "EquipData", "MapBlockData", "ActionData", "SkillData",
+T = {n: table(n) for n in ["ItemData", "MapData", "SceneItemData", "EquipData", "MapBlockData", "ActionData",
+                           "SkillData",
                            "EffInfoData", "NpcData", "AIData", "DropData", "BuildingData", "WeatherEffectData",
                            "ChooseMapData", "WeatherData", "UpgradeData", "ExpData", "GameProcessData", "EventData",
                            "TaskInfoData", "ShopData", "MailTextData", "TextData", "LoadingTipsData", "AnalyticsData",
@@ -143,7 +144,8 @@ for k in ("100140", "100141"):
 
 # ---------------------------------------------------------------- required rows
 need = {"MapData": [998, 999, 600000, 600001], "ChooseMapData": [1, 9, 96, 97, 98, 99],
-        "ItemData": [999001, 999002, 999003, 100012, 100011, 100002], "SceneItemData": [2002, 9999, 1002, 1003, 1005, 1006, 1007, 1016, 2007],
+        "ItemData": [999001, 999002, 999003, 100012, 100011, 100002],
+        "SceneItemData": [2002, 9999, 1002, 1003, 1005, 1006, 1007, 1016, 2007],
         "BuildingData": [2001, 2003, 2004, 2007, 9999, 2002], "ShopData": [401], "MailTextData": [1, 6, 9],
         "DamageBoardTypeData": [1], "TaskInfoData": [70001, 70002, 70003, 70004, 70005, 70006],
         "UpgradeData": [50001], "GameProcessData": [1],
@@ -161,7 +163,8 @@ if "{0}" not in T["TextData"].get("5008", {}).get("English_Text", ""):
     fault("TextData 5008 must hold {0}")
 if list(T["ExpData"].keys()) != [I(i) for i in range(1, 51)]:
     fault("ExpData: rows 1..50 in order")
-if [k for k in T["WeatherData"]] != ["0", "1", "2", "3", "4"] or sum(ival(r, "Rate") for r in T["WeatherData"].values()) != 100:
+if (list(T["WeatherData"]) != ["0", "1", "2", "3", "4"]
+        or sum(ival(r, "Rate") for r in T["WeatherData"].values()) != 100):
     fault("WeatherData: ids 0-4 in order with rates summing to 100")
 for k, r in T["WeatherEffectData"].items():
     for c in ("LightColor", "FogColor"):
@@ -430,7 +433,8 @@ for k, m in T["MapData"].items():
                 placed_npc.add(parts[0])
     if not m.get("LoadingPic"):
         fault("MapData %s: loading picture" % k)
-if home_scene[600000] & {2003, 2004, 2005, 2007, 2101, 2102, 2103} != home_scene[600001] & {2003, 2004, 2005, 2007, 2101, 2102, 2103}:
+HOME_BUILDINGS = {i for i in home_scene[600000] | home_scene[600001] if BUILD.get(I(i), {}).get("BuildingType") in ("1", "2")}
+if home_scene[600000] & HOME_BUILDINGS != home_scene[600001] & HOME_BUILDINGS:
     fault("home maps must list the same buildings and blocks")
 for k, m in T["MapData"].items():
     if k in ("600000", "600001") and ival(m, "MapType") != 0:
@@ -480,9 +484,11 @@ for st in ("1", "2"):
     if len([c for c in classes if c[0] == st]) < 5:
         fault("UpgradeData: page %s needs 5 skills" % st)
 u1 = T["UpgradeData"]["50001"]
-if not (u1["SkillType"] == "1" and u1["SubClass"] == "1" and u1["UnlockType"] == "1" and ival(u1, "UnlockValue") <= 1 and ival(u1, "Cost") <= 1000):
+if not (u1["SkillType"] == "1" and u1["SubClass"] == "1" and u1["UnlockType"] == "1"
+        and ival(u1, "UnlockValue") <= 1 and ival(u1, "Cost") <= 1000):
     fault("UpgradeData 50001 rules")
-if min(int(k) for k, u in T["UpgradeData"].items() if u["SkillType"] == "1" and u["SkillClass"] == u1["SkillClass"]) != 50001:
+if min(int(k) for k, u in T["UpgradeData"].items()
+       if u["SkillType"] == "1" and u["SkillClass"] == u1["SkillClass"]) != 50001:
     fault("50001 is the lowest of its class")
 for k, e in T["ExpData"].items():
     if ival(e, "Exp") <= 0 or I(ival(e, "FoodId", -1)) not in ITEM or ival(e, "FoodSpeed") < 1:
@@ -562,8 +568,9 @@ def reachable(with_shop):
     while changed:
         changed = False
         for rt, minimum, yield_item in gated:
-            if yield_item not in got and any(ival(EQUIP[I(t)], "ResourceType", -1) == rt and ival(EQUIP[I(t)], "Atk") > minimum
-                                             for t in got if I(t) in EQUIP):
+            if yield_item not in got and any(
+                    ival(EQUIP[I(t)], "ResourceType", -1) == rt and ival(EQUIP[I(t)], "Atk") > minimum
+                    for t in got if I(t) in EQUIP):
                 got.add(yield_item)
                 changed = True
         for iid, b in recipe_of.items():
@@ -602,7 +609,8 @@ for k, n in NODES.items():
 zombies = [n for n in placed_npc if T["NpcData"][I(n)].get("Type") == "1"]
 for k, t in T["TaskInfoData"].items():
     tt, item = ival(t, "TaskType"), ival(t, "TaskItem")
-    if ival(t, "TaskValue") < 1 or I(ival(t, "RewardItem")) not in ITEM or ival(t, "RewardValue") < 1 or not t.get("TaskInfo"):
+    if (ival(t, "TaskValue") < 1 or I(ival(t, "RewardItem")) not in ITEM or ival(t, "RewardValue") < 1
+            or not t.get("TaskInfo")):
         fault("TaskInfoData %s: value/reward/text" % k)
     if tt == 1 and item not in got:
         fault("TaskInfoData %s: item %d unobtainable" % (k, item))
@@ -610,7 +618,8 @@ for k, t in T["TaskInfoData"].items():
         fault("TaskInfoData %s: no zombies" % k)
     if tt == 3:
         s = SCENE.get(I(item), {})
-        if ival(s, "FunctionType") != item or I(item) not in BUILD or item not in home_scene[600000] or ival(t, "TaskValue") != 1:
+        if (ival(s, "FunctionType") != item or I(item) not in BUILD or item not in home_scene[600000]
+                or ival(t, "TaskValue") != 1):
             fault("TaskInfoData %s: building %d" % (k, item))
     if tt not in (1, 2, 3):
         fault("TaskInfoData %s: type" % k)
@@ -634,7 +643,8 @@ else:
     if math.hypot(sp[0] - bx[1], sp[2] - bx[2]) <= 30:
         fault("600000: start within 3 m of the box")
     bs, bb = SCENE[I(bx[0])], BUILD[I(bx[0])]
-    if not (ival(bs, "MaxHP") < 200 and bb.get("BuildingType") == "3" and not bb.get("Resource") and bb.get("UnlockAnim") == "3" and ival(bb, "AnimTime") > 0):
+    if not (ival(bs, "MaxHP") < 200 and bb.get("BuildingType") == "3" and not bb.get("Resource")
+            and bb.get("UnlockAnim") == "3" and ival(bb, "AnimTime") > 0):
         fault("tutorial box rows")
     es = drop_entries(ival(bs, "ResourceItemId"))
     dr = DROP[bs["ResourceItemId"]]
@@ -659,7 +669,8 @@ else:
     tasks = [T["TaskInfoData"][I(70001 + i)] for i in range(6)]
     if not (tasks[0]["TaskType"] == "1" and ival(tasks[0], "TaskItem") == axe and tasks[0]["TaskValue"] == "1"):
         fault("70001: collect the axe")
-    if not (tasks[1]["TaskType"] == "1" and ival(tasks[1], "TaskItem") == ival(ts, "ResourceItemId") and ival(tasks[1], "TaskValue") <= ival(ts, "ResourceItemNum")):
+    if not (tasks[1]["TaskType"] == "1" and ival(tasks[1], "TaskItem") == ival(ts, "ResourceItemId")
+            and ival(tasks[1], "TaskValue") <= ival(ts, "ResourceItemNum")):
         fault("70002: collect one tree's wood")
     if not (tasks[2]["TaskType"] == "2" and tasks[2]["TaskValue"] == "1"):
         fault("70003: one kill")
@@ -701,9 +712,12 @@ else:
         for c in (bx, tree, [0, sp[0], sp[2]]):
             if math.hypot(mons[0][1] - c[1], mons[0][2] - c[2]) < lock + 60:
                 fault("600000: the zombie would notice the player at %d" % c[0])
-    if ival(SCENE.get("2007", {}), "MaxHP", 99) > 49 or BUILD["2007"].get("BuildingType") != "1" or BUILD["2007"].get("UnlockAnim") != "3":
+    if (ival(SCENE.get("2007", {}), "MaxHP", 99) > 49 or BUILD["2007"].get("BuildingType") != "1"
+            or BUILD["2007"].get("UnlockAnim") != "3"):
         fault("storehouse site rows")
-    if not (abs(23.25 * 10) < ival(home, "MapSizeX") * 5 and abs(27.73 * 10) < ival(home, "MapSizeY") * 5) or ival(home, "MapSizeX") < 600:
+    # The tutorial aims the camera at the camp gate, at (23.25, 27.73) m.
+    if (not (232.5 < ival(home, "MapSizeX") * 5 and 277.3 < ival(home, "MapSizeY") * 5)
+            or ival(home, "MapSizeX") < 600):
         fault("600000 must contain the exit point")
 if T["GameProcessData"].get("1", {}).get("DayTime") != "1":
     fault("GameProcessData 1: DayTime 1")
