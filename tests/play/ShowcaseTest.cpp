@@ -61,5 +61,34 @@ TEST_F(ShowcaseTest, AnItemDraggedOntoASlotLandsThereAndOneDroppedOnNothingGoesH
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
+TEST_F(ShowcaseTest, TheWindowFitsAndDrawsWithinBudgetOnWideAndSquareScreens) {
+  struct Screen {
+    int width, height;
+    const char* name;
+  };
+  for (Screen screen : {Screen{1280, 720, "showcase_1280x720"}, Screen{1024, 768, "showcase_1024x768"},
+                        Screen{1680, 720, "showcase_1680x720"}}) {
+    Launch(screen.width, screen.height);
+    Steps(10);
+    // Every widget lies wholly on screen (the listing is kept: a loop over a temporary's member would dangle).
+    nlohmann::json ui = Ui();
+    ASSERT_FALSE(ui["widgets"].empty());
+    for (const auto& widget : ui["widgets"]) {
+      std::string path = widget["path"].get<std::string>();
+      if (path.find("/Shadow") != std::string::npos || path.find("/Dimmer") != std::string::npos) continue;
+      if (path.find("/List/View/Content/") != std::string::npos) continue;  // rows scroll under the clip
+      const auto& r = widget["rect"];
+      EXPECT_GE(r[0].get<float>(), 0) << screen.name << " " << path;
+      EXPECT_GE(r[1].get<float>(), 0) << screen.name << " " << path;
+      EXPECT_LE(r[0].get<float>() + r[2].get<float>(), screen.width + 0.5f) << screen.name << " " << path;
+      EXPECT_LE(r[1].get<float>() + r[3].get<float>(), screen.height + 0.5f) << screen.name << " " << path;
+    }
+    auto shot = Shot(screen.name);
+    EXPECT_LE(shot["triangles"].get<int>(), 40000) << screen.name;
+    EXPECT_LE(shot["drawCalls"].get<int>(), 200) << screen.name;
+    EXPECT_EQ(State()["errors"].get<int>(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace play
