@@ -7,6 +7,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 #include "game/characters/player/BoneSave.h"
+#include "game/core/util/FrameWait.h"
 #include "game/core/util/UUID.h"
 #include "game/world/TransDicts.h"
 
@@ -129,7 +130,7 @@ engine::Routine QuenbySimpleBundleTool::LoadRoutine(Request request) {
   }
   InFlight().push_back(key);
   FlightGuard guard{key};
-  co_await engine::NextFrame();
+  co_await FrameWait::NextStep();
 
   ResourcesManager::Loaded loaded = ResourcesManager::LoadAndInstantiate(request->BundleName);
   std::vector<Request> waiters;
@@ -195,7 +196,7 @@ bool QuenbySimpleBundleTool::UnloadBundle(const std::shared_ptr<engine::Asset>& 
 }
 
 engine::Routine QuenbySimpleBundleTool::LoadScene(std::string sceneName, OnLoadSceneFinish onLoadFinish) {
-  co_await engine::NextFrame();
+  co_await FrameWait::NextStep();
   bool success = engine::World::Current().SceneExists(sceneName);
   if (!success) engine::Log::Warn("Could NOT Find Scene: " + sceneName);
   if (onLoadFinish) onLoadFinish(success, sceneName, nullptr);

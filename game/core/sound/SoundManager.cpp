@@ -6,6 +6,7 @@
 #include "engine/object/Object.h"
 #include "engine/time/Time.h"
 #include "game/core/GameSettingData.h"
+#include "game/core/util/FrameWait.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,7 +168,7 @@ engine::Routine SoundManager::StopBGMRoutine(float fadeTime, int serial) {
     }
     SetMusicVolume(remaining / fadeTime * m_CurBGVolume * m_bgmVolume);
     remaining -= engine::Time::DeltaTime();  // game time: the fade holds while the game is paused
-    co_await engine::NextFrame();
+    co_await FrameWait::NextStep();
   }
 }
 
