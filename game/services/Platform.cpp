@@ -189,17 +189,19 @@ std::string Platform::GetRemainTime() {
   return getRemainLimitedTime() >= kSecondsPerHour ? GetRemainTimeMinString() : GetRemainTimeSecondString();
 }
 
-std::string Platform::GetRemainTimeMinString() {
-  int t = RemainForText();
+std::string Platform::GetRemainTimeMinString() { return HoursMinutesText(RemainForText()); }
+
+std::string Platform::GetRemainTimeSecondString() { return MinutesSecondsText(RemainForText()); }
+
+std::string Platform::GetRemainTimeFull() { return FullTimeText(RemainForText()); }
+
+std::string Platform::HoursMinutesText(int t) {
   return HoursPart(t) + (t % kSecondsPerHour >= 600 ? ":" : ":0") + std::to_string(t % kSecondsPerHour / 60);
 }
 
-std::string Platform::GetRemainTimeSecondString() { return MinutesSecondsPart(RemainForText()); }
+std::string Platform::MinutesSecondsText(int t) { return MinutesSecondsPart(t); }
 
-std::string Platform::GetRemainTimeFull() {
-  int t = RemainForText();
-  return HoursPart(t) + ":" + MinutesSecondsPart(t);
-}
+std::string Platform::FullTimeText(int t) { return HoursPart(t) + ":" + MinutesSecondsPart(t); }
 
 void Platform::completeCurrentTimeLimitedOffer() {
   State& s = S();

@@ -72,6 +72,10 @@ class Platform : public engine::Component {
   static std::string GetRemainTimeMinString();
   static std::string GetRemainTimeSecondString();
   static std::string GetRemainTimeFull();
+  /// The three forms of a count of seconds t: "hh:mm", "mm:ss" (of the part within the hour) and "hh:mm:ss".
+  static std::string HoursMinutesText(int t);
+  static std::string MinutesSecondsText(int t);
+  static std::string FullTimeText(int t);
   static void completeCurrentTimeLimitedOffer();
   /// Stores the offer's start (now, or two days back when it is being ended).
   static void internalSaveTimeLimitedOffer(bool isCompleteCurrent);
