@@ -1,4 +1,5 @@
 #include "engine/object/Object.h"
+#include "game/world/QuenbySimpleBundleTool.h"
 #include "tests/game/core/LogCapture.h"
 #include "tests/game/core/sound/SoundTestFixture.h"
 
@@ -7,6 +8,12 @@
 namespace {
 
 using EffectsTest = SoundTestFixture;
+
+/// The scene controller that runs the asset queue.
+class QueueRunner : public engine::Component {
+ public:
+  void OnFrame() override { QuenbySimpleBundleTool::LoadBundleListUpdate(this); }
+};
 
 TEST_F(EffectsTest, ThirtyChannelsAndTheMusicSitOnTheManagersObjectAndACopyMakesNone) {
   std::vector<engine::AudioSource*> sources;
@@ -103,6 +110,17 @@ TEST_F(EffectsTest, AnUnknownSoundIdIsLoggedAndPlaysNothing) {
   EXPECT_TRUE(log.Contains("soundClip is null"));
   EXPECT_EQ(EffectId(0), -1);
   EXPECT_EQ(mSound->ClipPools().Count(), 0u);
+}
+
+TEST_F(EffectsTest, AClipMissingUnderItsFolderComesThroughTheQueue) {
+  World().CreateObject("Controller")->AddComponent<QueueRunner>();
+  mSound->PlaySoundEffect(kQueued);
+  EXPECT_EQ(EffectId(0), -1);
+  EXPECT_EQ(QuenbySimpleBundleTool::QueuedCount(), 1u);
+  Steps(2);
+  EXPECT_EQ(EffectId(0), kQueued);
+  EXPECT_TRUE(Effect(0).IsPlaying());
+  EXPECT_NE(mSound->ClipPools().Cached(kQueued), nullptr);
 }
 
 TEST_F(EffectsTest, ClipCacheDropsTheLeastRecentlyUsedAboveThirty) {

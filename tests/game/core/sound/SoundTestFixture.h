@@ -24,6 +24,7 @@ class SoundTestFixture : public testing_support::EngineFixture {
   static constexpr int kTap = 10;            // a quarter-second effect
   static constexpr int kKnock = 11;          // another one
   static constexpr int kDelayed = 12;        // starts 0.3 s after it is asked for
+  static constexpr int kQueued = 13;         // not under its folder: it comes through the asset queue
   static constexpr int kMissing = 99;        // no row
   static constexpr int kFirstTapCopy = 100;  // rows 100.. all name the tap, each its own cache entry
   static constexpr int kFirstHum = 200;      // rows 200.. a looping effect
@@ -35,6 +36,7 @@ class SoundTestFixture : public testing_support::EngineFixture {
     mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
     WriteContent("Sounds/tune.wav", ToneWav(2.0f));
     WriteContent("Sounds/tap.wav", ToneWav(0.25f));
+    WriteContent("chime.wav", ToneWav(0.25f));
     std::string table =
         "*,Id,Name,FullPathName,Volume,IsLoop,Delay,CurMaxPlayingCount\n"
         "*,1,tune,Sounds,0.8,1,,\n"
@@ -42,7 +44,8 @@ class SoundTestFixture : public testing_support::EngineFixture {
         "*,3,tune,Sounds,1,1,,\n"
         "*,10,tap,Sounds,1,0,,1\n"
         "*,11,tap,Sounds,0.5,0,,1\n"
-        "*,12,tap,Sounds,1,0,0.3,1\n";
+        "*,12,tap,Sounds,1,0,0.3,1\n"
+        "*,13,chime,Elsewhere,1,0,,1\n";
     for (int i = 0; i < 40; ++i) table += "*," + std::to_string(kFirstTapCopy + i) + ",tap,Sounds,1,0,,1\n";
     for (int i = 0; i < 30; ++i) table += "*," + std::to_string(kFirstHum + i) + ",tune,Sounds,1,1,,1\n";
     WriteContent("Data/SoundData.csv", table);
