@@ -12,6 +12,8 @@ namespace engine {
 class Host;
 class AudioSystem;
 class InstanceLock;
+class Navigation;
+class PhysicsWorld;
 class Prefs;
 class Tweens;
 }  // namespace engine
@@ -38,4 +40,6 @@ class GameApp {
   std::unique_ptr<engine::InstanceLock> mLock;
   std::unique_ptr<engine::Prefs> mPrefs;
   std::unique_ptr<engine::Tweens> mTweens;
+  std::unique_ptr<engine::PhysicsWorld> mPhysics;
+  std::unique_ptr<engine::Navigation> mNavigation;
 };

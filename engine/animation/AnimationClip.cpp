@@ -110,11 +110,11 @@ std::shared_ptr<ClipSet> ClipSet::FromGltf(const std::string& file, std::string&
       }
       for (size_t i = 0; i < channel.times.size(); ++i) {
         const float* v = &values[i * width];
-        // Mirror z: translations flip z, rotations flip their x and y parts.
+        // Mirror x, as the model loader does: translations flip x, rotations flip their y and z parts.
         if (channel.path == AnimationChannel::Path::Translation)
-          channel.values.emplace_back(v[0], v[1], -v[2], 0.0f);
+          channel.values.emplace_back(-v[0], v[1], v[2], 0.0f);
         else if (channel.path == AnimationChannel::Path::Rotation)
-          channel.values.emplace_back(-v[0], -v[1], v[2], v[3]);
+          channel.values.emplace_back(v[0], -v[1], -v[2], v[3]);
         else
           channel.values.emplace_back(v[0], v[1], v[2], 0.0f);
       }

@@ -1,7 +1,7 @@
 #pragma once
 // Clips: key frames for named bones, read from a glTF file's animations. A clip set is the clips of one file; many
 // models share one set through the common humanoid rig, so clips are found by bone name, not by node index.
-// Like models, clips are turned from glTF's right-handed space into the game's by mirroring z.
+// Like models, clips are turned from glTF's right-handed space into the game's by mirroring x.
 
 #include "engine/math/Math.h"
 

@@ -4,10 +4,13 @@
 
 #include "engine/host/Host.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class GlWindow;
 
 class SimHost : public Host {
  public:
@@ -20,12 +23,17 @@ class SimHost : public Host {
     int64_t zoneOffsetSeconds = 0;
   };
   explicit SimHost(Options options);
+  ~SimHost() override;
+
+  /// Makes a hidden offscreen drawing context of the host's size; false (with `error` set) when none can be made.
+  bool StartGraphics(std::string* error = nullptr);
 
   /// Moves the real clock and the wall clock on by seconds.
   void Advance(double seconds) { mReal += seconds; }
   /// Moves the wall clock alone (a clock set forward or back).
   void SkipWallClock(double seconds) { mWallSkew += static_cast<int64_t>(seconds * 1000.0); }
-  void SetSize(IVec2 size) { mOptions.size = size; }
+  /// Changes the drawable size; an offscreen context is remade at the new size.
+  void SetSize(IVec2 size);
   void SetHasGraphics(bool has) { mHasGraphics = has; }
   const std::vector<std::string>& OpenedLinks() const { return mLinks; }
 
@@ -48,6 +56,7 @@ class SimHost : public Host {
   double mReal = 0;
   int64_t mWallSkew = 0;
   bool mHasGraphics = false;
+  std::unique_ptr<GlWindow> mWindow;
   bool mQuit = false;
   std::vector<std::string> mLinks;
 };

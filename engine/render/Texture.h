@@ -48,6 +48,7 @@ class Texture : public Asset {
   std::vector<uint8_t> mPixels;
   bool mDirty = true;
   unsigned mName = 0;
+  unsigned mGeneration = 0;  // the drawing context mName belongs to
 };
 
 /// Teaches the resource store to read PNG files as textures.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/widget/WidgetQuery.h"
 
 #include <nlohmann/json.hpp>
 
@@ -104,6 +105,9 @@ Playtest::Playtest(Options options) : mOptions(std::move(options)) {
     if (words.size() != 1 || !ParseNumber(words[0], seconds)) return Error("usage: skip S");
     mHost->SkipWallClock(seconds);
     return Ok();
+  });
+  SetCommand("ui", [](const std::vector<std::string>& words) {
+    return words.empty() ? engine::WidgetQuery::ToJson() : Error("usage: ui");
   });
   SetCommand("state", [](const std::vector<std::string>& words) {
     if (!words.empty()) return Error("usage: state");

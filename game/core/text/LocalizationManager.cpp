@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resource/Resources.h"
+#include "engine/storage/Prefs.h"
 #include "game/core/tables/CsvReader.h"
 
 #include <unordered_map>
@@ -22,9 +23,13 @@ Dictionary& TheDictionary() {
   return dictionary;
 }
 
-// PENDING: the preferences store; until it exists no language is stored, so the default decides.
-std::string StoredLanguage() { return LocalizationManager::kDefaultLanguage; }
-void StoreLanguage(const std::string& /*language*/) {}
+std::string StoredLanguage() {
+  if (!engine::Prefs::Exists()) return LocalizationManager::kDefaultLanguage;
+  return engine::Prefs::Current().GetString(LocalizationManager::kLanguageKey, LocalizationManager::kDefaultLanguage);
+}
+void StoreLanguage(const std::string& language) {
+  if (engine::Prefs::Exists()) engine::Prefs::Current().SetString(LocalizationManager::kLanguageKey, language);
+}
 }  // namespace
 
 bool LocalizationManager::LoadFrom(const char* path) {

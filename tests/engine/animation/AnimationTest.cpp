@@ -23,10 +23,10 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
   return out;
 }
 
-/// A rig of root > hips > head with two clips: "walk" moves the hips 1 m along x in 1 s; "nod" turns the head.
+/// A rig of root > hips > head with two clips: "walk" moves the hips 1 m forward in 1 s; "nod" turns the head.
 std::string TinyRig() {
   std::vector<float> floats = {0, 1,                                   // times 0..1   (offset 0)
-                               0, 1, 0, 1, 1,        0,                // hips translation x 0..1 at height 1 (offset 8)
+                               0, 1, 0, 0, 1,        1,                // hips translation z 0..1 at height 1 (offset 8)
                                0, 0, 0, 1, 0.38268f, 0, 0, 0.92388f};  // head rotation (offset 32)
   std::vector<uint8_t> bytes(floats.size() * 4);
   std::memcpy(bytes.data(), floats.data(), bytes.size());
@@ -85,8 +85,8 @@ TEST_F(AnimationTest, RootMotionMovesTheObjectAndTheHipsStayOverIt) {
   animator->Clips = "Models/Rig";
   walker->SetActive(true);
   Steps(90);  // one and a half cycles, across the loop's end
-  EXPECT_NEAR(walker->Position().x, 1.5f, 0.05f);
-  EXPECT_NEAR(walker->Find("hips")->LocalPosition().x, 0.0f, 1e-4f);
+  EXPECT_NEAR(walker->Position().z, 1.5f, 0.05f);
+  EXPECT_NEAR(walker->Find("hips")->LocalPosition().z, 0.0f, 1e-4f);
   EXPECT_NEAR(walker->Find("hips")->LocalPosition().y, 1.0f, 1e-4f);
 }
 
@@ -99,8 +99,8 @@ TEST_F(AnimationTest, AComponentThatTakesRootMotionGetsItInstead) {
   animator->Clips = "Models/Rig";
   walker->SetActive(true);
   Steps(30);
-  EXPECT_NEAR(walker->Position().x, 0.0f, 1e-5f);
-  EXPECT_NEAR(mover->taken.x, 0.5f, 0.05f);
+  EXPECT_NEAR(walker->Position().z, 0.0f, 1e-5f);
+  EXPECT_NEAR(mover->taken.z, 0.5f, 0.05f);
 }
 
 TEST_F(AnimationTest, ClipPlayerWrapModesCrossFadesAndStops) {

@@ -1,0 +1,87 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/object/Object.h"
+#include "engine/render/Material.h"
+#include "engine/render/Model.h"
+
+namespace engine {
+
+namespace {
+std::vector<Ref<MeshRenderer>>& Registry() {
+  static std::vector<Ref<MeshRenderer>> renderers;
+  return renderers;
+}
+}  // namespace
+
+void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
+  fields.Optional("Model", &MeshRenderer::ModelAsset);
+  fields.Optional("Materials", &MeshRenderer::Materials);
+}
+
+void MeshRenderer::OnEnable() { Registry().emplace_back(this); }
+
+void MeshRenderer::OnDisable() {
+  std::erase_if(Registry(), [this](const Ref<MeshRenderer>& r) { return !r || r.Get() == this; });
+}
+
+std::vector<MeshRenderer*> MeshRenderer::All() {
+  std::vector<MeshRenderer*> all;
+  all.reserve(Registry().size());
+  for (const Ref<MeshRenderer>& renderer : Registry())
+    if (renderer && renderer->IsActiveAndEnabled()) all.push_back(renderer.Get());
+  return all;
+}
+
+std::shared_ptr<Material> MeshRenderer::SharedMaterial(size_t index) const {
+  if (!Materials.empty()) return index < Materials.size() ? Materials[index] : nullptr;
+  if (!ModelAsset) return nullptr;
+  // The model's own: slot i is the i-th sub-mesh over its meshes in order.
+  size_t slot = 0;
+  for (size_t m = 0; m < ModelAsset->meshes.size(); ++m)
+    for (int material : ModelAsset->meshMaterials[m]) {
+      if (slot++ != index) continue;
+      return material >= 0 ? ModelAsset->materials[material] : nullptr;
+    }
+  return nullptr;
+}
+
+void MeshRenderer::SetSharedMaterial(size_t index, std::shared_ptr<Material> material) {
+  if (Materials.empty())
+    for (size_t i = 0, n = MaterialCount(); i < n; ++i) Materials.push_back(SharedMaterial(i));
+  if (Materials.size() <= index) Materials.resize(index + 1);
+  Materials[index] = std::move(material);
+  if (index < mInstanced.size()) mInstanced[index] = false;
+}
+
+std::shared_ptr<Material> MeshRenderer::GetMaterial(size_t index) {
+  if (Materials.empty())
+    for (size_t i = 0, n = MaterialCount(); i < n; ++i) Materials.push_back(SharedMaterial(i));
+  if (index >= Materials.size()) return nullptr;
+  if (mInstanced.size() < Materials.size()) mInstanced.resize(Materials.size(), false);
+  if (!mInstanced[index]) {
+    auto shared = Materials[index] ? Materials[index] : Material::Create("Diffuse");
+    Materials[index] = shared->Clone();
+    mInstanced[index] = true;
+  }
+  return Materials[index];
+}
+
+size_t MeshRenderer::MaterialCount() const {
+  if (!Materials.empty()) return Materials.size();
+  size_t count = 0;
+  if (ModelAsset)
+    for (auto& list : ModelAsset->meshMaterials) count += list.size();
+  else if (MeshAsset)
+    count = MeshAsset->SubMeshCount();
+  return count;
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+  const Mat4& world = GetObject().LocalToWorld();
+  if (ModelAsset) return ModelAsset->GetBounds().Transformed(world);
+  if (MeshAsset) return MeshAsset->GetBounds().Transformed(world);
+  Vec3 at = GetObject().Position();
+  return {at, at};
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/render/RenderTexture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/GlUtil.h"
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(IVec2 size, bool withDepth) {
+  std::shared_ptr<RenderTexture> target(new RenderTexture());
+  target->mSize = glm::max(size, IVec2(1));
+  target->mWithDepth = withDepth;
+  target->mColor = Texture::FromPixels(target->mSize.x, target->mSize.y, nullptr, {});
+  return target;
+}
+
+RenderTexture::~RenderTexture() {
+  if (mGeneration != gl::ContextGeneration() || !gl::HasContext()) return;
+  if (mFramebuffer) glDeleteFramebuffers(1, &mFramebuffer);
+  if (mDepth) glDeleteRenderbuffers(1, &mDepth);
+}
+
+bool RenderTexture::BindTarget() {
+  if (!gl::HasContext()) return false;
+  if (mFramebuffer && mGeneration == gl::ContextGeneration()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    return true;
+  }
+  mGeneration = gl::ContextGeneration();
+  GLuint colour = mColor->Bind();
+  glGenFramebuffers(1, &mFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+  if (mWithDepth) {
+    glGenRenderbuffers(1, &mDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, mDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, mSize.x, mSize.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mDepth);
+  }
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    Log::Error(Str("a ", mSize.x, "x", mSize.y, " render texture cannot be drawn into"));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,599 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/host/Host.h"
+#include "engine/object/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas2D.h"
+#include "engine/render/Decal.h"
+#include "engine/render/GlUtil.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/time/Time.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace engine {
+
+namespace {
+
+const Color kDefaultSun = Color::Hex(0xFFF4E0);
+const Vec3 kDefaultSunDirection = Normalize(Vec3(0.35f, -0.8f, 0.45f));
+const Color kDefaultAmbient = Color(0.42f, 0.45f, 0.5f);
+
+const char* kFullScreenVertex = R"(#version 300 es
+uniform float uFlip;
+out vec2 vUv;
+out vec2 vNdc;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUv = corner * 0.5 + 0.5;
+  vNdc = corner;
+  gl_Position = vec4(corner.x, corner.y * uFlip, 0.0, 1.0);
+}
+)";
+
+// The sky: a gradient from the horizon colour up to the sky colour, by the height of the view ray.
+const char* kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec4 uSky;
+uniform vec4 uHorizon;
+out vec4 fragColor;
+void main() {
+  vec4 a = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+  vec4 b = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  float up = clamp(dir.y, 0.0, 1.0);
+  fragColor = vec4(mix(uHorizon.rgb, uSky.rgb, pow(up, 0.55)), 1.0);
+}
+)";
+
+const char* kCopyFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uSource;
+out vec4 fragColor;
+void main() { fragColor = texture(uSource, vUv); }
+)";
+
+const char* kGreyscaleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uSource;
+out vec4 fragColor;
+void main() {
+  vec4 c = texture(uSource, vUv);
+  float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+  fragColor = vec4(vec3(grey), c.a);
+}
+)";
+
+// Edge smoothing: where the brightness changes sharply, blend along the edge's direction.
+const char* kFxaaFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 m = texture(uSource, vUv).rgb;
+  float lm = Luma(m);
+  float lnw = Luma(texture(uSource, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
+  float lne = Luma(texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).rgb);
+  float lsw = Luma(texture(uSource, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
+  float lse = Luma(texture(uSource, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+  float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
+  float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
+  if (hi - lo < max(0.04, hi * 0.12)) { fragColor = vec4(m, 1.0); return; }
+  vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+  float soften = max((lnw + lne + lsw + lse) * 0.03125, 0.0078125);
+  dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + soften), vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 inner = 0.5 * (texture(uSource, vUv - dir / 6.0).rgb + texture(uSource, vUv + dir / 6.0).rgb);
+  vec3 outer = 0.5 * inner + 0.25 * (texture(uSource, vUv - dir * 0.5).rgb + texture(uSource, vUv + dir * 0.5).rgb);
+  float lo2 = Luma(outer);
+  fragColor = vec4((lo2 < lo || lo2 > hi) ? inner : outer, 1.0);
+}
+)";
+
+struct Plane {
+  Vec3 normal;
+  float d;
+};
+
+/// The six planes of a view, facing inwards.
+std::array<Plane, 6> FrustumPlanes(const Mat4& viewProjection) {
+  Mat4 t = glm::transpose(viewProjection);
+  Vec4 rows[4] = {t[0], t[1], t[2], t[3]};
+  Vec4 raw[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                 rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+  std::array<Plane, 6> planes;
+  for (int i = 0; i < 6; ++i) {
+    float length = glm::length(Vec3(raw[i]));
+    planes[i] = {Vec3(raw[i]) / length, raw[i].w / length};
+  }
+  return planes;
+}
+
+bool Outside(const std::array<Plane, 6>& planes, const Bounds& box) {
+  for (const Plane& plane : planes) {
+    Vec3 farthest(plane.normal.x >= 0 ? box.max.x : box.min.x, plane.normal.y >= 0 ? box.max.y : box.min.y,
+                  plane.normal.z >= 0 ? box.max.z : box.min.z);
+    if (glm::dot(plane.normal, farthest) + plane.d < 0) return true;
+  }
+  return false;
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y && a.min.z <= b.max.z &&
+         a.max.z >= b.min.z;
+}
+
+/// One thing to draw this camera: a sub-mesh with a material at a place.
+struct Item {
+  Mesh* mesh;
+  Mesh::SubMesh sub;
+  Material* material;
+  Mat4 matrix;
+  int queue;
+  float distance;
+  int layer;
+  Bounds bounds;
+};
+
+struct Program {
+  GLuint name = 0;
+  std::map<std::string, GLint, std::less<>> locations;
+  GLint At(std::string_view uniform) {
+    auto it = locations.find(uniform);
+    if (it != locations.end()) return it->second;
+    GLint location = glGetUniformLocation(name, std::string(uniform).c_str());
+    locations.emplace(std::string(uniform), location);
+    return location;
+  }
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+  unsigned generation = 0;
+  bool broken = false;
+  GLuint instanceBuffer = 0, emptyVao = 0;
+  Program sky, copy, greyscale, fxaa;
+  std::shared_ptr<Texture> white;
+  std::shared_ptr<Material> fallback, decalMaterial;
+  std::map<std::pair<int, int>, std::shared_ptr<RenderTexture>> pool;  // (w, h) -> a scene target; -h: no depth
+  std::set<std::string> reportedEffects;
+  std::vector<Item> items;
+  std::vector<Mat4> instances;
+
+  // What is bound now, so unchanged state is not set again.
+  Shader* currentShader = nullptr;
+  Material* currentMaterial = nullptr;
+  uint64_t currentVersion = 0;
+
+  // This camera's frame values.
+  Mat4 viewProjection{1.0f};
+  Vec3 eye{0.0f};
+  bool flipped = false;
+
+  bool Ready() {
+    if (broken || !gl::HasContext()) return false;
+    if (generation == gl::ContextGeneration()) return true;
+    generation = gl::ContextGeneration();
+    auto build = [&](Program& program, const char* fragment, const char* what) {
+      std::string error;
+      program.name = gl::BuildProgram(kFullScreenVertex, fragment, error);
+      program.locations.clear();
+      if (!program.name) Log::Error(Str(what, " program: ", error));
+      return program.name != 0;
+    };
+    if (!build(sky, kSkyFragment, "sky") || !build(copy, kCopyFragment, "copy") ||
+        !build(greyscale, kGreyscaleFragment, "greyscale") || !build(fxaa, kFxaaFragment, "edge smoothing")) {
+      broken = true;
+      return false;
+    }
+    glGenBuffers(1, &instanceBuffer);
+    glGenVertexArrays(1, &emptyVao);
+    uint8_t whitePixel[4] = {255, 255, 255, 255};
+    white = Texture::FromPixels(1, 1, whitePixel, {});
+    fallback = Material::Create("Diffuse");
+    decalMaterial = Material::Create("Hidden/Decal");
+    pool.clear();
+    return true;
+  }
+
+  std::shared_ptr<RenderTexture> Pooled(IVec2 size, int slot) {
+    auto key = std::make_pair(size.x * 4 + slot, size.y);
+    auto& target = pool[key];
+    if (!target) target = RenderTexture::Create(size, slot == 0);
+    return target;
+  }
+
+  void ApplyState(const Shader::State& state) {
+    if (state.blend == Shader::Blend::Opaque) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
+      if (state.blend == Shader::Blend::Alpha)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      else
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    }
+    if (state.cull == Shader::Cull::None) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+      glCullFace(state.cull == Shader::Cull::Back ? GL_BACK : GL_FRONT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(state.depthTest == Shader::DepthTest::LessEqual ? GL_LEQUAL
+                : state.depthTest == Shader::DepthTest::Greater ? GL_GREATER
+                                                                : GL_ALWAYS);
+    glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+  }
+
+  void SetFrameUniforms(Shader& shader) {
+    auto set3 = [&](const char* name, Vec3 v) {
+      if (int at = shader.Location(name); at >= 0) glUniform3f(at, v.x, v.y, v.z);
+    };
+    if (int at = shader.Location("uViewProjection"); at >= 0)
+      glUniformMatrix4fv(at, 1, GL_FALSE, &viewProjection[0][0]);
+    set3("uCameraPosition", eye);
+    Light* sun = Light::Sun();
+    Vec3 sunColour = sun ? Vec3(sun->LightColor.r, sun->LightColor.g, sun->LightColor.b) * sun->Intensity
+                         : Vec3(kDefaultSun.r, kDefaultSun.g, kDefaultSun.b);
+    set3("uLightDirection", sun ? sun->Direction() : kDefaultSunDirection);
+    set3("uLightColor", sunColour);
+    RenderSettings* settings = RenderSettings::Current();
+    Color ambient = settings ? settings->Ambient : kDefaultAmbient;
+    Light::AmbientSum(ambient);
+    set3("uAmbient", Vec3(ambient.r, ambient.g, ambient.b));
+    Color fog = settings ? settings->CurrentFog() : Color::Hex(0xD9E4DF);
+    if (int at = shader.Location("uFogColor"); at >= 0) glUniform4f(at, fog.r, fog.g, fog.b, 1.0f);
+    if (int at = shader.Location("uFogRange"); at >= 0)
+      glUniform2f(at, settings ? settings->FogStart : 25.0f, settings ? settings->FogEnd : 90.0f);
+    if (int at = shader.Location("uFogOn"); at >= 0) glUniform1f(at, settings && !settings->Fog ? 0.0f : 1.0f);
+    if (int at = shader.Location("uTime"); at >= 0) glUniform1f(at, static_cast<float>(Time::UnscaledTime()));
+  }
+
+  void ApplyMaterial(Shader& shader, Material& material) {
+    int unit = 0;
+    for (const Shader::Uniform& uniform : shader.PropertyUniforms()) {
+      switch (uniform.type) {
+        case GL_FLOAT:
+          glUniform1f(uniform.location, material.GetFloat(uniform.name));
+          break;
+        case GL_FLOAT_VEC2: {
+          Vec4 v = material.GetVector(uniform.name);
+          glUniform2f(uniform.location, v.x, v.y);
+          break;
+        }
+        case GL_FLOAT_VEC3: {
+          Vec4 v = material.GetVector(uniform.name);
+          glUniform3f(uniform.location, v.x, v.y, v.z);
+          break;
+        }
+        case GL_FLOAT_VEC4: {
+          Vec4 v = material.GetVector(uniform.name);
+          glUniform4f(uniform.location, v.x, v.y, v.z, v.w);
+          break;
+        }
+        case GL_SAMPLER_2D: {
+          auto texture = material.GetTexture(uniform.name);
+          glActiveTexture(GL_TEXTURE0 + unit);
+          if (!texture || !texture->Bind()) white->Bind();
+          glUniform1i(uniform.location, unit++);
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  }
+
+  /// Makes a material current; false when its shader cannot draw.
+  bool Use(Material& material) {
+    Shader* shader = material.GetShader().get();
+    if (shader != currentShader) {
+      if (!shader->Use()) return false;
+      currentShader = shader;
+      currentMaterial = nullptr;
+      ApplyState(shader->GetState());
+      SetFrameUniforms(*shader);
+    }
+    if (&material != currentMaterial || material.Version() != currentVersion) {
+      ApplyMaterial(*shader, material);
+      currentMaterial = &material;
+      currentVersion = material.Version();
+    }
+    return true;
+  }
+
+  void DrawInstanced(Mesh& mesh, Mesh::SubMesh sub, const Mat4* matrices, size_t count) {
+    if (!mesh.Bind() || sub.indexCount == 0) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Mat4)), matrices, GL_STREAM_DRAW);
+    for (GLuint column = 0; column < 4; ++column) {
+      glEnableVertexAttribArray(6 + column);
+      glVertexAttribPointer(6 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                            reinterpret_cast<void*>(sizeof(Vec4) * column));
+      glVertexAttribDivisor(6 + column, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<uintptr_t>(sub.firstIndex) * sizeof(uint32_t)),
+                            static_cast<GLsizei>(count));
+    RenderStats& stats = RenderStats::Current();
+    stats.triangles += static_cast<int64_t>(sub.indexCount / 3) * static_cast<int64_t>(count);
+    stats.drawCalls += 1;
+  }
+
+  void Gather(Camera& camera) {
+    items.clear();
+    auto planes = FrustumPlanes(viewProjection);
+    for (MeshRenderer* renderer : MeshRenderer::All()) {
+      const Object& object = renderer->GetObject();
+      int layer = object.Layer();
+      if (!camera.DrawsLayer(layer)) continue;
+      float cullDistance = camera.CullDistance(layer);
+      const Mat4& world = object.LocalToWorld();
+      size_t slotCount = renderer->MaterialCount();
+      size_t slot = 0;
+      std::vector<std::pair<Mesh*, Mat4>> parts;
+      if (renderer->ModelAsset) {
+        for (const Model::Node& node : renderer->ModelAsset->nodes)
+          if (node.mesh >= 0) parts.emplace_back(renderer->ModelAsset->meshes[node.mesh].get(), world * node.toModel);
+      } else if (renderer->MeshAsset) {
+        parts.emplace_back(renderer->MeshAsset.get(), world);
+      }
+      size_t subTotal = 0;
+      for (auto& part : parts) subTotal += part.first->SubMeshCount();
+      for (auto& [mesh, matrix] : parts) {
+        Bounds bounds = mesh->GetBounds().Transformed(matrix);
+        float distance = glm::distance(eye, bounds.Center());
+        bool visible = distance <= cullDistance && !Outside(planes, bounds);
+        for (size_t s = 0; s < mesh->SubMeshCount(); ++s, ++slot) {
+          if (!visible) continue;
+          auto add = [&](size_t materialSlot) {
+            auto material = renderer->SharedMaterial(materialSlot);
+            Material* chosen = material ? material.get() : fallback.get();
+            items.push_back(
+                {mesh, mesh->GetSubMesh(s), chosen, matrix, chosen->RenderQueue(), distance, layer, bounds});
+          };
+          add(slot);
+          // Materials past the last sub-mesh draw the whole thing again: a second pass such as the x-ray.
+          if (slotCount > subTotal)
+            for (size_t extra = subTotal; extra < slotCount; ++extra) add(extra);
+        }
+      }
+    }
+  }
+
+  void DrawItems(size_t begin, size_t end) {
+    for (size_t i = begin; i < end;) {
+      Item& first = items[i];
+      size_t j = i + 1;
+      instances.assign(1, first.matrix);
+      while (j < end && items[j].mesh == first.mesh && items[j].material == first.material &&
+             items[j].sub.firstIndex == first.sub.firstIndex && items[j].sub.indexCount == first.sub.indexCount) {
+        instances.push_back(items[j].matrix);
+        ++j;
+      }
+      if (Use(*first.material)) DrawInstanced(*first.mesh, first.sub, instances.data(), instances.size());
+      i = j;
+    }
+  }
+
+  void DrawDecals(size_t opaqueEnd) {
+    auto decals = Decal::All();
+    if (decals.empty()) return;
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    for (Decal* decal : decals) {
+      Bounds box = decal->WorldBounds();
+      Material& material = *decalMaterial;
+      material.SetColor("_Color", decal->DecalColor);
+      material.SetTexture("_MainTex", decal->Picture);
+      Mat4 toBox = decal->WorldToBox();
+      float ring = decal->Picture ? 0.0f : 1.0f;
+      bool bound = false;
+      for (size_t i = 0; i < opaqueEnd; ++i) {
+        Item& item = items[i];
+        if (!((decal->ReceiverMask >> item.layer) & 1) || !Overlap(box, item.bounds)) continue;
+        if (!bound) {
+          if (!Use(material)) break;
+          if (int at = currentShader->Location("uDecalInverse"); at >= 0)
+            glUniformMatrix4fv(at, 1, GL_FALSE, &toBox[0][0]);
+          if (int at = currentShader->Location("uDecalRing"); at >= 0) glUniform1f(at, ring);
+          bound = true;
+        }
+        DrawInstanced(*item.mesh, item.sub, &item.matrix, 1);
+      }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  }
+
+  void DrawLines(Camera& camera) {
+    for (LineRenderer* line : LineRenderer::All()) {
+      if (!camera.DrawsLayer(line->GetObject().Layer()) || !line->BuildFor(eye)) continue;
+      auto material = line->DrawMaterial();
+      Mat4 identity(1.0f);
+      if (Use(*material)) DrawInstanced(*line->StripMesh(), line->StripMesh()->GetSubMesh(0), &identity, 1);
+    }
+  }
+
+  void DrawSky(const Mat4& inverseViewProjection) {
+    RenderSettings* settings = RenderSettings::Current();
+    Color skyColour = settings ? settings->CurrentSky() : Color::Hex(0x7DB4DB);
+    Color horizon = settings ? settings->CurrentHorizon() : Color::Hex(0xD9E4DF);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(sky.name);
+    glUniform1f(sky.At("uFlip"), flipped ? -1.0f : 1.0f);
+    glUniformMatrix4fv(sky.At("uInverseViewProjection"), 1, GL_FALSE, &inverseViewProjection[0][0]);
+    glUniform4f(sky.At("uSky"), skyColour.r, skyColour.g, skyColour.b, 1);
+    glUniform4f(sky.At("uHorizon"), horizon.r, horizon.g, horizon.b, 1);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    RenderStats::Current().triangles += 1;
+    RenderStats::Current().drawCalls += 1;
+    currentShader = nullptr;
+  }
+
+  /// Draws the camera's world into the bound target, whose drawing rectangle is `rect`.
+  void DrawWorld(Camera& camera, Vec4 rect, bool flip) {
+    flipped = flip;
+    eye = camera.GetObject().Position();
+    Mat4 projection = camera.ProjectionMatrix();
+    Mat4 unflipped = projection * camera.ViewMatrix();
+    viewProjection = (flip ? glm::scale(Mat4(1.0f), Vec3(1, -1, 1)) : Mat4(1.0f)) * unflipped;
+    glViewport(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.z),
+               static_cast<GLsizei>(rect.w));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.z),
+              static_cast<GLsizei>(rect.w));
+    // A flipped picture turns the winding round with it.
+    glFrontFace(flip ? GL_CW : GL_CCW);
+    glDepthMask(GL_TRUE);
+    if (camera.Clear == "Color") {
+      glClearColor(camera.Background.r, camera.Background.g, camera.Background.b, camera.Background.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.Clear == "Depth") {
+      glClear(GL_DEPTH_BUFFER_BIT);
+    } else if (camera.Clear != "Nothing") {
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawSky(glm::inverse(unflipped));
+    }
+    currentShader = nullptr;
+    currentMaterial = nullptr;
+    Gather(camera);
+    auto transparentStart = std::stable_partition(
+        items.begin(), items.end(), [](const Item& item) { return item.queue < Shader::kQueueTransparent; });
+    size_t opaqueEnd = static_cast<size_t>(transparentStart - items.begin());
+    std::stable_sort(items.begin(), transparentStart, [](const Item& a, const Item& b) {
+      if (a.queue != b.queue) return a.queue < b.queue;
+      if (a.material->GetShader() != b.material->GetShader()) return a.material->GetShader() < b.material->GetShader();
+      if (a.material != b.material) return a.material < b.material;
+      if (a.mesh != b.mesh) return a.mesh < b.mesh;
+      return a.sub.firstIndex < b.sub.firstIndex;
+    });
+    std::stable_sort(transparentStart, items.end(), [](const Item& a, const Item& b) {
+      return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
+    });
+    DrawItems(0, opaqueEnd);
+    DrawDecals(opaqueEnd);
+    DrawItems(opaqueEnd, items.size());
+    DrawLines(camera);
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glFrontFace(GL_CCW);
+    glDepthMask(GL_TRUE);
+  }
+
+  Program* EffectProgram(const std::string& name) {
+    if (name == "Greyscale") return &greyscale;
+    if (name == "FXAA") return &fxaa;
+    if (reportedEffects.insert(name).second) Log::Warn(Str("no full-screen effect \"", name, "\": drawn as a copy"));
+    return &copy;
+  }
+
+  void RunEffect(Program& program, Texture& source, IVec2 sourceSize, Vec4 rect, bool flip) {
+    glViewport(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.z),
+               static_cast<GLsizei>(rect.w));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(program.name);
+    glActiveTexture(GL_TEXTURE0);
+    source.Bind();
+    glUniform1i(program.At("uSource"), 0);
+    glUniform1f(program.At("uFlip"), flip ? -1.0f : 1.0f);
+    if (GLint at = program.At("uTexel"); at >= 0) glUniform2f(at, 1.0f / sourceSize.x, 1.0f / sourceSize.y);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    RenderStats::Current().triangles += 1;
+    RenderStats::Current().drawCalls += 1;
+    currentShader = nullptr;
+  }
+
+  bool BindCameraTarget(Camera& camera) {
+    if (camera.Target()) return camera.Target()->BindTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+  }
+
+  void Render(Camera& camera) {
+    if (!Ready()) return;
+    Vec4 rect = camera.PixelRect();
+    bool toTexture = camera.Target() != nullptr;
+    auto effects = camera.ActiveEffects();
+    if (effects.empty()) {
+      if (BindCameraTarget(camera)) DrawWorld(camera, rect, toTexture);
+      return;
+    }
+    // Through the effects: the world into a picture of the viewport's size, then pass by pass to the target.
+    IVec2 size(static_cast<int>(rect.z), static_cast<int>(rect.w));
+    std::shared_ptr<RenderTexture> scene = Pooled(size, 0);
+    if (!scene->BindTarget()) return;
+    DrawWorld(camera, Vec4(0, 0, size.x, size.y), false);
+    std::shared_ptr<RenderTexture> source = scene;
+    int spare = 1;
+    for (size_t i = 0; i < effects.size(); ++i) {
+      Program& program = *EffectProgram(effects[i]);
+      bool last = i + 1 == effects.size();
+      if (last) {
+        if (!BindCameraTarget(camera)) return;
+        RunEffect(program, *source->ColorTexture(), size, rect, toTexture);
+      } else {
+        auto next = Pooled(size, spare);
+        spare = 3 - spare;
+        if (!next->BindTarget()) return;
+        RunEffect(program, *source->ColorTexture(), size, Vec4(0, 0, size.x, size.y), false);
+        source = next;
+      }
+    }
+  }
+};
+
+Renderer::Renderer() : mImpl(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::OnDraw() {
+  RenderStats::Current().Reset();
+  if (!Engine::Current().GetHost().HasGraphics() || !mImpl->Ready()) return;
+  for (Camera* camera : Camera::AllInDrawOrder()) {
+    // The camera's own object hears that it is about to draw (a water surface sets up its reflection there).
+    Ref<Camera> alive(camera);
+    Object& object = camera->GetObject();
+    for (size_t i = 0; i < object.ComponentCount(); ++i) object.ComponentAt(i)->OnWillRender(*camera);
+    if (alive && alive->IsActiveAndEnabled()) mImpl->Render(*camera);
+  }
+  // Leave the screen bound and whole for the widgets.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  IVec2 screen = Engine::Current().GetHost().DrawableSize();
+  glViewport(0, 0, screen.x, screen.y);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+}
+
+void Renderer::Render(Camera& camera) { mImpl->Render(camera); }
+
+}  // namespace engine

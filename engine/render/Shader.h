@@ -1,0 +1,92 @@
+#pragma once
+// A shader by name, as materials ask for it ("Diffuse", "Custom/BaseDiffuse", "Particles/Additive"...). The built-in
+// ones share one program source with features switched on per name; others come from "Shaders/<name>.json" files
+// holding their own GLSL ES 3.0 source. A shader also fixes how it blends, culls and tests depth, and its queue.
+//
+// Programs see: attributes 0 position, 1 normal, 2 colour, 3 uv, 4 joints, 5 weights, 6..9 the model matrix (one per
+// instance); uniforms uViewProjection, uCameraPosition, uLightDirection (the way the light travels), uLightColor,
+// uAmbient, uFogColor, uFogRange (start, end in metres), uFogOn, uTime (seconds); material properties are uniforms
+// named as the property ("_Color", "_MainTex").
+
+#include "engine/math/Math.h"
+#include "engine/resource/Resources.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+/// A value a material or shader gives to a named property.
+struct ShaderProperty {
+  enum class Kind { Float, Vector, Texture } kind = Kind::Float;
+  Vec4 value{0.0f};  // a float is value.x; a colour is r, g, b, a
+  std::shared_ptr<Texture> texture;
+};
+
+class Shader : public Asset {
+ public:
+  enum class Blend { Opaque, Alpha, Additive };
+  enum class Cull { Back, Front, None };
+  enum class DepthTest { LessEqual, Greater, Always };
+  struct State {
+    Blend blend = Blend::Opaque;
+    Cull cull = Cull::Back;
+    DepthTest depthTest = DepthTest::LessEqual;
+    bool depthWrite = true;
+    int queue = kQueueOpaque;
+  };
+  static constexpr int kQueueOpaque = 2000;
+  static constexpr int kQueueOverlay = 2500;  // after all opaque things: see-through passes
+  static constexpr int kQueueTransparent = 3000;
+
+  /// A shader by name; null (after one error naming it, unless told to keep quiet) when there is none.
+  static std::shared_ptr<Shader> Find(std::string_view name, bool report = true);
+  /// The names of the shaders built into the game.
+  static std::vector<std::string> BuiltInNames();
+  /// Reads a shader file: {"shader": {"vertex", "fragment", "blend", "cull", "depthWrite", "queue", "properties"}}.
+  static std::shared_ptr<Shader> FromJson(const class JsonView& json, const std::string& file, std::string& error);
+  ~Shader() override;
+
+  const std::string& Name() const { return mName; }
+  const State& GetState() const { return mState; }
+  /// The value a property has when a material does not set it.
+  const std::map<std::string, ShaderProperty, std::less<>>& Defaults() const { return mDefaults; }
+
+  // Used by the renderer.
+  struct Uniform {
+    std::string name;
+    int location = -1;
+    unsigned type = 0;
+  };
+  /// Makes the program current, building it on first use; false when it cannot be built (logged once).
+  bool Use();
+  /// Location of a uniform of the current program, -1 when it is not used.
+  int Location(std::string_view name) const;
+  /// The uniforms that carry material properties (names starting with '_').
+  const std::vector<Uniform>& PropertyUniforms() const { return mPropertyUniforms; }
+
+ private:
+  Shader() = default;
+  bool Build();
+
+  std::string mName;
+  std::string mFile;  // where a loaded shader came from, for messages
+  std::string mVertex, mFragment;
+  State mState;
+  std::map<std::string, ShaderProperty, std::less<>> mDefaults;
+  unsigned mProgram = 0;
+  unsigned mGeneration = 0;
+  bool mBroken = false;
+  std::map<std::string, int, std::less<>> mLocations;
+  std::vector<Uniform> mPropertyUniforms;
+};
+
+/// Teaches the resource store to read shader files.
+void RegisterShaderLoader();
+
+}  // namespace engine

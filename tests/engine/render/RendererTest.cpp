@@ -1,0 +1,276 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Decal.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/Texture.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class RendererTest : public testing_support::RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    if (IsSkipped()) return;
+    RegisterRenderComponents();
+    mEngine->AddSystem(mRenderer);
+    Object* sun = World().CreateObject("Sun");
+    sun->SetEulerAngles({50, 30, 0});
+    sun->AddComponent<Light>();
+    mCamera = World().CreateObject("Camera")->AddComponent<Camera>();
+    mCamera->GetObject().SetPosition({0, 0, -5});
+    mSettings = World().CreateObject("Settings")->AddComponent<RenderSettings>();
+    mSettings->Fog = false;
+  }
+
+  MeshRenderer* Cube(const Vec3& at, const Color& color, std::shared_ptr<Material> material = nullptr) {
+    Object* object = World().CreateObject("Cube");
+    object->SetPosition(at);
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->MeshAsset = mCube ? mCube : (mCube = shapes::Box(Vec3(1.0f), Color()));
+    if (!material) {
+      material = Material::Create("Diffuse");
+      material->SetMainColor(color);
+    }
+    renderer->Materials = {material};
+    return renderer;
+  }
+
+  Renderer mRenderer;
+  Camera* mCamera = nullptr;
+  RenderSettings* mSettings = nullptr;
+  std::shared_ptr<Mesh> mCube;
+};
+
+TEST_F(RendererTest, LitRedCubeIsRedAtTheCentreUnderTheSky) {
+  Cube({0, 0, 0}, Color(0.9f, 0.1f, 0.1f));
+  Picture shot = Shoot("red-cube");
+  ASSERT_FALSE(shot.Empty());
+  Color centre = shot.At(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 0.35f);
+  EXPECT_LT(centre.g, centre.r * 0.4f);
+  EXPECT_LT(centre.b, centre.r * 0.4f);
+  Color corner = shot.At(2, 2);
+  EXPECT_GT(corner.b, corner.r) << "the sky is blue above";
+  EXPECT_EQ(shot.stats.drawCalls, 2) << "the sky and the cube";
+  EXPECT_EQ(shot.stats.triangles, 13);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RendererTest, FogFadesFarThingsTowardsTheFogColour) {
+  mSettings->Fog = true;
+  mSettings->FogFollowsSky = false;
+  mSettings->FogColor = Color(0.2f, 0.6f, 0.9f);
+  mSettings->FogStart = 5.0f;
+  mSettings->FogEnd = 60.0f;
+  MeshRenderer* cube = Cube({0, 0, 0}, Color(0.9f, 0.1f, 0.1f));
+  Color nearColour = Shoot("fog-near").At(kWidth / 2, kHeight / 2);
+  cube->GetObject().SetPosition({0, 0, 70});
+  cube->GetObject().SetLocalScale(Vec3(20.0f));
+  Color farColour = Shoot("fog-far").At(kWidth / 2, kHeight / 2);
+  EXPECT_GT(nearColour.r, 0.35f);
+  EXPECT_LT(nearColour.b, 0.2f) << "at 5 m the cube is barely fogged";
+  EXPECT_NEAR(farColour.r, 0.2f, 0.04f);
+  EXPECT_NEAR(farColour.g, 0.6f, 0.04f);
+  EXPECT_NEAR(farColour.b, 0.9f, 0.04f);
+}
+
+TEST_F(RendererTest, CullingDropsWhatTheCameraCannotSeeFromTheStats) {
+  MeshRenderer* cube = Cube({0, 0, 0}, Color(0.9f, 0.1f, 0.1f));
+  cube->GetObject().SetLayer(3);
+  mCamera->LayerCullDistances.assign(32, 0.0f);
+  mCamera->LayerCullDistances[3] = 20.0f;
+  struct Case {
+    const char* what;
+    Vec3 at;
+    int cullingMask;
+    int64_t drawCalls;
+  } cases[] = {
+      {"in view", {0, 0, 0}, -1, 2},
+      {"behind the camera", {0, 0, -10}, -1, 1},
+      {"off to the side", {30, 0, 0}, -1, 1},
+      {"beyond its layer's cull distance", {0, 0, 30}, -1, 1},
+      {"on a layer the camera leaves out", {0, 0, 0}, ~(1 << 3), 1},
+  };
+  for (const Case& c : cases) {
+    cube->GetObject().SetPosition(c.at);
+    mCamera->CullingMask = c.cullingMask;
+    Picture shot = Shoot("cull");
+    EXPECT_EQ(shot.stats.drawCalls, c.drawCalls) << c.what;
+    if (c.drawCalls == 1) {
+      EXPECT_EQ(shot.stats.triangles, 1) << c.what << ": only the sky";
+      Color centre = shot.At(kWidth / 2, kHeight / 2);
+      EXPECT_GT(centre.b, centre.r - 0.05f) << c.what << ": no red at the centre";
+    }
+  }
+}
+
+TEST_F(RendererTest, ManyCopiesOfOneMeshAndMaterialCostOneCall) {
+  auto shared = Material::Create("Diffuse");
+  for (int i = 0; i < 50; ++i) Cube({(i % 10) * 0.6f - 3.0f, (i / 10) * 0.6f - 1.2f, 4.0f}, Color(), shared);
+  auto other = Material::Create("Mobile/Diffuse");
+  Cube({0, 0, 2}, Color(), other);
+  Picture shot = Shoot("instanced");
+  EXPECT_EQ(shot.stats.drawCalls, 3) << "the sky, 50 cubes in one call, and the one with its own material";
+  EXPECT_EQ(shot.stats.triangles, 1 + 51 * 12);
+}
+
+TEST_F(RendererTest, RenderTextureReceivesACameraPictureOfItsLayerOnly) {
+  constexpr int kPreviewLayer = 28;
+  Cube({0, 0, 0}, Color(0.9f, 0.1f, 0.1f));
+  MeshRenderer* staged = Cube({0, 8, 0}, Color(0.1f, 0.8f, 0.1f));
+  staged->GetObject().SetLayer(kPreviewLayer);
+  mCamera->CullingMask = ~(1 << kPreviewLayer);
+  Camera* preview = World().CreateObject("Preview")->AddComponent<Camera>();
+  preview->GetObject().SetPosition({0, 8, -3});
+  preview->CullingMask = 1 << kPreviewLayer;
+  preview->Clear = "Color";
+  preview->Background = Color(0, 0, 0, 0);
+  preview->Depth = -1;
+  preview->TargetSize = {64, 64};  // as a template sets it
+  auto target = preview->Target();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(Camera::Main(), mCamera) << "a camera drawing into a texture is never the main one";
+  Picture screen = Shoot("preview-screen");
+  Picture picture = Screenshot::ReadRenderTexture(*target);
+  if (std::getenv("FOGBOUND_SHOTS")) Screenshot::SavePng(picture, "/tmp/fogbound-preview.png", true);
+  ASSERT_EQ(picture.size, IVec2(64, 64));
+  Color middle = picture.At(32, 32), corner = picture.At(1, 1);
+  EXPECT_GT(middle.g, 0.3f);
+  EXPECT_LT(middle.r, 0.2f) << "the red cube is not on the preview's layer";
+  EXPECT_LT(corner.a, 0.01f) << "cleared to transparent";
+  EXPECT_GT(screen.At(kWidth / 2, kHeight / 2).r, 0.35f) << "the main camera still sees the red cube";
+  EXPECT_EQ(screen.stats.drawCalls, 3) << "preview: the cube (a plain clear costs no call); screen: sky and cube";
+}
+
+TEST_F(RendererTest, GreyscaleEffectSwitchesAndUnknownEffectsCopy) {
+  Cube({0, 0, 0}, Color(0.9f, 0.1f, 0.1f));
+  mCamera->SetEffectEnabled("Greyscale", true);
+  Color grey = Shoot("greyscale").At(kWidth / 2, kHeight / 2);
+  EXPECT_NEAR(grey.r, grey.g, 0.02f);
+  EXPECT_NEAR(grey.g, grey.b, 0.02f);
+  mCamera->SetEffectEnabled("Greyscale", false);
+  mCamera->SetEffectEnabled("MyShader/Fog With Noise", true);
+  Picture copied = Shoot("copied");
+  EXPECT_GT(copied.At(kWidth / 2, kHeight / 2).r, 0.35f);
+  EXPECT_LT(copied.At(kWidth / 2, kHeight / 2).g, 0.15f);
+  EXPECT_EQ(copied.stats.drawCalls, 3) << "sky, cube, and the copy";
+}
+
+TEST_F(RendererTest, SecondMaterialRedrawsTheMeshAndSharedShaderSwapsReachEveryUser) {
+  auto shared = Material::Create("Diffuse");
+  MeshRenderer* a = Cube({-1, 0, 0}, Color(), shared);
+  MeshRenderer* b = Cube({1, 0, 0}, Color(), shared);
+  shared->SetShader("Mobile/Diffuse");
+  EXPECT_EQ(b->SharedMaterial(0)->ShaderName(), "Mobile/Diffuse");
+  a->GetMaterial(0)->SetMainColor(Color(0.1f, 0.1f, 0.9f));
+  EXPECT_EQ(shared->GetMainColor(), Color()) << "the instance is a's own";
+  EXPECT_NE(a->SharedMaterial(0), shared);
+  EXPECT_EQ(Shoot("instances").stats.drawCalls, 3) << "sky, and each cube now has a material of its own";
+  b->Materials.push_back(Material::Create("Material/XRay"));
+  EXPECT_EQ(Shoot("xray").stats.drawCalls, 4) << "the x-ray pass draws b once more";
+  EXPECT_FALSE(shared->SetShader("No/Such Shader"));
+  EXPECT_EQ(shared->ShaderName(), "Mobile/Diffuse");
+}
+
+TEST_F(RendererTest, SelectionDecalLandsOnTheGroundBelowIt) {
+  Object* ground = World().CreateObject("Ground");
+  auto* renderer = ground->AddComponent<MeshRenderer>();
+  renderer->MeshAsset = shapes::Box({20, 0.2f, 20}, Color::Hex(0x7FA650));
+  renderer->Materials = {Material::Create("Diffuse")};
+  ground->SetPosition({0, -0.1f, 0});
+  mCamera->GetObject().SetPosition({0, 6, 0});
+  mCamera->GetObject().SetEulerAngles({90, 0, 0});
+  Object* circle = World().CreateObject("Circle");
+  auto* decal = circle->AddComponent<Decal>();
+  decal->SetSize(4.0f);
+  decal->DecalColor = Color(1, 0, 1);
+  Picture shot = Shoot("decal");
+  // 6 m up with a 60 degree view, the picture is 6.9 m high: the ring's band, ~1.8 m out, is ~52 pixels out.
+  Color onRing = shot.At(kWidth / 2 + 52, kHeight / 2), inside = shot.At(kWidth / 2, kHeight / 2);
+  EXPECT_GT(onRing.r, onRing.g) << "the ring tints the grass magenta";
+  EXPECT_GT(inside.g, inside.r) << "the middle of the ring is clear";
+  EXPECT_EQ(shot.stats.drawCalls, 3) << "sky, ground, and the ground again under the decal";
+}
+
+TEST_F(RendererTest, ViewportPointsAndScreenRaysAgree) {
+  mCamera->GetObject().SetEulerAngles({10, 20, 0});
+  Vec3 point = mCamera->GetObject().Position() + mCamera->GetObject().Forward() * 8.0f + Vec3(1.0f, 0.5f, 0.0f);
+  Vec3 viewport = mCamera->WorldToViewportPoint(point);
+  EXPECT_GT(viewport.z, 0.0f);
+  Vec2 pixel(viewport.x * kWidth, (1.0f - viewport.y) * kHeight);
+  Ray ray = mCamera->ScreenPointToRay(pixel);
+  Vec3 closest = ray.origin + ray.direction * glm::dot(point - ray.origin, ray.direction);
+  EXPECT_LT(glm::distance(closest, point), 1e-3f);
+  Vec3 back = mCamera->ViewportToWorldPoint(viewport);
+  EXPECT_LT(glm::distance(back, point), 1e-3f);
+  Vec3 behind = mCamera->WorldToViewportPoint(mCamera->GetObject().Position() - mCamera->GetObject().Forward());
+  EXPECT_LT(behind.z, 0.0f);
+  mCamera->Orthographic = true;
+  Vec3 flat = mCamera->WorldToViewportPoint(mCamera->GetObject().Position() + mCamera->GetObject().Forward() * 3.0f);
+  EXPECT_NEAR(flat.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(flat.y, 0.5f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RendererTest, EveryBuiltInShaderDrawsAndSnowCoversTheTop) {
+  float x = -3.0f;
+  for (const std::string& name : Shader::BuiltInNames()) {
+    auto material = Material::Create(name);
+    ASSERT_EQ(material->ShaderName(), name);
+    EXPECT_TRUE(material->GetShader()->Use()) << name;
+    if (name.starts_with("Hidden/")) continue;
+    Cube({x, 1.2f, 1.0f}, Color(), material)->GetObject().SetLocalScale(Vec3(0.5f));
+    x += 0.6f;
+  }
+  auto snowy = Material::Create("Custom/BaseDiffuse");
+  snowy->SetMainColor(Color::Hex(0x3F6B43));
+  snowy->SetFloat("_Snow", 0.3f);
+  mCamera->GetObject().SetPosition({0, 3, -4});
+  mCamera->GetObject().LookAt({0, 0, 0});
+  Cube({0, 0, 0}, Color(), snowy);
+  Picture shot = Shoot("shaders");
+  ASSERT_FALSE(shot.Empty());
+  // Up here the cube shows its top, snowed over, above its green front.
+  Vec3 top = mCamera->WorldToViewportPoint({0, 0.5f, 0.1f}), front = mCamera->WorldToViewportPoint({0, -0.2f, -0.5f});
+  Color snow = shot.At(static_cast<int>(top.x * kWidth), static_cast<int>((1 - top.y) * kHeight));
+  Color grass = shot.At(static_cast<int>(front.x * kWidth), static_cast<int>((1 - front.y) * kHeight));
+  EXPECT_GT(snow.b, 0.7f);
+  EXPECT_GT(snow.r, 0.7f);
+  EXPECT_GT(grass.g, grass.r);
+  EXPECT_LT(grass.r, 0.4f);
+}
+
+TEST_F(RendererTest, LineStripDrawsFacingTheCamera) {
+  Object* object = World().CreateObject("Arc");
+  auto* line = object->AddComponent<LineRenderer>();
+  std::vector<Vec3> points;
+  for (int i = 0; i <= 20; ++i) points.emplace_back(-3.0f + i * 0.3f, 0.3f * std::sin(i * 0.3f), 0.0f);
+  line->SetPositions(points);
+  line->Width = 0.3f;
+  line->StartColor = line->EndColor = Color(1, 0.8f, 0, 1);
+  Picture shot = Shoot("line");
+  Color onLine = shot.At(kWidth / 2, kHeight / 2 - static_cast<int>(0.3f * std::sin(3.0f) * kHeight / 5.77f));
+  EXPECT_GT(onLine.r, 0.9f);
+  EXPECT_LT(onLine.b, 0.2f);
+  EXPECT_EQ(shot.stats.drawCalls, 2);
+  EXPECT_EQ(shot.stats.triangles, 1 + 40);
+}
+
+}  // namespace
