@@ -4,6 +4,9 @@
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 #include "engine/object/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 #include "game/characters/player/BoneSave.h"
@@ -204,10 +207,19 @@ engine::Routine QuenbySimpleBundleTool::LoadScene(std::string sceneName, OnLoadS
 
 bool QuenbySimpleBundleTool::ResetShader(engine::Object* obj, const std::string& shaderName) {
   if (!obj) return false;
-  // PENDING: materials and renderers; until the engine draws models no object has a material of its own, so the
-  // reset goes on to the children as it does for any object without one.
-  for (size_t i = 0; i < obj->ChildCount(); ++i) ResetShader(obj->Child(i), shaderName);
-  return false;
+  auto* renderer = obj->GetComponent<engine::MeshRenderer>();
+  if (!renderer || renderer->MaterialCount() == 0 || !renderer->SharedMaterial(0)) {
+    for (size_t i = 0; i < obj->ChildCount(); ++i) ResetShader(obj->Child(i), shaderName);
+    return false;
+  }
+  if (shaderName.empty()) return true;
+  // The object's own copy, so the shared material of every other copy of the model keeps its shader.
+  std::shared_ptr<engine::Material> material = renderer->GetMaterial(0);
+  if (engine::Shader::Find(shaderName, false))
+    material->SetShader(shaderName);
+  else
+    engine::Log::Warn("unable to refresh shader: " + shaderName + " in material " + material->Path());
+  return true;
 }
 
 std::vector<engine::Ref<engine::Object>> QuenbySimpleBundleTool::RebuildBones(engine::Object* root,

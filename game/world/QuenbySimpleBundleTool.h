@@ -89,7 +89,8 @@ class QuenbySimpleBundleTool {
   static bool UnloadBundle(const std::shared_ptr<engine::Asset>& curBundle, bool flag);
   /// A routine: one frame later tells onLoadFinish whether a scene of that name can be loaded.
   static engine::Routine LoadScene(std::string sceneName, OnLoadSceneFinish onLoadFinish);
-  /// Gives obj's material the named shader, or failing a material of its own tries each child; true when obj had one.
+  /// Gives obj's own copy of its first material the named shader; an object with no material passes the reset on to
+  /// each child instead and answers false. An unknown shader is logged and the material keeps its own.
   static bool ResetShader(engine::Object* obj, const std::string& shaderName);
   /// Rebinds a worn part to the bones of the skeleton under root, in the order its BoneSave names them. A missing
   /// bone is logged and leaves an empty slot, so the others stay on their own bones.

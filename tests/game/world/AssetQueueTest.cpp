@@ -1,4 +1,6 @@
 #include "engine/object/Object.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Folders.h"
 #include "game/characters/player/BoneSave.h"
 #include "game/world/QuenbySimpleBundleTool.h"
@@ -177,6 +179,25 @@ TEST_F(AssetQueueTest, TheSceneLookupSucceedsForAnyLoadableScene) {
   Steps(2);
   EXPECT_EQ(results, (std::vector<std::string>{"Forest:ok", "Swamp:no"}));
   EXPECT_TRUE(log.Contains("Could NOT Find Scene: Swamp"));
+}
+
+TEST_F(AssetQueueTest, ShaderResetReachesChildrenOfAnObjectWithoutAMaterial) {
+  auto shared = engine::Material::Create("Diffuse");
+  engine::Object* root = World().CreateObject("Wolf");
+  std::vector<engine::MeshRenderer*> parts;
+  for (const char* name : {"Body", "Head"}) {
+    auto* renderer = World().CreateObject(name, root)->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(0, shared);
+    parts.push_back(renderer);
+  }
+  EXPECT_FALSE(Tool::ResetShader(root, "Custom/BaseDiffuse"));
+  for (auto* part : parts) EXPECT_EQ(part->GetMaterial(0)->ShaderName(), "Custom/BaseDiffuse");
+  EXPECT_EQ(shared->ShaderName(), "Diffuse") << "each object changes its own copy";
+
+  LogCapture log;
+  EXPECT_TRUE(Tool::ResetShader(&parts[0]->GetObject(), "No/Such"));
+  EXPECT_EQ(parts[0]->GetMaterial(0)->ShaderName(), "Custom/BaseDiffuse");
+  EXPECT_TRUE(log.AnyStartsWith("unable to refresh shader: No/Such in material "));
 }
 
 TEST_F(AssetQueueTest, RebuiltBonesKeepTheSlotOfAMissingBone) {
