@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/host/Host.h"
+#include "engine/object/Object.h"
+#include "engine/render/Camera.h"
 #include "game/core/GameEnums.h"
 #include "game/core/GameManager.h"
 #include "game/core/sound/SoundManager.h"
@@ -9,6 +11,7 @@
 #include "game/core/tables/MapData.h"
 #include "game/core/util/NumberText.h"
 #include "game/world/GameSceneManager.h"
+#include "game/world/MapFogEffects.h"
 
 #include <vector>
 
@@ -23,6 +26,13 @@ constexpr char kFieldSeparator = '_';
 constexpr size_t kLeastFields = 4;  // a record without the effects switch is still whole
 
 const char* Switch(bool on) { return on ? "1" : "0"; }
+
+// The world map's fog rides on the main camera, when the camera carries it.
+void SetMapFog(bool on) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return;
+  if (auto* fog = camera->GetObject().GetComponent<MapFogEffects>()) fog->SetEnabled(on);
+}
 
 }  // namespace
 
@@ -105,7 +115,7 @@ void GameSettingData::EnableEffect() {
   if (!scene || !scene->CurMapData()) return;
   switch (static_cast<MAP_TYPE>(scene->CurMapData()->MapType)) {
     case MAP_TYPE::CHOOSE_MAP:
-      // PENDING: the world map's fog effect on the main camera is switched on here once cameras carry it.
+      SetMapFog(true);
       break;
     case MAP_TYPE::HOME_MAP:
     case MAP_TYPE::SIMPLE_RESOURCE_MAP:
@@ -123,7 +133,7 @@ void GameSettingData::DisableEffect() {
   if (!scene || !scene->CurMapData()) return;
   switch (static_cast<MAP_TYPE>(scene->CurMapData()->MapType)) {
     case MAP_TYPE::CHOOSE_MAP:
-      // PENDING: the world map's fog effect on the main camera is switched off here.
+      SetMapFog(false);
       break;
     case MAP_TYPE::HOME_MAP:
     case MAP_TYPE::SIMPLE_RESOURCE_MAP:

@@ -1,7 +1,14 @@
+#include "engine/object/Object.h"
+#include "engine/render/Camera.h"
 #include "game/core/GameDefine.h"
 #include "game/core/GameEnums.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameSettingData.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/core/tables/MapData.h"
+#include "game/world/MapFogEffects.h"
+#include "game/world/SceneManager.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +96,34 @@ TEST(Settings, DeviceClassAndTheEffectLevel) {
   EXPECT_FALSE(SoundManager::EnableBGM());
   GameSettingData::SetSFX(0);
   EXPECT_FALSE(SoundManager::EnableSFX());
+}
+
+class EffectsSwitchTest : public testing_support::EngineFixture {};
+
+TEST_F(EffectsSwitchTest, OnTheWorldMapItSwitchesTheCamerasFogAndElsewhereNothing) {
+  auto* game = World().CreateObject("GameManager")->AddComponent<GameManager>();
+  engine::Object* eye = World().CreateObject("MainCamera");
+  eye->AddComponent<engine::Camera>();
+  auto* fog = eye->AddComponent<MapFogEffects>();
+  fog->SetEnabled(false);
+
+  GameSettingData::SetEffect(1);  // no map yet: nothing to do
+  EXPECT_FALSE(fog->Enabled());
+
+  auto scene = std::make_shared<SceneManager>();
+  auto row = std::make_shared<MapData>();
+  row->MapType = static_cast<int>(MAP_TYPE::MAIN_SCENE);
+  scene->SetCurMapData(row);
+  game->SetCurSceneManager(scene);
+  GameSettingData::SetEffect(1);
+  EXPECT_FALSE(fog->Enabled()) << "the title menu has no fog";
+
+  row->MapType = static_cast<int>(MAP_TYPE::CHOOSE_MAP);
+  GameSettingData::SetEffect(1);
+  EXPECT_TRUE(fog->Enabled());
+  GameSettingData::SetEffect(0);
+  EXPECT_FALSE(fog->Enabled());
+  EXPECT_FALSE(GameSettingData::IsEffectOn);
 }
 
 TEST(GameDefineRules, DamageEnergyAndIcons) {
