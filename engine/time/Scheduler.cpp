@@ -30,7 +30,7 @@ void Scheduler::StartRoutine(Component& owner, Routine routine) {
   Ref<Component> alive(&owner);
   // Runs at once up to its first wait.
   if (!shared->Resume() || !alive || !alive->IsActiveAndEnabled()) return;
-  mRoutines.push_back({alive, &owner, shared});
+  mRoutines.push_back({alive, &owner, shared, Time::FrameCount()});
 }
 
 void Scheduler::StopRoutines(const Component& owner) {
@@ -93,10 +93,13 @@ void Scheduler::Run() {
   for (auto& call : ready)
     if (call.owner && !call.owner->IsMarkedForDestruction() && call.fn) call.fn();
 
-  // Routines: only those present now; ones started during this pass ran to their first wait already.
+  // Routines: only those present now, and not those started during this frame: they ran to their first wait when
+  // they started, and resume after the next frame's updates.
   size_t count = mRoutines.size();
+  int64_t frame = Time::FrameCount();
   for (size_t i = 0; i < count && i < mRoutines.size(); ++i) {
     Running& running = mRoutines[i];
+    if (running.startedIn == frame) continue;
     if (!running.routine || !running.owner || !running.owner->IsActiveAndEnabled()) {
       running.routine.reset();
       continue;

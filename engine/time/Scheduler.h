@@ -61,6 +61,7 @@ class Scheduler {
     Ref<Component> owner;
     const Component* key;
     std::shared_ptr<Routine> routine;
+    int64_t startedIn;  // frame; a routine waits at least until the next frame's pass
   };
   std::vector<Call> mCalls;
   std::vector<Timer> mTimers;

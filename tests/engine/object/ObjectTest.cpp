@@ -400,6 +400,30 @@ TEST_F(ObjectTest, RoutinesRunToTheirFirstWaitNestAndDieWithTheirComponent) {
   EXPECT_EQ(second, (std::vector<int>{1, 2})) << "disabling stops the routine for good";
 }
 
+/// Starts a routine from inside its own frame moment, as windows and controllers do.
+class FrameStarter : public Component {
+ public:
+  void OnFrame() override {
+    if (started) return;
+    started = true;
+    StartRoutine(WaitAFrame());
+  }
+  Routine WaitAFrame() {
+    resumedIn.push_back(Time::FrameCount());
+    co_await NextFrame();
+    resumedIn.push_back(Time::FrameCount());
+  }
+  bool started = false;
+  std::vector<int64_t> resumedIn;
+};
+
+TEST_F(ObjectTest, ARoutineStartedDuringAFrameResumesAfterTheNextFramesUpdates) {
+  auto* starter = World().CreateObject("S")->AddComponent<FrameStarter>();
+  Steps(3);
+  ASSERT_EQ(starter->resumedIn.size(), 2u);
+  EXPECT_EQ(starter->resumedIn[1], starter->resumedIn[0] + 1) << "a frame wait lets one frame pass";
+}
+
 TEST_F(ObjectTest, TimersFireOnUnscaledTimeAndDelaysDieWithTheirOwner) {
   Object* object = World().CreateObject("T");
   auto* probe = AddProbe(object, "t");
