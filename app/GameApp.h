@@ -1,6 +1,7 @@
 #pragma once
-// Starts the game on any host: registers the engine's and the game's components and systems, finds the content and
-// loads the first scene. The real program and the play-test driver both start through it, so they run one game.
+// Starts the game on any host: takes the single-copy lock, prepares the folders, opens the save, registers the
+// engine's and the game's components and systems, and loads the first scene. The real program and the play-test
+// driver both start through it, so they run one game.
 
 #include "engine/core/Engine.h"
 
@@ -9,7 +10,11 @@
 
 namespace engine {
 class Host;
-}
+class AudioSystem;
+class InstanceLock;
+class Prefs;
+class Tweens;
+}  // namespace engine
 
 class GameApp {
  public:
@@ -19,11 +24,18 @@ class GameApp {
   explicit GameApp(engine::Host& host);
   ~GameApp();
 
-  /// Finds the content and loads the first scene; false (with a message) when the content is missing.
-  bool Start(std::string& message);
+  /// Starts the game; false with a message for the player when it cannot (content missing, a second copy
+  /// running). The content folder is found next to the executable unless one is given.
+  bool Start(std::string& message, const std::string& contentFolder = {});
   engine::Engine& GetEngine() { return *mEngine; }
+  /// For the player, when the save could not be read and was moved aside; empty otherwise.
+  std::string SaveNotice() const;
 
  private:
   engine::Host& mHost;
   std::unique_ptr<engine::Engine> mEngine;
+  std::unique_ptr<engine::AudioSystem> mAudio;
+  std::unique_ptr<engine::InstanceLock> mLock;
+  std::unique_ptr<engine::Prefs> mPrefs;
+  std::unique_ptr<engine::Tweens> mTweens;
 };

@@ -317,6 +317,8 @@ constexpr uint32_t MomentsOf() {
   if (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) mask |= kMomentPhysicsStep;
   if (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) mask |= kMomentFrame;
   if (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) mask |= kMomentLateFrame;
+  if (!std::is_same_v<decltype(&T::OnRootMotion), void (Component::*)()>) mask |= kMomentRootMotion;
+  if (!std::is_same_v<decltype(&T::OnLookAt), void (Component::*)(int)>) mask |= kMomentLookAt;
   return mask;
 }
 }  // namespace detail

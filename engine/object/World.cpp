@@ -25,8 +25,9 @@ int MomentIndex(Moment moment) {
       return 2;
     case kMomentLateFrame:
       return 3;
+    default:
+      return 2;
   }
-  return 2;
 }
 }  // namespace
 

@@ -113,7 +113,7 @@ Playtest::Playtest(Options options) : mOptions(std::move(options)) {
 
 Playtest::~Playtest() = default;
 
-bool Playtest::Start(std::string& message) { return mApp->Start(message); }
+bool Playtest::Start(std::string& message) { return mApp->Start(message, mOptions.content); }
 
 void Playtest::SetCommand(const std::string& name, Command command) { mCommands[name] = std::move(command); }
 

@@ -28,6 +28,7 @@ class Playtest {
     int width = 1280;
     int height = 720;
     std::string clock = "2026-01-01T12:00:00";
+    std::string content;  // empty: found next to the executable
   };
   /// A command's words after its name; answers one JSON line.
   using Command = std::function<std::string(const std::vector<std::string>& words)>;

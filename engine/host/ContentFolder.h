@@ -10,7 +10,5 @@ std::string ExecutableFolder();
 /// The shipped content: "<exe dir>/content" in the build tree, "<prefix>/share/fogbound/content" once installed.
 /// Empty when neither exists.
 std::string FindContentFolder();
-/// Creates a folder chain readable by the owner only; false (with a message) when it cannot.
-bool MakePrivateFolder(const std::string& folder, std::string& message);
 
 }  // namespace engine

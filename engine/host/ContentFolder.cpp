@@ -1,7 +1,4 @@
-#include "engine/host/Folders.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include "engine/host/ContentFolder.h"
 
 #include <filesystem>
 #include <system_error>
@@ -23,22 +20,6 @@ std::string FindContentFolder() {
   for (fs::path candidate : {here / "content", here.parent_path() / "share" / "fogbound" / "content"})
     if (fs::is_directory(candidate, error)) return candidate.string();
   return {};
-}
-
-bool MakePrivateFolder(const std::string& folder, std::string& message) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) {
-    message = "cannot create " + folder + ": " + error.message();
-    return false;
-  }
-  // Only the player may read the saves and caches.
-  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
-  if (error) {
-    message = "cannot make " + folder + " private: " + error.message();
-    return false;
-  }
-  return true;
 }
 
 }  // namespace engine
