@@ -94,12 +94,21 @@ bool ItemContainer::ForceAddItem(ItemDataGameData& itemGameData, int targetIndex
   int passOver = -1;
   if (targetIndex >= 0 && targetIndex < static_cast<int>(mItemList.size())) {
     ItemDataGameData& target = *mItemList[targetIndex];
-    if (target.IsEmpty()) {
+    int stack = itemGameData.GetItemData()->Stack;
+    if (target.IsEmpty() && itemGameData.StackNum() <= stack) {
       target.UpdateItem(itemGameData);
       itemGameData.Reset();
       return true;
     }
-    if (target.ItemId() == itemGameData.ItemId()) {
+    if (target.IsEmpty()) {
+      // More than one stack's worth: the target takes a full stack and the rest goes on as usual.
+      target.SetItemId(itemGameData.ItemId());
+      target.SetStackNum(stack);
+      target.SetEndurance(itemGameData.Endurance());
+      target.SetIsInBag(itemGameData.IsInBag());
+      itemGameData.SetStackNum(itemGameData.StackNum() - stack);
+      passOver = targetIndex;
+    } else if (target.ItemId() == itemGameData.ItemId()) {
       int room = target.GetItemLeftSpace();
       if (room >= itemGameData.StackNum()) {
         target.SetStackNum(target.StackNum() + itemGameData.StackNum());
