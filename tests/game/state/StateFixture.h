@@ -67,6 +67,7 @@ class StateFixture : public EngineFixture {
                  "*,4,3,10,5,0\n*,5,3,10,5,0\n");
     WriteContent("Data/MailTextData.csv", "*,ID,MailName,Text\n*,1,Gift,Hi\n*,6,Extra,Items\n*,9,Revive,Item\n");
     WriteContent("Data/TextData.csv", "*,ID,English_Text\n*,2001,Bag full\n");
+    Steps(1);  // latches the clocks: the game never runs before its first step
     OpenPrefs();
     StartGame();
   }
