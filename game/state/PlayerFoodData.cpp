@@ -89,6 +89,7 @@ void PlayerFoodData::Collect(int& num, int id, int64_t& stamp, int maxNum) {
   ItemDataGameData stack(ITEM_CONTAINER_TYPE::INVALID);
   stack.SetItemId(id);
   stack.SetStackNum(num);
+  if (stack.IsEmpty()) return;  // an item the tables do not know stays where it is
   mPlayerData.BackPackContainer()->ForceAddItem(stack, 0);
   int left = stack.IsEmpty() ? 0 : stack.StackNum();
   // Production was halted while full; it starts again once room is made.

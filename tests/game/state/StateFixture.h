@@ -66,6 +66,11 @@ class StateFixture : public EngineFixture {
                  "*,ID,EventClass,Chance,Trig_Type,Trig_Value\n*,1,1,10,0,0\n*,2,1,10,0,0\n*,3,1,10,0,0\n"
                  "*,4,3,10,5,0\n*,5,3,10,5,0\n");
     WriteContent("Data/MailTextData.csv", "*,ID,MailName,Text\n*,1,Gift,Hi\n*,6,Extra,Items\n*,9,Revive,Item\n");
+    WriteContent("Data/DropData.csv",
+                 "*,ID,DropNum,itemid1,imin1,imax1,itemdrop1,itemid2,imin2,imax2,itemdrop2,itemid3,imin3,imax3,"
+                 "itemdrop3\n*,50,3,1001,23,24,50,100012,50,101,30,1002,1,2,20\n*,51,1,1001,1,5,50,1002,1,5,30,"
+                 "100012,50,50,20\n");
+    WriteContent("Data/SkillData.csv", "*,ID,CD\n*,8,1500\n");
     WriteContent("Data/TextData.csv", "*,ID,English_Text\n*,2001,Bag full\n");
     Steps(1);  // latches the clocks: the game never runs before its first step
     OpenPrefs();
