@@ -21,6 +21,7 @@
 #include "game/state/SaveRecords.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 using R = SaveRecords;
@@ -79,6 +80,7 @@ void LocalDataSaveManager::GetPlayerUpgreadeInfo() {
 
 void LocalDataSaveManager::GetContainerData() {
   PlayerDataManager& player = *Player();
+  player.EquipPackContainer()->ClearContainer();
   SetContainerData(R::GetString("EquipPack"), *player.EquipPackContainer());
 
   ItemContainer& pack = *player.BackPackContainer();
@@ -101,8 +103,11 @@ void LocalDataSaveManager::GetContainerData() {
 }
 
 void LocalDataSaveManager::SetContainerData(const std::string& str, ItemContainer& curContainer) {
-  curContainer.ClearContainer();
-  if (str.empty()) return;
+  // Slots that no record names are left alone; the load empties every container before it reads it.
+  if (str.empty()) {
+    curContainer.ClearContainer();
+    return;
+  }
   const std::string key = "container";
   for (auto& field : R::Records(key, str, 4)) {
     auto item = DataManager::GetItemDataById(static_cast<int>(field[1]));
