@@ -53,6 +53,9 @@ class DataManager {
   /// True once InitData has run its load.
   static bool DataInitFinishFlag();
 
+  // Rows by key are the cached rows themselves, null after the "No Data" line when missing; lists of rows or ids
+  // are new lists in file order, the caller's to keep.
+
   static std::shared_ptr<ItemData> GetItemDataById(int id);
   static std::shared_ptr<MapData> GetMapDataById(int id);
   /// The cached dictionary itself.

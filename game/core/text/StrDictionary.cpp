@@ -41,7 +41,8 @@ std::string StrDictionary::GetServerDictionaryString(const std::string& keystr) 
   }
   std::string head = keystr.substr(0, star);
   std::vector<std::string> pieces;
-  for (std::string_view piece : ListParse::Split(keystr.substr(star + 1), '*')) pieces.emplace_back(piece);
+  std::string tail = keystr.substr(star + 1);
+  for (std::string_view piece : ListParse::Split(tail, '*')) pieces.emplace_back(piece);
   if (star + 1 == keystr.size()) pieces.emplace_back();  // a trailing "*" still passes one empty argument
   TextArgs args;
   auto resolved = ParseArgs(pieces);

@@ -6,6 +6,7 @@
 #include "game/core/tables/EquipData.h"
 #include "game/core/tables/EventData.h"
 #include "game/core/tables/ItemData.h"
+#include "game/core/tables/LoadingTipsData.h"
 #include "game/core/tables/MapBlockData.h"
 #include "game/core/tables/MapData.h"
 #include "game/core/tables/NpcData.h"
@@ -51,6 +52,7 @@ class RowsTest : public testing_support::EngineFixture {
     WriteContent("Data/ShopData.csv", "*,ID,Type,Item_Id,Mail_Id\n*,401,6,999003_500,\n*,402,5,,3\n*,403,6,1001_1,\n");
     WriteContent("Data/NpcData.csv", "*,ID,SkillGroup\n*,1,\n");
     WriteContent("Data/TextData.csv", "*,ID,English_Text\n*,1,Too heavy\n");
+    WriteContent("Data/LoadingTipsData.csv", "*,ID,TIPS,title\n*,1,Eat before you travel,Food\n");
   }
 };
 
@@ -187,6 +189,19 @@ TEST_F(RowsTest, EventsShopsAndTexts) {
   LogCapture log;
   EXPECT_EQ(DataManager::GetTextById(2), "") << "a missing text shows as nothing";
   EXPECT_TRUE(log.Contains("No Data :: TextData :: 2"));
+  EXPECT_EQ(DataManager::GetLoadingTipById(5), "");
+  EXPECT_TRUE(log.Contains("No Data :: LoadingTipsData :: 5"));
+
+  int found = 0, missing = 0;
+  for (int i = 0; i < 100; ++i) {
+    auto tip = DataManager::GetLoadingTips();
+    (tip ? found : missing) += 1;
+    if (tip) {
+      EXPECT_EQ(tip->title, "Food");
+    }
+  }
+  EXPECT_GT(found, 0);
+  EXPECT_GT(missing, found) << "ids 2 to 20 have no row";
 }
 
 TEST_F(RowsTest, StartUpLoadRunsOnce) {
