@@ -64,6 +64,7 @@ void LocalDataSaveManager::LoadPlayerData() {
 }
 
 void LocalDataSaveManager::GetPlayerUpgreadeInfo() {
+  if (!Player()) return;
   PlayerDataManager& player = *Player();
   player.PlayerUpgradeDataList.clear();
   for (int id : R::Ids("PlayerUpgradeData", R::GetString("PlayerUpgradeData"))) {
@@ -79,6 +80,7 @@ void LocalDataSaveManager::GetPlayerUpgreadeInfo() {
 }
 
 void LocalDataSaveManager::GetContainerData() {
+  if (!Player()) return;
   PlayerDataManager& player = *Player();
   player.EquipPackContainer()->ClearContainer();
   SetContainerData(R::GetString("EquipPack"), *player.EquipPackContainer());
@@ -126,11 +128,13 @@ void LocalDataSaveManager::SetContainerData(const std::string& str, ItemContaine
 }
 
 void LocalDataSaveManager::LoadProduceData() {
+  if (!Player()) return;
   Player()->ProduceDataDic().clear();
   for (BUILDING_TYPE type : kWorkshops) LoadProduceData(type);
 }
 
 void LocalDataSaveManager::LoadProduceData(BUILDING_TYPE type) {
+  if (!Player()) return;
   PlayerDataManager& player = *Player();
   std::string key = ProduceKey(type);
   if (!R::HasKey(key)) return;
@@ -149,6 +153,7 @@ void LocalDataSaveManager::LoadProduceData(BUILDING_TYPE type) {
 }
 
 void LocalDataSaveManager::GetPlayerStateData() {
+  if (!Player()) return;
   PlayerDataManager& player = *Player();
   player.SetLevel(std::max(1, R::GetInt("Level", 1)));
   player.SetExp(std::max(0, R::GetInt("Exp", 0)));
@@ -174,12 +179,14 @@ void LocalDataSaveManager::GetPlayerStateData() {
 }
 
 void LocalDataSaveManager::GetGameProcessData() {
+  if (!Player()) return;
   GameManager* game = GameManager::Instance();
   game->CurGameProcess = R::GetInt("GameProcessID", 0);
   game->CurDayTime = R::GetInt("GameDayTime", 0);
 }
 
 void LocalDataSaveManager::GetProducedItemInfo() {
+  if (!Player()) return;
   PlayerDataManager& player = *Player();
   player.SetProducedItemIdList({});
   player.SetClickedItemIdList({});
@@ -190,6 +197,7 @@ void LocalDataSaveManager::GetProducedItemInfo() {
 }
 
 void LocalDataSaveManager::GetMailData() {
+  if (!Player()) return;
   PlayerDataManager& player = *Player();
   player.MailBoxDataList.clear();
   const std::string key = "MailData";
@@ -225,6 +233,7 @@ void LocalDataSaveManager::GetMailData() {
 }
 
 void LocalDataSaveManager::GetShopData() {
+  if (!Player()) return;
   GameManager* game = GameManager::Instance();
   game->FlashMailBoxShopList();
   game->FlashBosterBoxShopList();
@@ -290,6 +299,7 @@ void LocalDataSaveManager::SetContainerData() {
 
 std::string LocalDataSaveManager::GetProduceDataStr(BUILDING_TYPE type) {
   std::string text;
+  if (!Player()) return text;
   for (auto& order : Player()->GetProduceDataGameDataList(type)) {
     if (!text.empty()) text += ';';
     text += std::to_string(order->ItemId()) + "_" + std::to_string(order->TargetProduceNum) + "_" +

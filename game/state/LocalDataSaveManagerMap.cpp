@@ -190,6 +190,7 @@ void LocalDataSaveManager::SetPlayerLocationData() {
 }
 
 void LocalDataSaveManager::GetPlayerLocationData() {
+  if (!GameManager::Instance()) return;
   PlayerLocationData& location = GameManager::Instance()->PlayerData().LocationData();
   std::string text = R::GetString("Location");
   location.RenewTripTimes();
@@ -236,6 +237,7 @@ void LocalDataSaveManager::SetArrivedMap() {
 }
 
 void LocalDataSaveManager::GetArrivedMapList() {
+  if (!GameManager::Instance()) return;
   std::vector<int> list;
   for (int id : R::Ids("ArrivedMapId", R::GetString("ArrivedMapId", std::to_string(GameDefine::NewUserChooseMapId)))) {
     if (!DataManager::GetChooseMapDataById(id) || Contains(list, id)) {
