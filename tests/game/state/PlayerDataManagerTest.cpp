@@ -246,6 +246,12 @@ TEST_F(PlayerDataManagerTest, CollectedMailIsSavedWithWhatItGave) {
   EXPECT_EQ(Player().BackPackContainer()->GetItemByItemId(kSword)[0]->Endurance(), 50);
   ASSERT_EQ(Player().MailBoxDataList.size(), 1u);
   EXPECT_EQ(*Player().MailBoxDataList[0]->ItemIdList, std::vector<int>{kSword});
+
+  Player().ReceiveMail(1, std::nullopt, std::nullopt, false);
+  Player().DeleteMail(Player().MailBoxDataList.back());
+  EXPECT_EQ(Player().MailBoxDataList.size(), 2u) << "a mail that may not be deleted stays";
+  Player().GetDailyReward();
+  EXPECT_EQ(Player().MailBoxDataList.size(), 2u) << "no bonus is due";
 }
 
 TEST_F(PlayerDataManagerTest, TheFoodGeneratorKeepsWhatDidNotFit) {
@@ -270,6 +276,11 @@ TEST_F(PlayerDataManagerTest, TheFoodGeneratorKeepsWhatDidNotFit) {
   food.CollectFood();
   EXPECT_EQ(food.CurFoodNum(), 0);
   EXPECT_EQ(Player().BackPackContainer()->GetItemStackNumById(kBerry), 17);
+
+  food.SetCurWaterId(kWood);
+  food.SetCurWaterNum(4);
+  food.CollectWater();
+  EXPECT_EQ(food.CurWaterNum(), 4) << "a full pack keeps the water ready";
 }
 
 }  // namespace
