@@ -112,8 +112,8 @@ void GameSettingData::ReadSettingRecord(const std::string& record) {
 void GameSettingData::EnableEffect() {
   GameManager* game = GameManager::Instance();
   std::shared_ptr<SceneManager> scene = game ? game->CurSceneManager() : nullptr;
-  if (!scene || !scene->CurMapData()) return;
-  switch (static_cast<MAP_TYPE>(scene->CurMapData()->MapType)) {
+  if (!scene || !scene->CurMapData) return;
+  switch (static_cast<MAP_TYPE>(scene->CurMapData->MapType)) {
     case MAP_TYPE::CHOOSE_MAP:
       SetMapFog(true);
       break;
@@ -130,8 +130,8 @@ void GameSettingData::EnableEffect() {
 void GameSettingData::DisableEffect() {
   GameManager* game = GameManager::Instance();
   std::shared_ptr<SceneManager> scene = game ? game->CurSceneManager() : nullptr;
-  if (!scene || !scene->CurMapData()) return;
-  switch (static_cast<MAP_TYPE>(scene->CurMapData()->MapType)) {
+  if (!scene || !scene->CurMapData) return;
+  switch (static_cast<MAP_TYPE>(scene->CurMapData->MapType)) {
     case MAP_TYPE::CHOOSE_MAP:
       SetMapFog(false);
       break;

@@ -1,11 +1,17 @@
 #pragma once
 // The scene manager of the current map.
 // PENDING: the scene manager itself (its per-map operations, object lists and ground rays) comes with the world;
-// only the map's row and the ground height are here.
+// here are only the map, the lists and the calls the player state makes.
+
+#include "engine/math/Math.h"
+#include "engine/object/Ref.h"
 
 #include <memory>
+#include <vector>
 
 class MapData;
+class SceneItemObj;
+class CharacterRootCtl;
 
 class SceneManager {
  public:
@@ -15,10 +21,15 @@ class SceneManager {
   // PENDING: the ground ray; with no physics scene nothing is hit.
   static float GetHitHeight(float x, float z);
 
-  /// The current map's row; null before Init.
-  const std::shared_ptr<MapData>& CurMapData() const { return mCurMapData; }
-  void SetCurMapData(std::shared_ptr<MapData> data) { mCurMapData = std::move(data); }
+  /// Lights a fire at a point.
+  // PENDING: fires come with the play maps' manager; the base manager lights none.
+  virtual void CreateFire(const engine::Vec3& /*pos*/) {}
+  /// The scene object of a kind (0 buildings) and scene item id, or null.
+  // PENDING: the lookup comes with the play maps' manager.
+  virtual engine::Ref<SceneItemObj> GetTargetItemObjByType(int /*type*/, int /*id*/) { return nullptr; }
 
- private:
-  std::shared_ptr<MapData> mCurMapData;
+  std::shared_ptr<MapData> CurMapData;
+  std::vector<engine::Ref<SceneItemObj>> CurSceneItemObjList;
+  std::vector<engine::Ref<CharacterRootCtl>> CurSceneNpcList;
+  int SceneEnterCount = 0;
 };

@@ -113,7 +113,7 @@ TEST_F(EffectsSwitchTest, OnTheWorldMapItSwitchesTheCamerasFogAndElsewhereNothin
   auto scene = std::make_shared<SceneManager>();
   auto row = std::make_shared<MapData>();
   row->MapType = static_cast<int>(MAP_TYPE::MAIN_SCENE);
-  scene->SetCurMapData(row);
+  scene->CurMapData = row;
   game->SetCurSceneManager(scene);
   GameSettingData::SetEffect(1);
   EXPECT_FALSE(fog->Enabled()) << "the title menu has no fog";
