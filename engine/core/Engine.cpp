@@ -80,11 +80,12 @@ bool Engine::RunFrame() {
   if (!mHost.PollEvents() || mHost.QuitRequested()) return false;
   double now = mHost.RealSeconds();
   if (mLastReal < 0) mLastReal = now - Time::kStep;
-  mAccumulator += now - mLastReal;
+  mAccumulator += std::max(0.0, now - mLastReal);
   mLastReal = now;
-  int steps = std::clamp(static_cast<int>(mAccumulator / Time::kStep), 1, kMaxStepsPerPicture);
-  // Time beyond five steps is dropped: a stall slows the game down instead of making it jump.
-  mAccumulator = std::max(0.0, std::min(mAccumulator - steps * Time::kStep, static_cast<double>(Time::kStep)));
+  // A fast screen gets pictures with no step between them; a slow one gets up to five steps a picture. Time beyond
+  // that is dropped: a stall slows the game down instead of making it jump.
+  int steps = std::min(static_cast<int>(mAccumulator / Time::kStep), kMaxStepsPerPicture);
+  mAccumulator = std::min(mAccumulator - steps * Time::kStep, static_cast<double>(Time::kStep));
   for (int i = 0; i < steps && !mHost.QuitRequested(); ++i) Step();
   Draw();
   return !mHost.QuitRequested();

@@ -48,7 +48,7 @@ class Engine {
   void Step();
   /// Draws one picture.
   void Draw();
-  /// One turn of the real-time loop: steps for the real time that has passed (at least one, at most five), then a
+  /// One turn of the real-time loop: steps for the real time that has passed (none on a fast screen, at most five), then a
   /// picture. Returns false once the host wants to quit.
   bool RunFrame();
   /// Seconds the last step took, for the benchmark.

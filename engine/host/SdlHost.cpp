@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 
 #include <SDL.h>
+
+#include <cstdlib>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -60,6 +62,15 @@ struct SdlHost::Impl {
 std::unique_ptr<SdlHost> SdlHost::Open(const Options& options, std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no video: ") + SDL_GetError();
+    return nullptr;
+  }
+  // With no display SDL falls back to drawing offscreen, and the game would run where nobody sees it. That is only
+  // wanted when asked for by name.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    SDL_Quit();
+    error = "no display was found";
     return nullptr;
   }
   // The mouse is finger 0 and touches are fingers: SDL must not make one from the other.
