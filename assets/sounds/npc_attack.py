@@ -1,5 +1,6 @@
 """A zombie lunging: a sharp intake, then a snarl that tears out of its throat, rattling and rising, with the rush
 of its body coming forward."""
+import math
 import pathlib
 import runpy
 from sound.synth import *

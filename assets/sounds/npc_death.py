@@ -1,6 +1,7 @@
 """A zombie's death: a last moan that gurgles in its throat and sinks, then the body hitting the ground, a knee
 and then the rest, with a slap of cloth."""
 import pathlib
+import random
 import runpy
 from sound.synth import *
 

@@ -1,5 +1,6 @@
 """A potion drunk: the glass vial clinks as the stopper comes out, two gulps, and a soft shimmer of magic
 rising through the body."""
+import random
 from sound.synth import *
 
 

@@ -5,11 +5,8 @@ from sound.synth import *
 
 def render():
     # The round outruns its own sound: a single sharp pressure wave before the muzzle's blast.
-    wave = [0.0] * frames(0.004)
-    half = len(wave) // 2
-    for i in range(len(wave)):
-        wave[i] = 1.0 - 2.0 * i / len(wave) if i > 0 else 0.0
-    wave = highpass(fade(wave, 0.0002, 0.0002), 600)
+    size = frames(0.004)
+    wave = highpass(fade([1.0 - 2.0 * i / size for i in range(size)], 0.0002, 0.0002), 600)
     crack = mul(highpass(white(0.01, seed=401), 3000), perc(0.01, 0.0002, 7.5))
     report = mul(bandpass(white(0.12, seed=402), 1800, 0.6), perc(0.12, 0.0004, 7.0))
     bark = mul(bandpass(white(0.1, seed=406), 700, 0.9), perc(0.1, 0.0005, 6.5))
