@@ -34,6 +34,9 @@ def render():
     moan = _voice(MOAN, sweep(105, 52, MOAN), vowel, seed=601, breath=0.5, rough=0.8, vibrato_depth=0.9)
     under = _voice(MOAN, sweep(103, 50, MOAN), vowel, seed=603, breath=0.3, rough=0.9, vibrato_depth=1.2)
     moan = mul(drive(mix(moan, (under, 0.02, 0.55)), 2.5), adsr(MOAN, 0.06, 0.3, 0.65, 0.7, 3.0))
+    # Liquid rising in the throat chokes the voice off and on, more as it goes.
+    choke = smooth_random(17.0, seed=608)
+    moan = [v * (1.0 - 0.75 * (i / len(moan)) * (0.5 + 0.5 * choke(i / RATE))) for i, v in enumerate(moan)]
     # The throat fills: the gurgle grows as the voice fails.
     bubbles = mul(bandpass(gurgle(MOAN, 602), 700, 0.8), swell(MOAN, 0.65))
     rattle = mul(bandpass(grains(MOAN, 45, 0.015, seed=604), 350, 1.5), swell(MOAN, 0.6))
@@ -42,6 +45,6 @@ def render():
     weight = mul(lowpass(brown(0.3, seed=605), 450), perc(0.3, 0.003, 5.0))
     cloth = mul(bandpass(pink(0.15, seed=606), 1600, 0.8), perc(0.15, 0.004, 5.0))
     dust = mul(bandpass(grains(0.5, 90, 0.004, seed=607), 2800, 0.9), perc(0.5, 0.01, 4.0))
-    sound = mix((moan, 0.0, 1.0), (bubbles, 0.0, 0.9), (rattle, 0.0, 0.35), (knee, FALL - 0.12, 0.6),
+    sound = mix((moan, 0.0, 1.0), (bubbles, 0.0, 2.2), (rattle, 0.0, 0.35), (knee, FALL - 0.12, 0.6),
                 (body, FALL, 0.75), (weight, FALL, 0.7), (cloth, FALL, 0.35), (dust, FALL + 0.02, 0.25))
     return finish(reverb(sound, size=0.4, wet=0.12, tail=0.4), fade_out=0.06)
