@@ -8,7 +8,7 @@ MELODY = [440.0, 392.0, 349.23, 329.63, 293.66]
 # Strings: (start in beats, beats, notes in hertz) with their bass.
 CHORDS = [(0, 2, [146.83, 174.61, 220.0], 73.42),     # D minor
           (2, 2, [146.83, 174.61, 233.08], 58.27),    # B flat
-          (4, 3, [146.83, 174.61, 220.0], 73.42)]  # D minor again, held
+          (4, 3, [146.83, 174.61, 220.0], 73.42)]     # D minor again, held
 
 
 def strings(freq, seconds, seed):
