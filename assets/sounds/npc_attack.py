@@ -22,8 +22,9 @@ def render():
     flutter = smooth_random(8.0, seed=705)
     snarl = [v * (0.55 + 0.45 * math.sin(TAU * GROWL_HZ * (i / RATE) + 2.0 * flutter(i / RATE)))
              for i, v in enumerate(snarl)]
-    snarl = mul(drive(snarl, 3.0), adsr(SNARL, 0.025, 0.12, 0.75, 0.28, 3.0))
-    spit = mul(highpass(grains(SNARL, 60, 0.006, seed=706), 2500), swell(SNARL, 0.3))
+    # Driven hard for the rasp, with the fizz the drive adds above a throat's range taken off.
+    snarl = mul(lowpass(drive(snarl, 3.0), 8000), adsr(SNARL, 0.025, 0.12, 0.75, 0.28, 3.0))
+    spit = mul(bandpass(grains(SNARL, 60, 0.006, seed=706), 3800, 1.0), swell(SNARL, 0.3))
     lunge = mul(lowpass(pink(0.45, seed=703), sweep(300, 1200, 0.3)), swell(0.45, 0.6))
     sound = mix((gasp, 0.0, 1.0), (snarl, 0.12, 1.0), (spit, 0.12, 0.2), (lunge, 0.1, 0.45))
     return finish(reverb(sound, size=0.3, wet=0.1, tail=0.25), fade_out=0.04)
