@@ -6,12 +6,14 @@
 #include "engine/object/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
+#include "tests/fixtures/FixtureFeller.h"
 #include "tests/fixtures/FixtureNavigation.h"
 #include "tests/fixtures/FixtureWalker.h"
 #include "tests/play/PlayFixture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace play {
@@ -180,7 +182,8 @@ TEST_F(ClearingTest, AFelledTrunkTopplesAndAThrownStoneStaysOnTheNearSideOfAThin
   std::vector<Sample> run = Run(360);
   ASSERT_FALSE(run.empty());
   EXPECT_LT(run.back().trunkUp.y, 0.3f) << "the trunk lies on the ground";
-  EXPECT_GT(run.back().trunkUp.x, 0.7f) << "fallen the way it was pushed";
+  engine::Vec3 pushed = glm::normalize(Find("Trunk")->GetComponent<fixtures::FixtureFeller>()->Direction);
+  EXPECT_GT(glm::dot(run.back().trunkUp, pushed), 0.7f) << "fallen the way it was pushed";
   EXPECT_LT(Horizontal(run.back().trunk - standing), 1.5f) << "it toppled about its foot, not flew";
 
   float nearest = -1e9f;
@@ -211,6 +214,7 @@ TEST_F(ClearingTest, AShotOfTheClearingWithBothCharactersKeepsToTheBudget) {
   LaunchClearing();
   Run(45);
   nlohmann::json answer = Shot("clearing");
+  std::printf("clearing shot: %s\n", answer.dump().c_str());
   EXPECT_LE(answer["triangles"].get<int>(), kMaxTriangles);
   EXPECT_LE(answer["drawCalls"].get<int>(), kMaxDrawCalls);
   EXPECT_EQ(State()["errors"].get<int>(), 0);
