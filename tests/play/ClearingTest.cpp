@@ -2,6 +2,7 @@
 // zombie paths round it, a trunk is felled, a stone is thrown at a thin wall. The scene and its components live in
 // tests/fixtures and are copied beside the shipped content.
 
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/object/World.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace play {
@@ -206,6 +208,52 @@ TEST_F(ClearingTest, TwoRunsWithOneSeedGiveTheSamePositions) {
     ASSERT_EQ(first[i].trunkUp, second[i].trunkUp) << "step " << i;
     ASSERT_EQ(first[i].stone, second[i].stone) << "step " << i;
   }
+}
+
+TEST_F(ClearingTest, TheCharactersAnimatorGraphsMoveBetweenTheirStates) {
+  LaunchClearing();
+  struct Change {
+    const char* character;
+    const char* parameter;
+    float value;  // a trigger is set whatever the value
+    int steps;
+    const char* state;
+  };
+  const Change changes[] = {
+      {"Fixtures/AnimatedSurvivor", "", 0, 5, "Idle"},
+      {"Fixtures/AnimatedSurvivor", "Forward", 0.3f, 40, "Walk"},
+      {"Fixtures/AnimatedSurvivor", "Forward", 1.0f, 40, "Run"},
+      {"Fixtures/AnimatedSurvivor", "Forward", 0.3f, 40, "Walk"},
+      {"Fixtures/AnimatedSurvivor", "Forward", 0.0f, 40, "Idle"},
+      {"Fixtures/AnimatedZombie", "Speed", 1.6f, 40, "Walk"},
+      {"Fixtures/AnimatedZombie", "Speed", 4.0f, 40, "Run"},
+      {"Fixtures/AnimatedZombie", "Speed", 0.0f, 40, "Idle"},
+      {"Fixtures/AnimatedZombie", "Attack", 1, 10, "Attack"},
+      {"Fixtures/AnimatedZombie", "", 0, 240, "Idle"},  // the swing ends by itself
+      {"Fixtures/AnimatedZombie", "Dead", 1, 40, "Die"},
+      {"Fixtures/AnimatedZombie", "", 0, 240, "Die"},  // and the dead stay down
+  };
+  std::map<std::string, engine::Animator*> animators;
+  for (const Change& change : changes) {
+    engine::Animator*& animator = animators[change.character];
+    if (!animator) {
+      engine::Object* object = World().Instantiate(change.character);
+      ASSERT_NE(object, nullptr) << change.character;
+      animator = object->GetComponent<engine::Animator>();
+      ASSERT_TRUE(animator && animator->Graph()) << change.character << " has a working graph";
+    }
+    std::string parameter = change.parameter;
+    if (parameter == "Attack")
+      animator->SetTrigger(parameter);
+    else if (parameter == "Dead")
+      animator->SetBool(parameter, change.value != 0);
+    else if (!parameter.empty())
+      animator->SetFloat(parameter, change.value);
+    mGame->Steps(change.steps);
+    EXPECT_TRUE(animator->CurrentStateInfo(0).IsName(std::string("Base Layer.") + change.state))
+        << change.character << " " << parameter << "=" << change.value << " should be in " << change.state;
+  }
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
 TEST_F(ClearingTest, AShotOfTheClearingWithBothCharactersKeepsToTheBudget) {
