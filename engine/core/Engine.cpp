@@ -2,7 +2,9 @@
 
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
+#include "engine/resource/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/time/Random.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 
@@ -17,7 +19,9 @@ Engine* gEngine = nullptr;
 
 Engine::Engine(Host& host) : mHost(host), mWorld(std::make_unique<World>()) {
   gEngine = this;
+  Random::Seed(host.Seed());
   RegisterTemplateLoaders();
+  Resources::RegisterTextLoaders();
 }
 
 Engine::~Engine() {

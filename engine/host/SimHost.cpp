@@ -4,10 +4,16 @@
 #include "engine/host/GlWindow.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
-SimHost::SimHost(Options options) : mOptions(std::move(options)) {}
+SimHost::SimHost(Options options) : mOptions(std::move(options)) {
+  // A simulated machine has no speakers and no screen: sound goes to the silent driver and any drawing context is
+  // offscreen, unless the caller chose otherwise.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+}
 
 SimHost::~SimHost() = default;
 

@@ -11,6 +11,7 @@ namespace engine {
 
 namespace {
 constexpr float kEpsilon = 1e-5f;
+constexpr float kGimbalCos = 1e-5f;  // cos(pitch) below which the pitch counts as straight up or down
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -51,7 +52,9 @@ float InverseLerp(float a, float b, float value) {
 
 float Repeat(float t, float length) {
   if (length <= 0) return 0.0f;
-  return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+  float wrapped = std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+  // A hair below a multiple of length rounds up to length itself; on the circle that is 0.
+  return wrapped >= length ? 0.0f : wrapped;
 }
 
 float DeltaAngle(float fromDeg, float toDeg) {
@@ -111,22 +114,24 @@ Quat EulerToQuat(const Vec3& eulerDeg) {
 }
 
 Vec3 QuatToEuler(const Quat& q) {
-  // Inverse of R = Ry * Rx * Rz. With m the rotation matrix: m[2][1] = -sin(x) (column 2, row 1).
+  // Inverse of R = Ry * Rx * Rz. With m the rotation matrix: m[2][1] = -sin(x) (column 2, row 1), and the length of
+  // (m[2][0], m[2][2]) is cos(x). The pitch comes from both, which stays exact near straight up or down.
   Mat3 m = glm::mat3_cast(glm::normalize(q));
   float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-  float x = std::asin(sinX);
+  float cosX = std::hypot(m[2][0], m[2][2]);
+  float x = std::atan2(sinX, cosX);
   float y, z;
-  if (std::fabs(sinX) < 0.9999f) {
+  if (cosX > kGimbalCos) {
+    // Yaw and roll stay well apart until the very last hair before vertical; splitting them this way keeps the
+    // rotation exact (a cut-off further out loses the roll: half a degree at a pitch of 89.5).
     y = std::atan2(m[2][0], m[2][2]);
     z = std::atan2(m[0][1], m[1][1]);
   } else {
-    // Looking straight up or down: fold the roll into the yaw.
+    // Looking straight up or down: yaw and roll are one freedom; fold the roll into the yaw.
     y = std::atan2(-m[0][2], m[0][0]);
     z = 0.0f;
   }
-  auto wrap = [](float radians) {
-    return Repeat(radians * kRadToDeg, 360.0f) == 360.0f ? 0.0f : Repeat(radians * kRadToDeg, 360.0f);
-  };
+  auto wrap = [](float radians) { return Repeat(radians * kRadToDeg, 360.0f); };
   return {wrap(x), wrap(y), wrap(z)};
 }
 
@@ -135,8 +140,10 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
   if (f == Vec3(0.0f)) return Quat(1, 0, 0, 0);
   Vec3 right = glm::cross(up, f);
   if (glm::length(right) < kEpsilon) {
-    // Forward is parallel to up: any right will do.
-    right = glm::cross(std::fabs(f.y) < 0.99f ? axis::Up : axis::Forward, f);
+    // Forward is parallel to up. Straight up or down, lean up towards -z or +z, so the result is the unturned
+    // rotation pitched (right stays +x) and reads back as a pitch of 270 or 90 with no yaw or roll.
+    Vec3 lean = f.y > 0.0f ? -axis::Forward : axis::Forward;
+    right = glm::cross(std::fabs(f.y) < 0.99f ? axis::Up : lean, f);
   }
   right = Normalize(right);
   Vec3 trueUp = glm::cross(f, right);

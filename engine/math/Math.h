@@ -74,7 +74,8 @@ Vec3 ProjectOnPlane(const Vec3& v, const Vec3& planeNormal);
 Quat EulerToQuat(const Vec3& eulerDeg);
 /// Euler degrees of a rotation, each in [0, 360).
 Vec3 QuatToEuler(const Quat& q);
-/// Rotation whose +z looks along forward and whose +y leans to up. A zero forward gives the identity.
+/// Rotation whose +z looks along forward and whose +y leans to up. A zero forward gives the identity; a forward
+/// along up gives the unturned rotation pitched to it.
 Quat LookRotation(const Vec3& forward, const Vec3& up = axis::Up);
 /// Spherical interpolation, factor clamped, result normalised.
 Quat Slerp(const Quat& a, const Quat& b, float t);

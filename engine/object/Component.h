@@ -28,6 +28,9 @@ enum Moment : uint32_t {
   kMomentPhysicsStep = 1u << 1,
   kMomentFrame = 1u << 2,
   kMomentLateFrame = 1u << 3,
+  // Not dispatched by the world: they tell the animator whether a class takes root motion or look-at itself.
+  kMomentRootMotion = 1u << 4,
+  kMomentLookAt = 1u << 5,
 };
 constexpr int kDispatchedMoments = 4;
 

@@ -225,6 +225,8 @@ class Fields {
   /// A handler that templates can bind events to; it may take the object that raised the event.
   void Handler(const char* name, void (T::*fn)());
   void Handler(const char* name, void (T::*fn)(Object*));
+  /// An operation that a message by name reaches, with one text.
+  void Handler(const char* name, void (T::*fn)(const std::string&));
 
  private:
   template <class V>
@@ -282,13 +284,23 @@ void Fields<T>::Add(const char* name, V T::*member, bool required) {
 
 template <class T>
 void Fields<T>::Handler(const char* name, void (T::*fn)()) {
-  mType.mHandlers.push_back({name, [fn](Component& component, Object*) { (static_cast<T&>(component).*fn)(); }});
+  mType.mHandlers.push_back(
+      {name, [fn](Component& component, Object*) { (static_cast<T&>(component).*fn)(); }, nullptr});
 }
 
 template <class T>
 void Fields<T>::Handler(const char* name, void (T::*fn)(Object*)) {
   mType.mHandlers.push_back(
-      {name, [fn](Component& component, Object* sender) { (static_cast<T&>(component).*fn)(sender); }});
+      {name, [fn](Component& component, Object* sender) { (static_cast<T&>(component).*fn)(sender); }, nullptr});
+}
+
+template <class T>
+void Fields<T>::Handler(const char* name, void (T::*fn)(const std::string&)) {
+  HandlerInfo info;
+  info.name = name;
+  info.call = [fn](Component& component, Object*) { (static_cast<T&>(component).*fn)(std::string()); };
+  info.callText = [fn](Component& component, const std::string& text) { (static_cast<T&>(component).*fn)(text); };
+  mType.mHandlers.push_back(std::move(info));
 }
 
 namespace detail {
@@ -305,6 +317,8 @@ constexpr uint32_t MomentsOf() {
   if (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) mask |= kMomentPhysicsStep;
   if (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) mask |= kMomentFrame;
   if (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) mask |= kMomentLateFrame;
+  if (!std::is_same_v<decltype(&T::OnRootMotion), void (Component::*)()>) mask |= kMomentRootMotion;
+  if (!std::is_same_v<decltype(&T::OnLookAt), void (Component::*)(int)>) mask |= kMomentLookAt;
   return mask;
 }
 }  // namespace detail

@@ -13,10 +13,12 @@ namespace engine {
 class Component;
 class Object;
 
-/// One named operation of a component type, callable on any instance of it.
+/// One named operation of a component type, callable on any instance of it. An operation that takes a text (a
+/// message from the platform side) has callText; the others have call.
 struct HandlerInfo {
   std::string name;
   std::function<void(Component&, Object* sender)> call;
+  std::function<void(Component&, const std::string& text)> callText;
 };
 
 class Handler {

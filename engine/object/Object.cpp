@@ -165,7 +165,14 @@ bool Object::IsChildOf(const Object& ancestor) const {
 
 // ---- transform ----
 
+namespace {
+uint64_t gTransformChanges = 0;
+}
+
+uint64_t Object::TransformChangeCount() { return gTransformChanges; }
+
 void Object::MarkTransformChanged() {
+  ++gTransformChanges;
   mWorldDirty = true;
   ++mTransformVersion;
   for (auto& child : mChildren) child->MarkTransformChanged();

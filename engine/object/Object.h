@@ -90,6 +90,8 @@ class Object : public Tracked {
   Vec3 InverseTransformDirection(const Vec3& world) const { return glm::inverse(Rotation()) * world; }
   /// Counts changes of the world transform of this object or any parent; renderers and physics compare it.
   uint64_t TransformVersion() const;
+  /// Counts world-transform changes of all objects together, so physics can tell cheaply that nothing moved.
+  static uint64_t TransformChangeCount();
 
   // Components.
   template <class T>

@@ -25,8 +25,9 @@ int MomentIndex(Moment moment) {
       return 2;
     case kMomentLateFrame:
       return 3;
+    default:
+      return 2;
   }
-  return 2;
 }
 }  // namespace
 
@@ -151,6 +152,35 @@ Object* World::FindObject(std::string_view name) const {
     if (!found && object.mActiveInHierarchy && object.mName == name) found = &object;
   });
   return found;
+}
+
+bool World::SendMessage(std::string_view objectName, std::string_view operation, const std::string& text) {
+  Object* object = FindObject(objectName);
+  if (!object) return false;
+  for (size_t i = 0; i < object->ComponentCount(); ++i) {
+    Ref<Component> component(object->ComponentAt(i));
+    const HandlerInfo* info = component->Type().FindHandler(operation);
+    if (!info) continue;
+    if (info->callText)
+      info->callText(*component, text);
+    else
+      info->call(*component, nullptr);
+    return true;
+  }
+  return false;
+}
+
+void World::Broadcast(std::string_view operation) {
+  std::vector<std::pair<Ref<Component>, const HandlerInfo*>> targets;
+  ForEachObject([&](Object& object) {
+    if (!object.mActiveInHierarchy) return;
+    for (auto& component : object.mComponents)
+      if (const HandlerInfo* info = component->Type().FindHandler(operation))
+        targets.emplace_back(Ref<Component>(component.get()), info);
+  });
+  // Collected first: a receiver may change the tree.
+  for (auto& [component, info] : targets)
+    if (component && !component->IsMarkedForDestruction()) info->call(*component, nullptr);
 }
 
 // ---- dispatch ----

@@ -48,6 +48,10 @@ class World {
   std::vector<T*> FindComponents() const;
   template <class T>
   T* FindComponent() const;
+  /// Runs the operation of that name on the first active object so named, with a text; false when nothing took it.
+  bool SendMessage(std::string_view objectName, std::string_view operation, const std::string& text = {});
+  /// Runs the operation of that name on every component of every active object that has one, in scene order.
+  void Broadcast(std::string_view operation);
 
   // ---- scenes ----
 

@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-const Mat4 kMirrorZ = glm::scale(Mat4(1.0f), Vec3(1, 1, -1));
+const Mat4 kMirrorX = glm::scale(Mat4(1.0f), Vec3(-1, 1, 1));
 
 float LinearToDisplay(float linear) {
   linear = std::clamp(linear, 0.0f, 1.0f);
@@ -200,9 +200,9 @@ bool ConvertMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& source, Mesh
     uint32_t base = static_cast<uint32_t>(mesh.positions.size());
     bool hadNormals = !mesh.normals.empty() || base == 0;
     for (size_t i = 0; i < count; ++i) {
-      mesh.positions.emplace_back(positions[i * 3], positions[i * 3 + 1], -positions[i * 3 + 2]);
+      mesh.positions.emplace_back(-positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2]);
       if (!normals.empty() && hadNormals)
-        mesh.normals.emplace_back(normals[i * 3], normals[i * 3 + 1], -normals[i * 3 + 2]);
+        mesh.normals.emplace_back(-normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]);
       mesh.colors.push_back(
           colors.empty() ? Vec4(1.0f)
                          : ToDisplay(Vec4(colors[i * 4], colors[i * 4 + 1], colors[i * 4 + 2], colors[i * 4 + 3])));
@@ -230,7 +230,7 @@ bool ConvertMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& source, Mesh
   return true;
 }
 
-Mat4 Mirror(const Mat4& m) { return kMirrorZ * m * kMirrorZ; }
+Mat4 Mirror(const Mat4& m) { return kMirrorX * m * kMirrorX; }
 
 }  // namespace
 
@@ -275,10 +275,10 @@ std::shared_ptr<Model> Model::FromGltf(const std::string& file, std::string& err
       glm::decompose(m, node.scale, node.rotation, node.position, skew, perspective);
     } else {
       if (source.translation.size() == 3)
-        node.position = Vec3(source.translation[0], source.translation[1], -source.translation[2]);
+        node.position = Vec3(-source.translation[0], source.translation[1], source.translation[2]);
       if (source.rotation.size() == 4)
-        node.rotation = Quat(static_cast<float>(source.rotation[3]), static_cast<float>(-source.rotation[0]),
-                             static_cast<float>(-source.rotation[1]), static_cast<float>(source.rotation[2]));
+        node.rotation = Quat(static_cast<float>(source.rotation[3]), static_cast<float>(source.rotation[0]),
+                             static_cast<float>(-source.rotation[1]), static_cast<float>(-source.rotation[2]));
       if (source.scale.size() == 3) node.scale = Vec3(source.scale[0], source.scale[1], source.scale[2]);
     }
     for (int child : source.children) {

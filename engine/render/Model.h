@@ -1,9 +1,10 @@
 #pragma once
 // A model read from glTF 2.0: meshes (each glTF mesh one Mesh, its primitives sub-meshes), the materials they use,
 // the node tree and skins. glTF is right-handed; the game is left-handed (+x right, +y up, +z forward), so the loader
-// mirrors z: positions and normals get -z, rotations (x, y, z, w) become (-x, -y, z, w), matrices M·m·M with
-// M = diag(1, 1, -1). Winding stays as it is (the mirror and the left-handed camera cancel out), so a model faces the
-// same way on screen as in the tool that made it, with its front (glTF +z) turned to the game's -z.
+// mirrors x: positions and normals get -x, rotations (x, y, z, w) become (x, -y, -z, w), matrices M·m·M with
+// M = diag(-1, 1, 1). Winding stays as it is (the mirror and the left-handed camera cancel out). A standard file's
+// figure faces glTF +z with its right hand on -x; here it faces the game's +z with its right hand on +x, as it
+// looks in the tool that made it.
 // Colours in glTF are linear; the game draws in display colours, so vertex colours and colour factors are encoded
 // to sRGB on load and a palette colour written correctly into the file shows as that colour.
 

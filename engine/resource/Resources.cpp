@@ -127,6 +127,19 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
   return paths;
 }
 
+void Resources::RegisterTextLoaders() {
+  auto text = [](const std::string& file, const std::string& path) -> std::shared_ptr<Asset> {
+    std::string contents;
+    if (!ReadFile(file, contents)) {
+      Log::Error(Str(path, ": cannot read ", file));
+      return nullptr;
+    }
+    return std::make_shared<TextAsset>(std::move(contents));
+  };
+  RegisterLoader(".txt", text);
+  RegisterLoader(".csv", text);
+}
+
 bool Resources::ReadFile(const std::string& file, std::string& out) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;

@@ -64,6 +64,8 @@ class Resources {
   static void ClearCache();
   /// Every resource path (without extension) under a folder, sorted; for the checks of shipped files.
   static std::vector<std::string> List(std::string_view folder, std::string_view extension);
+  /// Teaches the store to read .txt and .csv files as text.
+  static void RegisterTextLoaders();
   /// Reads a whole file; false when it cannot be read.
   static bool ReadFile(const std::string& file, std::string& out);
 };

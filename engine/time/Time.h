@@ -4,6 +4,7 @@
 // 0001-01-01, read once per frame.
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -35,6 +36,13 @@ class Time {
   static int LocalDayOfYear();
   /// Offset of the local zone from UTC at the latched moment, in seconds.
   static int64_t ZoneOffsetSeconds();
+  /// Day of the year, 1..366, of a local moment in whole seconds since 0001-01-01.
+  static int DayOfYear(int64_t wallSeconds);
+  /// A local moment in milliseconds since 0001-01-01 as "yyyy-MM-dd HH-mm-ss-ffff" (ffff: ten-thousandths of a
+  /// second), the form of the debug log's and screenshots' stamps.
+  static std::string FormatWall(int64_t wallMilliseconds);
+  /// The latched wall clock in that form.
+  static std::string WallText() { return FormatWall(WallMilliseconds()); }
 
   // Driven by the engine loop.
   struct State {

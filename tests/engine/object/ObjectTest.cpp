@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/object/Signal.h"
 #include "engine/object/World.h"
 #include "engine/scene/Loader.h"
 #include "engine/scene/SceneLoad.h"
@@ -294,6 +295,48 @@ TEST_F(ObjectTest, HandlersBindByNameAndReachTheirComponent) {
   gCalls.clear();
   handler.Invoke();
   EXPECT_EQ(gCalls, std::vector<std::string>{"hold.poke"});
+}
+
+/// Takes messages by name, as the platform side sends them.
+class Listener : public Component {
+ public:
+  static void Describe(Fields<Listener>& fields) {
+    fields.Handler("SetResult", &Listener::SetResult);
+    fields.Handler("OnLocalize", &Listener::OnLocalize);
+  }
+  void SetResult(const std::string& text) { gCalls.push_back("result:" + text); }
+  void OnLocalize() { gCalls.push_back("localize:" + GetObject().Name()); }
+};
+
+TEST_F(ObjectTest, MessagesByNameReachActiveObjectsOnly) {
+  ComponentType::Register<Listener>("Listener");
+  World().CreateObject("Tracking")->AddComponent<Listener>();
+  Object* hidden = World().CreateObject("Hidden");
+  hidden->AddComponent<Listener>();
+  hidden->SetActive(false);
+  World().CreateObject("Second")->AddComponent<Listener>();
+  gCalls.clear();
+  EXPECT_TRUE(World().SendMessage("Tracking", "SetResult", "granted"));
+  EXPECT_FALSE(World().SendMessage("Hidden", "SetResult", "x"));
+  EXPECT_FALSE(World().SendMessage("Tracking", "NoSuchOperation"));
+  World().Broadcast("OnLocalize");
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"result:granted", "localize:Tracking", "localize:Second"}));
+}
+
+TEST_F(ObjectTest, SignalsKeepOrderAndSurviveRemovalWhileEmitting) {
+  Signal<int> signal;
+  std::vector<int> seen;
+  int second = 0;
+  signal.Add([&](int v) { seen.push_back(v * 10 + 1); });
+  second = signal.Add([&](int v) {
+    seen.push_back(v * 10 + 2);
+    signal.Remove(second);
+    signal.Add([&](int w) { seen.push_back(w * 10 + 4); });
+  });
+  signal.Add([&](int v) { seen.push_back(v * 10 + 3); });
+  signal.Emit(1);
+  signal.Emit(2);
+  EXPECT_EQ(seen, (std::vector<int>{11, 12, 13, 21, 23, 24}));
 }
 
 TEST_F(ObjectTest, ScenerySitsInNoDispatchList) {

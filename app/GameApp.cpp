@@ -1,0 +1,75 @@
+#include "app/GameApp.h"
+
+#include "app/Showcase.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/host/ContentFolder.h"
+#include "engine/host/Host.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/navigation/NavigationComponents.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/resource/Resources.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/InstanceLock.h"
+#include "engine/storage/Prefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/widget/TouchSystem.h"
+#include "engine/widget/WidgetRenderer.h"
+#include "engine/widget/Widgets.h"
+#include "game/core/CoreComponents.h"
+
+GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
+  engine::RegisterAudioComponents();
+  RegisterCoreComponents();
+  mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
+}
+
+GameApp::~GameApp() {
+  // The scene goes first, while the systems its components talk to still stand.
+  mEngine->GetWorld().Clear();
+  if (mPrefs) mPrefs->Commit();
+}
+
+bool GameApp::Start(std::string& message, const std::string& contentFolder) {
+  std::string content = contentFolder.empty() ? engine::FindContentFolder() : contentFolder;
+  if (content.empty()) {
+    message = "The game's content folder is missing next to " + engine::ExecutableFolder() + ".";
+    return false;
+  }
+  mLock = std::make_unique<engine::InstanceLock>(mHost.UserFolder());
+  if (!mLock->Acquired()) {
+    message = mLock->Message();
+    return false;
+  }
+  engine::FileResult folders = engine::Folders::Prepare(content, mHost.UserFolder(), mHost.CacheFolder());
+  if (!folders.ok) {
+    message = folders.error;
+    return false;
+  }
+  engine::Resources::SetContentRoot(content);
+
+  engine::RegisterAnimationComponents();
+  engine::RegisterParticleComponents();
+  engine::RegisterPhysicsComponents();
+  engine::RegisterNavigationComponents();
+  engine::RegisterWidgetComponents();
+  RegisterShowcaseComponents();
+
+  mPrefs = std::make_unique<engine::Prefs>(mHost.UserFolder());
+  mTweens = std::make_unique<engine::Tweens>();
+  mEngine->AddSystem(engine::TouchSystem::Instance());  // first: touches belong to step 1
+  mEngine->AddSystem(*mTweens);
+  mPhysics = std::make_unique<engine::PhysicsWorld>(*mEngine);
+  mNavigation = std::make_unique<engine::Navigation>(*mEngine);  // agents walk after the tweens
+  mEngine->AddSystem(engine::AnimationSystem::Instance());
+  mEngine->AddSystem(engine::WidgetRenderer::Instance());  // the UI draws over the scene
+  mEngine->AddSystem(*mPrefs);  // last: the step's writes commit after everything else has run
+
+  mEngine->GetWorld().LoadScene(kFirstScene);
+  return true;
+}
+
+std::string GameApp::SaveNotice() const { return mPrefs ? mPrefs->Notice() : std::string(); }

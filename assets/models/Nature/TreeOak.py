@@ -1,0 +1,13 @@
+"""A oak tree. The trunk (with its crown) is its own node, origin at the felling cut, so it can topple away from
+the stump that stays behind."""
+from model import flora
+from model.gltf import Model, Node
+
+SEED = 11
+
+
+def build():
+    stump, trunk = flora.tree("oak", SEED)
+    parts = [Node("Stump", stump), Node("Trunk", trunk, translation=(0, flora.CUT, 0))]
+    return Model("TreeOak", [Node("Tree", children=parts)],
+                 extras={"kind": "tree", "trunk": "Trunk", "stump": "Stump", "cutHeight": flora.CUT})

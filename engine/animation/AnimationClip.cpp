@@ -1,0 +1,152 @@
+#include "engine/animation/AnimationClip.h"
+
+#include "engine/core/Log.h"
+#include "engine/resource/Resources.h"
+
+#include <tiny_gltf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace engine {
+
+const AnimationChannel* AnimationClip::Find(std::string_view bone, AnimationChannel::Path path) const {
+  for (const AnimationChannel& channel : channels)
+    if (channel.path == path && channel.bone == bone) return &channel;
+  return nullptr;
+}
+
+Vec4 AnimationClip::Sample(const AnimationChannel& channel, float time) {
+  const auto& times = channel.times;
+  if (times.empty()) return Vec4(0.0f);
+  if (time <= times.front() || times.size() == 1) return channel.values.front();
+  if (time >= times.back()) return channel.values.back();
+  size_t next = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+  size_t prev = next - 1;
+  if (channel.step) return channel.values[prev];
+  float span = times[next] - times[prev];
+  float t = span > 0 ? (time - times[prev]) / span : 0.0f;
+  const Vec4& a = channel.values[prev];
+  const Vec4& b = channel.values[next];
+  if (channel.path == AnimationChannel::Path::Rotation) {
+    Quat qa(a.w, a.x, a.y, a.z), qb(b.w, b.x, b.y, b.z);
+    Quat q = Slerp(qa, qb, t);
+    return {q.x, q.y, q.z, q.w};
+  }
+  return a + (b - a) * t;
+}
+
+const AnimationClip* ClipSet::Find(std::string_view name) const {
+  for (const AnimationClip& clip : clips)
+    if (clip.name == name) return &clip;
+  return nullptr;
+}
+
+namespace {
+
+/// Reads an accessor of floats into a flat list of `width` components per element.
+bool ReadFloats(const tinygltf::Model& model, int accessorIndex, int width, std::vector<float>& out) {
+  if (accessorIndex < 0 || accessorIndex >= static_cast<int>(model.accessors.size())) return false;
+  const tinygltf::Accessor& accessor = model.accessors[accessorIndex];
+  if (accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || accessor.bufferView < 0 ||
+      accessor.bufferView >= static_cast<int>(model.bufferViews.size()))
+    return false;
+  int components = tinygltf::GetNumComponentsInType(accessor.type);
+  if (components != width) return false;
+  const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
+  if (view.buffer < 0 || view.buffer >= static_cast<int>(model.buffers.size())) return false;
+  const auto& data = model.buffers[view.buffer].data;
+  size_t stride = view.byteStride ? view.byteStride : sizeof(float) * width;
+  size_t start = view.byteOffset + accessor.byteOffset;
+  if (accessor.count == 0 || start + stride * (accessor.count - 1) + sizeof(float) * width > data.size()) return false;
+  out.resize(accessor.count * width);
+  for (size_t i = 0; i < accessor.count; ++i)
+    std::memcpy(&out[i * width], data.data() + start + stride * i, sizeof(float) * width);
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<ClipSet> ClipSet::FromGltf(const std::string& file, std::string& error) {
+  tinygltf::TinyGLTF loader;
+  tinygltf::Model model;
+  std::string warning;
+  bool binary = std::filesystem::path(file).extension() == ".glb";
+  bool ok = binary ? loader.LoadBinaryFromFile(&model, &error, &warning, file)
+                   : loader.LoadASCIIFromFile(&model, &error, &warning, file);
+  if (!ok) {
+    if (error.empty()) error = "cannot read the file";
+    return nullptr;
+  }
+  auto set = std::make_shared<ClipSet>();
+  for (const tinygltf::Animation& animation : model.animations) {
+    AnimationClip clip;
+    clip.name = animation.name;
+    for (const tinygltf::AnimationChannel& source : animation.channels) {
+      if (source.target_node < 0 || source.target_node >= static_cast<int>(model.nodes.size()) || source.sampler < 0 ||
+          source.sampler >= static_cast<int>(animation.samplers.size()))
+        continue;
+      const tinygltf::AnimationSampler& sampler = animation.samplers[source.sampler];
+      AnimationChannel channel;
+      channel.bone = model.nodes[source.target_node].name;
+      channel.step = sampler.interpolation == "STEP";
+      int width = 3;
+      if (source.target_path == "translation") {
+        channel.path = AnimationChannel::Path::Translation;
+      } else if (source.target_path == "rotation") {
+        channel.path = AnimationChannel::Path::Rotation;
+        width = 4;
+      } else if (source.target_path == "scale") {
+        channel.path = AnimationChannel::Path::Scale;
+      } else {
+        continue;  // morph weights are not used
+      }
+      std::vector<float> values;
+      if (!ReadFloats(model, sampler.input, 1, channel.times) || !ReadFloats(model, sampler.output, width, values) ||
+          values.size() / width != channel.times.size()) {
+        error = "animation '" + clip.name + "' has a malformed channel for " + channel.bone;
+        return nullptr;
+      }
+      for (size_t i = 0; i < channel.times.size(); ++i) {
+        const float* v = &values[i * width];
+        // Mirror x, as the model loader does: translations flip x, rotations flip their y and z parts.
+        if (channel.path == AnimationChannel::Path::Translation)
+          channel.values.emplace_back(-v[0], v[1], v[2], 0.0f);
+        else if (channel.path == AnimationChannel::Path::Rotation)
+          channel.values.emplace_back(v[0], -v[1], -v[2], v[3]);
+        else
+          channel.values.emplace_back(v[0], v[1], v[2], 0.0f);
+      }
+      clip.length = std::max(clip.length, channel.times.empty() ? 0.0f : channel.times.back());
+      clip.channels.push_back(std::move(channel));
+    }
+    set->clips.push_back(std::move(clip));
+  }
+  return set;
+}
+
+std::shared_ptr<const ClipSet> ClipSet::Load(std::string_view path) {
+  static std::map<std::string, std::shared_ptr<const ClipSet>, std::less<>> cache;
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  std::string key(path);
+  std::shared_ptr<const ClipSet> set;
+  bool found = false;
+  if (key.find("..") == std::string::npos) {
+    for (const char* extension : {".gltf", ".glb"}) {
+      std::string file = Resources::FileName(key + extension);
+      std::error_code exists;
+      if (!std::filesystem::is_regular_file(file, exists)) continue;
+      found = true;
+      std::string error;
+      set = FromGltf(file, error);
+      if (!set) Log::Error(Str(key, extension, ": ", error));
+      break;
+    }
+  }
+  if (!found) Log::Error(Str("no clips at ", key));
+  cache[key] = set;
+  return set;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/animation/BonePose.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+int BonePose::Index(const std::string& name) {
+  if (auto it = mIndex.find(name); it != mIndex.end()) {
+    if (it->second >= 0 && !mBones[it->second].object) return -1;  // the bone was destroyed
+    return it->second;
+  }
+  Object* root = mRoot.Get();
+  Object* found = !root ? nullptr : (root->Name() == name ? root : root->FindDeep(name));
+  if (!found) {
+    Log::Warn(Str("no bone '", name, "' under ", root ? root->Name() : std::string("(nothing)")));
+    mIndex[name] = -1;
+    return -1;
+  }
+  BoneState bone;
+  bone.object = found;
+  bone.restPosition = found->LocalPosition();
+  bone.restRotation = found->LocalRotation();
+  bone.restScale = found->LocalScale();
+  mBones.push_back(bone);
+  mIndex[name] = static_cast<int>(mBones.size()) - 1;
+  return mIndex[name];
+}
+
+Object* BonePose::Bone(const std::string& name) {
+  int index = Index(name);
+  return index < 0 ? nullptr : mBones[index].object.Get();
+}
+
+bool BonePose::RestPose(const std::string& name, Vec3& position, Quat& rotation) {
+  int index = Index(name);
+  if (index < 0) return false;
+  position = mBones[index].restPosition;
+  rotation = mBones[index].restRotation;
+  return true;
+}
+
+void BonePose::Begin() {
+  for (BoneState& bone : mBones) {
+    bone.position = Vec3(0.0f);
+    bone.rotation = Vec4(0.0f);
+    bone.scale = Vec3(0.0f);
+    bone.positionWeight = bone.rotationWeight = bone.scaleWeight = 0;
+  }
+}
+
+bool BonePose::InMask(const BoneState& bone, const std::vector<std::string>& mask) {
+  for (const Object* at = bone.object.Get(); at; at = at->Parent()) {
+    for (const std::string& name : mask)
+      if (at->Name() == name) return true;
+    if (at == mRoot.Get()) break;
+  }
+  return false;
+}
+
+void BonePose::Add(const AnimationClip& clip, float time, float weight, const std::vector<std::string>* mask) {
+  if (weight <= 0) return;
+  for (const AnimationChannel& channel : clip.channels) {
+    int index = Index(channel.bone);
+    if (index < 0) continue;
+    BoneState& bone = mBones[index];
+    if (mask && !mask->empty() && !InMask(bone, *mask)) continue;
+    Vec4 value = AnimationClip::Sample(channel, time);
+    switch (channel.path) {
+      case AnimationChannel::Path::Translation:
+        bone.position += Vec3(value) * weight;
+        bone.positionWeight += weight;
+        break;
+      case AnimationChannel::Path::Rotation:
+        // Quaternions q and -q are one rotation: keep every sample on the side of the first.
+        if (bone.rotationWeight > 0 && glm::dot(bone.rotation, value) < 0) value = -value;
+        bone.rotation += value * weight;
+        bone.rotationWeight += weight;
+        break;
+      case AnimationChannel::Path::Scale:
+        bone.scale += Vec3(value) * weight;
+        bone.scaleWeight += weight;
+        break;
+    }
+  }
+}
+
+void BonePose::Apply(float weight, bool fillFromRest) {
+  if (weight <= 0) return;
+  for (BoneState& bone : mBones) {
+    Object* object = bone.object.Get();
+    if (!object) continue;
+    Vec3 position = object->LocalPosition();
+    Quat rotation = object->LocalRotation();
+    Vec3 scale = object->LocalScale();
+    if (bone.positionWeight > 0) {
+      Vec3 sampled = bone.position / bone.positionWeight;
+      if (fillFromRest && bone.positionWeight < 1) sampled = Lerp(bone.restPosition, sampled, bone.positionWeight);
+      position = Lerp(position, sampled, weight * (fillFromRest ? 1.0f : std::min(1.0f, bone.positionWeight)));
+    }
+    if (bone.rotationWeight > 0) {
+      Vec4 r = bone.rotation / bone.rotationWeight;
+      Quat sampled = glm::normalize(Quat(r.w, r.x, r.y, r.z));
+      if (fillFromRest && bone.rotationWeight < 1) sampled = Slerp(bone.restRotation, sampled, bone.rotationWeight);
+      rotation = Slerp(rotation, sampled, weight * (fillFromRest ? 1.0f : std::min(1.0f, bone.rotationWeight)));
+    }
+    if (bone.scaleWeight > 0) {
+      Vec3 sampled = bone.scale / bone.scaleWeight;
+      if (fillFromRest && bone.scaleWeight < 1) sampled = Lerp(bone.restScale, sampled, bone.scaleWeight);
+      scale = Lerp(scale, sampled, weight * (fillFromRest ? 1.0f : std::min(1.0f, bone.scaleWeight)));
+    }
+    object->SetLocalPose(position, rotation);
+    object->SetLocalScale(scale);
+  }
+}
+
+}  // namespace engine

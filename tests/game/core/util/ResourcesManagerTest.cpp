@@ -1,0 +1,43 @@
+#include "engine/object/Object.h"
+#include "engine/scene/Loader.h"
+#include "game/core/CoreComponents.h"
+#include "game/core/records/SceneMatList.h"
+#include "game/core/util/ResourcesManager.h"
+#include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ResourcesManagerTest : public testing_support::EngineFixture {};
+
+TEST_F(ResourcesManagerTest, TemplatesAreInstancedAndOtherAssetsComeBackAsStored) {
+  RegisterCoreComponents();
+  WriteContent("SceneItemPrefab/SnowCamp.json", R"({"object": {
+    "name": "SnowCamp",
+    "components": [{"type": "SceneMatList", "SceneSnowMatList": ["Rock"], "SnowFloor": "@Snow",
+                    "MatData": [{"SnowLevel": 0.5, "SnowColor": "#E8EFF4", "SnowDirection": [0, 1, 0, 0]}]}],
+    "children": [{"name": "Snow"}]
+  }})");
+  WriteContent("Data/Notes.txt", "plain text");
+  int faults = engine::Loader::FaultCount();
+  auto first = ResourcesManager::LoadAndInstantiate("SceneItemPrefab/SnowCamp");
+  auto second = ResourcesManager::LoadAndInstantiate("SceneItemPrefab/SnowCamp");
+  EXPECT_EQ(engine::Loader::FaultCount(), faults);
+  ASSERT_TRUE(first.instance && second.instance);
+  EXPECT_NE(first.instance.Get(), second.instance.Get()) << "a new object each time";
+  auto* mats = first.instance->GetComponent<SceneMatList>();
+  ASSERT_NE(mats, nullptr);
+  ASSERT_EQ(mats->MatData.size(), 1u);
+  EXPECT_FLOAT_EQ(mats->MatData[0].SnowLevel, 0.5f);
+  EXPECT_FLOAT_EQ(mats->MatData[0].SnowDirection.y, 1.0f);
+  EXPECT_EQ(mats->SnowFloor.Get(), first.instance->Find("Snow"));
+
+  auto notes = ResourcesManager::LoadAndInstantiate("Data/Notes");
+  EXPECT_TRUE(notes);
+  EXPECT_FALSE(notes.instance);
+  EXPECT_EQ(notes.asset, ResourcesManager::LoadAndInstantiate("Data/Notes").asset) << "the stored asset itself";
+  EXPECT_FALSE(ResourcesManager::LoadAndInstantiate("Data/Missing"));
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "tests/play/PlayFixture.h"
+
+#include <unistd.h>
+
+namespace play {
+
+namespace {
+/// The centre of a widget's rect [x, y, w, h].
+std::pair<float, float> Centre(const nlohmann::json& widget) {
+  const auto& rect = widget["rect"];
+  return {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
+}
+}  // namespace
+
+void PlayFixture::SetUp() {
+  mHome = std::filesystem::temp_directory_path() / ("fogbound-play-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(mHome);
+  std::filesystem::create_directories(mHome);
+}
+
+void PlayFixture::TearDown() {
+  mGame.reset();
+  std::error_code error;
+  std::filesystem::remove_all(mHome, error);
+}
+
+void PlayFixture::Launch(int width, int height, uint64_t seed) {
+  mGame.reset();
+  Playtest::Options options;
+  options.home = mHome.string();
+  options.width = width;
+  options.height = height;
+  options.seed = seed;
+  options.content = FOGBOUND_CONTENT_DIR;
+  mGame = std::make_unique<Playtest>(options);
+  std::string message;
+  ASSERT_TRUE(mGame->Start(message)) << message;
+}
+
+nlohmann::json PlayFixture::Command(const std::string& line) {
+  nlohmann::json answer = nlohmann::json::parse(mGame->Run(line));
+  EXPECT_FALSE(answer.contains("error")) << line << " -> " << answer.dump();
+  return answer;
+}
+
+void PlayFixture::Steps(int count) { Command("step " + std::to_string(count)); }
+nlohmann::json PlayFixture::Ui() { return Command("ui"); }
+nlohmann::json PlayFixture::State() { return Command("state"); }
+
+nlohmann::json PlayFixture::FindWidget(const std::string& path) {
+  nlohmann::json ui = Ui();
+  for (const auto& widget : ui["widgets"]) {
+    std::string full = widget["path"].get<std::string>();
+    if (full == path || (full.size() > path.size() && full.ends_with("/" + path))) return widget;
+  }
+  return nullptr;
+}
+
+void PlayFixture::Tap(const std::string& path, int finger) {
+  Press(path, finger);
+  Release(finger);
+}
+
+void PlayFixture::Press(const std::string& path, int finger) {
+  nlohmann::json widget = FindWidget(path);
+  ASSERT_FALSE(widget.is_null()) << "no visible widget " << path;
+  ASSERT_TRUE(widget["touchable"].get<bool>()) << path << " cannot be touched";
+  auto [x, y] = Centre(widget);
+  PressAt(x, y, finger);
+}
+
+void PlayFixture::PressAt(float x, float y, int finger) {
+  Command("down " + std::to_string(finger) + " " + std::to_string(x) + " " + std::to_string(y));
+  Steps(1);
+}
+
+void PlayFixture::MoveTo(float x, float y, int finger) {
+  Command("move " + std::to_string(finger) + " " + std::to_string(x) + " " + std::to_string(y));
+  Steps(1);
+}
+
+void PlayFixture::Release(int finger) {
+  Command("up " + std::to_string(finger));
+  Steps(1);
+}
+
+void PlayFixture::Drag(float fromX, float fromY, float toX, float toY, int steps, int finger) {
+  PressAt(fromX, fromY, finger);
+  for (int i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(steps);
+    MoveTo(fromX + (toX - fromX) * t, fromY + (toY - fromY) * t, finger);
+  }
+  Release(finger);
+}
+
+bool PlayFixture::Until(const std::function<bool()>& condition, int maxSteps, const std::string& what) {
+  for (int i = 0; i < maxSteps; ++i) {
+    if (condition()) return true;
+    Steps(1);
+  }
+  bool met = condition();
+  EXPECT_TRUE(met) << "never happened: " << what;
+  return met;
+}
+
+nlohmann::json PlayFixture::Shot(const std::string& name) {
+  std::filesystem::path folder = std::filesystem::path(FOGBOUND_SCREENSHOT_DIR);
+  std::filesystem::create_directories(folder);
+  return Command("shot " + (folder / (name + ".png")).string());
+}
+
+}  // namespace play

@@ -1,0 +1,50 @@
+#pragma once
+// Whole-game scenarios: the real game on the simulated host, played by touch through the play-test driver's
+// commands. Each test runs in its own process with its own home folder; a restart is a new driver on that folder.
+
+#include "tools/playtest/Playtest.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace play {
+
+class PlayFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  /// Starts (or restarts, keeping the home folder) the game at a screen size.
+  void Launch(int width = 1280, int height = 720, uint64_t seed = 1);
+  /// Runs a driver command and returns its answer, failing the test on {"error": ...}.
+  nlohmann::json Command(const std::string& line);
+  void Steps(int count);
+  nlohmann::json Ui();
+  nlohmann::json State();
+
+  /// The visible widget whose path ends with `path` (e.g. "BagRoot/Close"); null json when there is none.
+  nlohmann::json FindWidget(const std::string& path);
+  /// Taps a widget at its centre: press, a step, release, a step. Fails when it is missing or not touchable.
+  void Tap(const std::string& path, int finger = 0);
+  /// Puts a finger down on a widget (or a point) and keeps it there.
+  void Press(const std::string& path, int finger = 0);
+  void PressAt(float x, float y, int finger = 0);
+  void MoveTo(float x, float y, int finger = 0);
+  void Release(int finger = 0);
+  /// Drags from one point to another in a number of steps.
+  void Drag(float fromX, float fromY, float toX, float toY, int steps = 10, int finger = 0);
+  /// Steps until the condition holds; fails after maxSteps.
+  bool Until(const std::function<bool()>& condition, int maxSteps, const std::string& what);
+  /// Writes a screenshot under build/screenshots and returns its triangles and draw calls.
+  nlohmann::json Shot(const std::string& name);
+
+  std::filesystem::path mHome;
+  std::unique_ptr<Playtest> mGame;
+};
+
+}  // namespace play

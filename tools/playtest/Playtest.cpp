@@ -1,0 +1,140 @@
+#include "tools/playtest/Playtest.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "engine/widget/WidgetQuery.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kMaxStepsPerCommand = 60 * 60 * 60;  // an hour of play
+
+std::string Error(const std::string& message) { return json{{"error", message}}.dump(); }
+std::string Ok() { return json{{"ok", true}}.dump(); }
+
+bool ParseInt(const std::string& text, long long& out) {
+  try {
+    size_t used = 0;
+    out = std::stoll(text, &used);
+    return used == text.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(text, &used);
+    return used == text.size() && std::isfinite(out);
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+bool Playtest::ParseClock(const std::string& text, int64_t& unixMilliseconds) {
+  int year, month, day, hour, minute, second;
+  char tail;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &tail) != 6)
+    return false;
+  if (year < 1970 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
+    return false;
+  // Days from the civil date (proleptic Gregorian), after the well-known shifted-March calculation.
+  int y = year - (month <= 2);
+  int era = y / 400;
+  int yearOfEra = y - era * 400;
+  int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  int64_t days = static_cast<int64_t>(era) * 146097 + dayOfEra - 719468;
+  unixMilliseconds = ((days * 24 + hour) * 60 + minute) * 60000LL + second * 1000LL;
+  return true;
+}
+
+Playtest::Playtest(Options options) : mOptions(std::move(options)) {
+  engine::SimHost::Options host;
+  host.userFolder = mOptions.home;
+  host.cacheFolder = mOptions.home + "/cache";
+  host.size = {mOptions.width, mOptions.height};
+  host.seed = mOptions.seed;
+  int64_t start = 0;
+  if (ParseClock(mOptions.clock, start)) host.startUnixMilliseconds = start;
+  mHost = std::make_unique<engine::SimHost>(host);
+  mApp = std::make_unique<GameApp>(*mHost);
+
+  SetCommand("step", [this](const std::vector<std::string>& words) {
+    long long count = 0;
+    if (words.size() != 1 || !ParseInt(words[0], count) || count < 0 || count > kMaxStepsPerCommand)
+      return Error("usage: step N (0 to " + std::to_string(kMaxStepsPerCommand) + ")");
+    Steps(static_cast<int>(count));
+    return Ok();
+  });
+  auto finger = [](engine::FingerEvent::Kind kind) {
+    return [kind](const std::vector<std::string>& words) {
+      long long id = 0;
+      double x = 0, y = 0;
+      bool up = kind == engine::FingerEvent::Kind::Up;
+      if (words.size() != (up ? 1u : 3u) || !ParseInt(words[0], id) || id < 0 || id > 9 ||
+          (!up && (!ParseNumber(words[1], x) || !ParseNumber(words[2], y))))
+        return Error(up ? "usage: up F" : "usage: down|move F X Y");
+      engine::Input::Instance().QueueFinger(
+          {kind, static_cast<int>(id), up ? engine::Vec2(-1.0f) : engine::Vec2(x, y)});
+      return Ok();
+    };
+  };
+  SetCommand("down", finger(engine::FingerEvent::Kind::Down));
+  SetCommand("move", finger(engine::FingerEvent::Kind::Move));
+  SetCommand("up", finger(engine::FingerEvent::Kind::Up));
+  SetCommand("key", [](const std::vector<std::string>& words) {
+    if (words.size() != 1 || words[0].empty()) return Error("usage: key NAME");
+    engine::Input::Instance().QueueKey({true, words[0]});
+    engine::Input::Instance().QueueKey({false, words[0]});
+    return Ok();
+  });
+  SetCommand("skip", [this](const std::vector<std::string>& words) {
+    double seconds = 0;
+    if (words.size() != 1 || !ParseNumber(words[0], seconds)) return Error("usage: skip S");
+    mHost->SkipWallClock(seconds);
+    return Ok();
+  });
+  SetCommand("ui", [](const std::vector<std::string>& words) {
+    return words.empty() ? engine::WidgetQuery::ToJson() : Error("usage: ui");
+  });
+  SetCommand("state", [](const std::vector<std::string>& words) {
+    if (!words.empty()) return Error("usage: state");
+    return json{{"timeScale", engine::Time::TimeScale()}, {"errors", engine::Log::ErrorCount()}}.dump();
+  });
+}
+
+Playtest::~Playtest() = default;
+
+bool Playtest::Start(std::string& message) { return mApp->Start(message, mOptions.content); }
+
+void Playtest::SetCommand(const std::string& name, Command command) { mCommands[name] = std::move(command); }
+
+void Playtest::Steps(int count) {
+  for (int i = 0; i < count; ++i) {
+    mHost->Advance(engine::Time::kStep);
+    mApp->GetEngine().Step();
+  }
+}
+
+std::string Playtest::Run(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  if (words.empty()) return Error("empty command");
+  auto it = mCommands.find(words[0]);
+  if (it == mCommands.end()) return Error("unknown command: " + words[0]);
+  words.erase(words.begin());
+  return it->second(words);
+}
