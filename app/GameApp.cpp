@@ -11,6 +11,8 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
 #include "engine/resource/Resources.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/InstanceLock.h"
@@ -51,6 +53,7 @@ bool GameApp::Start(std::string& message, const std::string& contentFolder) {
   }
   engine::Resources::SetContentRoot(content);
 
+  engine::RegisterRenderComponents();
   engine::RegisterAnimationComponents();
   engine::RegisterParticleComponents();
   engine::RegisterPhysicsComponents();
@@ -65,7 +68,9 @@ bool GameApp::Start(std::string& message, const std::string& contentFolder) {
   mPhysics = std::make_unique<engine::PhysicsWorld>(*mEngine);
   mNavigation = std::make_unique<engine::Navigation>(*mEngine);  // agents walk after the tweens
   mEngine->AddSystem(engine::AnimationSystem::Instance());
-  mEngine->AddSystem(engine::WidgetRenderer::Instance());  // the UI draws over the scene
+  mRenderer = std::make_unique<engine::Renderer>();
+  mEngine->AddSystem(*mRenderer);
+  mEngine->AddSystem(engine::WidgetRenderer::Instance());  // after the scene: the UI draws over it
   mEngine->AddSystem(*mPrefs);  // last: the step's writes commit after everything else has run
 
   mEngine->GetWorld().LoadScene(kFirstScene);

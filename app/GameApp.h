@@ -15,6 +15,7 @@ class InstanceLock;
 class Navigation;
 class PhysicsWorld;
 class Prefs;
+class Renderer;
 class Tweens;
 }  // namespace engine
 
@@ -40,6 +41,7 @@ class GameApp {
   std::unique_ptr<engine::InstanceLock> mLock;
   std::unique_ptr<engine::Prefs> mPrefs;
   std::unique_ptr<engine::Tweens> mTweens;
+  std::unique_ptr<engine::Renderer> mRenderer;
   std::unique_ptr<engine::PhysicsWorld> mPhysics;
   std::unique_ptr<engine::Navigation> mNavigation;
 };

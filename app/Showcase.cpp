@@ -6,6 +6,7 @@
 #include "engine/widget/Grid.h"
 #include "engine/widget/Label.h"
 
+#include <cmath>
 #include <string>
 
 void ShowcaseWindow::Describe(engine::Fields<ShowcaseWindow>& fields) {
@@ -13,6 +14,7 @@ void ShowcaseWindow::Describe(engine::Fields<ShowcaseWindow>& fields) {
   fields.Required("List", &ShowcaseWindow::List);
   fields.Required("RowTemplate", &ShowcaseWindow::RowTemplate);
   fields.Handler("OnClickTap", &ShowcaseWindow::OnClickTap);
+  fields.Handler("OnClickClose", &ShowcaseWindow::OnClickClose);
 }
 
 void ShowcaseWindow::OnCreate() {
@@ -39,6 +41,8 @@ void ShowcaseWindow::OnClickTap() {
     status->SetText("Tapped " + std::to_string(mTaps) + (mTaps == 1 ? " time" : " times"));
 }
 
+void ShowcaseWindow::OnClickClose() { GetObject().SetActive(false); }
+
 void ShowcaseWindow::ReportDrop(const std::string& item, const std::string& slot) {
   if (engine::Label* status = Status.Get()) status->SetText(item + " is in " + slot);
 }
@@ -55,7 +59,22 @@ void ShowcaseItem::OnDragDropRelease(engine::Object* surface) {
   }
 }
 
+void ShowcaseOrbit::Describe(engine::Fields<ShowcaseOrbit>& fields) {
+  fields.Optional("Radius", &ShowcaseOrbit::Radius);
+  fields.Optional("Height", &ShowcaseOrbit::Height);
+  fields.Optional("DegreesPerSecond", &ShowcaseOrbit::DegreesPerSecond);
+}
+
+void ShowcaseOrbit::Place() {
+  constexpr float kStartYaw = 200.0f;  // degrees: the first view looks across the fire ring towards the wood
+  float yaw = static_cast<float>(engine::Time::UnscaledTime()) * DegreesPerSecond + kStartYaw;
+  engine::Vec3 at(std::sin(yaw * engine::kDegToRad) * Radius, Height, std::cos(yaw * engine::kDegToRad) * Radius);
+  GetObject().SetPosition(at);
+  GetObject().LookAt({0.0f, 1.0f, 0.0f});
+}
+
 void RegisterShowcaseComponents() {
+  engine::ComponentType::Register<ShowcaseOrbit>("ShowcaseOrbit");
   engine::ComponentType::Register<ShowcaseWindow>("ShowcaseWindow");
   engine::ComponentType::Register<ShowcaseItem>("ShowcaseItem");
 }

@@ -23,6 +23,8 @@ class ShowcaseWindow : public engine::Component {
   void OnDisable() override;
   /// The button's handler.
   void OnClickTap();
+  /// The close button's: the window goes and the game runs on.
+  void OnClickClose();
   /// Says where an item landed.
   void ReportDrop(const std::string& item, const std::string& slot);
 
@@ -41,6 +43,21 @@ class ShowcaseItem : public engine::DragDropItem {
 
  protected:
   void OnDragDropRelease(engine::Object* surface) override;
+};
+
+/// Turns the camera slowly round the clearing's centre.
+class ShowcaseOrbit : public engine::Component {
+ public:
+  static void Describe(engine::Fields<ShowcaseOrbit>& fields);
+  void OnCreate() override { Place(); }
+  void OnLateFrame() override { Place(); }
+
+  float Radius = 12.0f;           // metres from the centre
+  float Height = 5.0f;            // metres above the ground
+  float DegreesPerSecond = 4.0f;  // real time, so it turns while the window pauses the game
+
+ private:
+  void Place();
 };
 
 /// Registers the showcase's components.

@@ -228,4 +228,8 @@ void SdlHost::OpenLink(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log::Warn(Str("cannot open ", url, ": ", SDL_GetError()));
 }
 
+void SdlHost::ShowMessage(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/render/Model.h"
 
 #include "engine/core/Log.h"
+#include "engine/object/World.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 
 #define GLM_ENABLE_EXPERIMENTAL
@@ -356,6 +358,30 @@ int Model::FindNode(const std::string& name) const {
   for (size_t i = 0; i < nodes.size(); ++i)
     if (nodes[i].name == name) return static_cast<int>(i);
   return -1;
+}
+
+Object* InstantiateModel(World& world, const std::shared_ptr<Model>& model, const std::string& name, Object* parent) {
+  Object* root = world.CreateObject(name, parent);
+  if (!model) return root;
+  std::vector<Ref<Object>> made(model->nodes.size());
+  // Parents may come after their children in the file: make every object first, then hang them up.
+  for (size_t i = 0; i < model->nodes.size(); ++i) {
+    const Model::Node& node = model->nodes[i];
+    Object* object = world.CreateObject(node.name, root);
+    object->SetLocalPose(node.position, node.rotation);
+    object->SetLocalScale(node.scale);
+    made[i] = object;
+  }
+  for (size_t i = 0; i < model->nodes.size(); ++i) {
+    const Model::Node& node = model->nodes[i];
+    if (node.parent >= 0) made[i]->SetParent(made[node.parent].Get(), false);
+    if (node.mesh < 0) continue;
+    auto* renderer = made[i]->AddComponent<MeshRenderer>();
+    renderer->MeshAsset = model->meshes[node.mesh];
+    for (int material : model->meshMaterials[node.mesh])
+      renderer->Materials.push_back(material >= 0 ? model->materials[material] : Material::Create("Diffuse"));
+  }
+  return root;
 }
 
 void RegisterModelLoader() {

@@ -19,6 +19,8 @@
 namespace engine {
 
 class Material;
+class Object;
+class World;
 
 class Model : public Asset {
  public:
@@ -58,6 +60,11 @@ class Model : public Asset {
  private:
   Bounds mBounds;
 };
+
+/// Builds the model's node tree as objects under `parent` (null: the scene's root): one object per node, named and
+/// posed as in the file, with a MeshRenderer on each node that has a mesh. Returns the new root object, named `name`.
+Object* InstantiateModel(World& world, const std::shared_ptr<Model>& model, const std::string& name,
+                         Object* parent = nullptr);
 
 /// Teaches the resource store to read .gltf and .glb files as models.
 void RegisterModelLoader();

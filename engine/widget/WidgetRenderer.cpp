@@ -2,6 +2,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/object/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas2D.h"
 #include "engine/widget/Billboard.h"
 #include "engine/widget/UISpace.h"
@@ -84,6 +85,8 @@ void WidgetRenderer::OnDraw() {
   if (!host.HasGraphics()) return;
   IVec2 screen = host.DrawableSize();
   UISpace::SetScreenPixels(screen);
+  // Billboards face the main camera of this picture.
+  if (Camera* main = Camera::Main()) SetWorldCamera(main->ViewMatrix(), main->ProjectionMatrix());
   DrawBillboards();
   std::vector<WidgetQuad> quads;
   std::vector<Batch> batches;

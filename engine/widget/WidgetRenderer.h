@@ -24,7 +24,7 @@ class WidgetRenderer : public System {
     size_t first = 0, count = 0;  // quads
   };
 
-  /// The camera the billboards face; the 3D renderer sets it each picture.
+  /// The camera the billboards face; each picture takes the main camera's, when there is one.
   void SetWorldCamera(const Mat4& view, const Mat4& projection);
   /// The screen's quads and their batches as the next picture would draw them (also for tests).
   void BuildScreen(std::vector<WidgetQuad>& quads, std::vector<Batch>& batches) const;

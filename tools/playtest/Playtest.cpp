@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screenshot.h"
 #include "engine/time/Time.h"
 #include "engine/widget/WidgetQuery.h"
 
@@ -108,6 +109,16 @@ Playtest::Playtest(Options options) : mOptions(std::move(options)) {
   });
   SetCommand("ui", [](const std::vector<std::string>& words) {
     return words.empty() ? engine::WidgetQuery::ToJson() : Error("usage: ui");
+  });
+  SetCommand("shot", [this](const std::vector<std::string>& words) {
+    if (words.size() != 1 || words[0].empty()) return Error("usage: shot FILE");
+    // Drawing starts with the first shot: until then the driver runs with no drawing context at all.
+    std::string error;
+    if (!mHost->HasGraphics() && !mHost->StartGraphics(&error)) return Error("no drawing context: " + error);
+    engine::Picture picture = engine::Screenshot::Capture(GetEngine());
+    if (picture.Empty()) return Error("nothing was drawn");
+    if (!engine::Screenshot::SavePng(picture, words[0])) return Error("cannot write " + words[0]);
+    return json{{"triangles", picture.stats.triangles}, {"drawCalls", picture.stats.drawCalls}}.dump();
   });
   SetCommand("state", [](const std::vector<std::string>& words) {
     if (!words.empty()) return Error("usage: state");

@@ -66,7 +66,8 @@ TEST_F(AssetTest, GltfModelIsMirroredIntoOurSpaceWithItsPrimitivesAsSubMeshes) {
   const Mesh& mesh = *model->meshes[0];
   EXPECT_EQ(mesh.SubMeshCount(), 2u);
   EXPECT_EQ(mesh.TriangleCount(), 2u);
-  EXPECT_FLOAT_EQ(mesh.positions[3].z, -2.0f) << "glTF +z is our -z";
+  EXPECT_FLOAT_EQ(mesh.positions[3].x, 1.0f) << "glTF's -x is our +x";
+  EXPECT_FLOAT_EQ(mesh.positions[3].z, 2.0f) << "forward stays forward";
   EXPECT_NEAR(mesh.colors[3].x, 0.5f, 0.01f) << "linear colours become display colours";
   EXPECT_EQ(model->materials[1]->ShaderName(), "Transparent/Diffuse");
   // The child turns 90 degrees about y under a root 3 m along glTF's +z.
@@ -74,13 +75,20 @@ TEST_F(AssetTest, GltfModelIsMirroredIntoOurSpaceWithItsPrimitivesAsSubMeshes) {
   ASSERT_GE(pair, 0);
   EXPECT_EQ(model->nodes[pair].parent, model->FindNode("Root"));
   Vec3 corner = Vec3(model->nodes[pair].toModel * Vec4(1, 0, 0, 1));
-  // In glTF the turn takes +x to -z, so the point sits at z = 3 - 1 = 2; mirrored, at z = -2.
+  // Our +x is glTF's -x, which the turn takes to glTF's +z: the point sits at z = 3 + 1 = 4.
   EXPECT_NEAR(corner.x, 0.0f, 1e-4f);
-  EXPECT_NEAR(corner.z, -2.0f, 1e-4f);
+  EXPECT_NEAR(corner.z, 4.0f, 1e-4f);
   auto* renderer = World().CreateObject("Pair")->AddComponent<MeshRenderer>();
   renderer->ModelAsset = model;
   EXPECT_EQ(renderer->MaterialCount(), 2u);
   EXPECT_EQ(renderer->SharedMaterial(1), model->materials[1]);
+  // The node tree as objects: the same place for the same corner.
+  Object* built = InstantiateModel(World(), model, "PairModel");
+  Object* child = built->Find("Root/Pair");
+  ASSERT_NE(child, nullptr);
+  EXPECT_LT(glm::distance(child->TransformPoint({1, 0, 0}), corner), 1e-4f);
+  ASSERT_NE(child->GetComponent<MeshRenderer>(), nullptr);
+  EXPECT_EQ(child->GetComponent<MeshRenderer>()->SharedMaterial(0), model->materials[0]);
 }
 
 TEST_F(AssetTest, MaterialFileSetsShaderAndPropertiesAndTemplatesReferToIt) {
