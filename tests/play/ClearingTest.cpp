@@ -260,7 +260,7 @@ TEST_F(ClearingTest, AShotOfTheClearingWithBothCharactersKeepsToTheBudget) {
   constexpr int kMaxTriangles = 40000;
   constexpr int kMaxDrawCalls = 200;
   LaunchClearing();
-  Run(45);
+  Run(62);  // the survivor in full run, the zombie rounding the fence towards it
   nlohmann::json answer = Shot("clearing");
   std::printf("clearing shot: %s\n", answer.dump().c_str());
   EXPECT_LE(answer["triangles"].get<int>(), kMaxTriangles);
