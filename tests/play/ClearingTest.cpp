@@ -3,6 +3,7 @@
 // tests/fixtures and are copied beside the shipped content.
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/object/World.h"
 #include "engine/physics/Rigidbody.h"
@@ -163,8 +164,17 @@ TEST_F(ClearingTest, TheSurvivorRunsOverRollingGroundOnPlantedFeetUntilTheWallSt
 
 TEST_F(ClearingTest, TheZombiePathsRoundTheWallToItsGoal) {
   LaunchClearing();
-  std::vector<Sample> run = Run(900);
-  ASSERT_FALSE(run.empty());
+  std::vector<Sample> run = Run(120);
+  // On its way it walks: the walk clip plays and carries the pose.
+  auto* clips = Find("Zombie")->GetComponent<engine::ClipPlayer>();
+  ASSERT_NE(clips, nullptr);
+  const engine::ClipPlayer::State* walk = clips->GetState("walk");
+  ASSERT_NE(walk, nullptr);
+  EXPECT_TRUE(walk->playing);
+  EXPECT_GT(walk->weight, 0.9f);
+  EXPECT_GT(Horizontal(run.back().zombie - run.front().zombie), 1.0f) << "it is on its way";
+  std::vector<Sample> rest = Run(780);
+  run.insert(run.end(), rest.begin(), rest.end());
   auto* walker = Find("Zombie")->GetComponent<fixtures::FixtureWalker>();
   ASSERT_NE(walker, nullptr);
   EXPECT_TRUE(walker->Arrived());
