@@ -19,6 +19,7 @@ std::vector<Ref<MeshRenderer>>& Registry() {
 
 void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
   fields.Optional("Model", &MeshRenderer::ModelAsset);
+  fields.Optional("Mesh", &MeshRenderer::MeshAsset);  // made in code; named here so that copies keep it
   fields.Optional("Materials", &MeshRenderer::Materials);
 }
 

@@ -408,7 +408,7 @@ struct Renderer::Impl {
       ApplyState(shader->GetState());
       SetFrameUniforms(*shader);
     }
-    if (&material != currentMaterial || material.Version() != currentVersion || shader != currentShader) {
+    if (&material != currentMaterial || material.Version() != currentVersion) {
       ApplyMaterial(*shader, material);
       currentMaterial = &material;
       currentVersion = material.Version();
@@ -416,17 +416,19 @@ struct Renderer::Impl {
     return true;
   }
 
-  /// Hands the current (skinned) program its bone matrices, as the top three rows of each.
-  void SetBones(const std::vector<Mat4>& palette) {
-    if (!currentShader || palette.empty()) return;
+  /// Hands the current (skinned) program its bone matrices, as the top three rows of each; false when it takes none.
+  bool SetBones(const std::vector<Mat4>& palette) {
+    if (!currentShader || palette.empty()) return false;
+    int rows = currentShader->Location("uBones[0]");
+    if (rows < 0) rows = currentShader->Location("uBones");
+    if (rows < 0) return false;
     boneRows.clear();
     for (const Mat4& m : palette)
       for (int row = 0; row < 3; ++row) boneRows.emplace_back(m[0][row], m[1][row], m[2][row], m[3][row]);
-    int rows = currentShader->Location("uBones[0]");
-    if (rows < 0) rows = currentShader->Location("uBones");
-    if (rows >= 0) glUniform4fv(rows, static_cast<GLsizei>(boneRows.size()), &boneRows[0][0]);
+    glUniform4fv(rows, static_cast<GLsizei>(boneRows.size()), &boneRows[0][0]);
     if (int count = currentShader->Location("uBoneCount"); count >= 0)
       glUniform1f(count, static_cast<float>(palette.size() - 1));
+    return true;
   }
 
   /// Draws one gathered thing with a material: instanced as given, or bent by its bones.
@@ -437,7 +439,12 @@ struct Renderer::Impl {
       DrawInstanced(*item.mesh, item.sub, &item.matrix, 1);
       return;
     }
-    SetBones(palettes[item.palette]);
+    const std::vector<Mat4>& palette = palettes[item.palette];
+    if (!SetBones(palette)) {
+      // A shader file that knows nothing of bones still shows the figure, stiff in its bind pose.
+      DrawInstanced(*item.mesh, item.sub, &palette.back(), 1);
+      return;
+    }
     Mat4 identity(1.0f);
     DrawInstanced(*item.mesh, item.sub, &identity, 1);
   }
@@ -466,17 +473,20 @@ struct Renderer::Impl {
     std::vector<Mat4>& palette = palettes[paletteCount];
     renderer.ComputePalette(palette);
     Mesh* mesh = renderer.MeshAsset.get();
-    if (palette.empty() || !mesh) return;
+    if (!mesh) return;
     Bounds bounds = renderer.PosedBounds(palette);
     float distance = glm::distance(eye, bounds.Center());
     if (distance > cullDistance || Outside(planes, bounds)) return;
-    int index = static_cast<int>(paletteCount++);
+    // A mesh without bones to follow stands where its object is.
+    bool bent = !palette.empty();
+    int index = bent ? static_cast<int>(paletteCount++) : -1;
+    Mat4 matrix = bent ? Mat4(1.0f) : renderer.GetObject().LocalToWorld();
     size_t subCount = mesh->SubMeshCount(), slotCount = renderer.MaterialCount();
     auto add = [&](size_t s, size_t slot) {
       auto material = renderer.SharedMaterial(slot);
       Material* chosen = material ? material.get() : fallback.get();
       items.push_back(
-          {mesh, mesh->GetSubMesh(s), chosen, Mat4(1.0f), chosen->RenderQueue(), distance, layer, bounds, index});
+          {mesh, mesh->GetSubMesh(s), chosen, matrix, chosen->RenderQueue(), distance, layer, bounds, index});
     };
     for (size_t s = 0; s < subCount; ++s) {
       add(s, s);
@@ -494,12 +504,7 @@ struct Renderer::Impl {
       if (!camera.DrawsLayer(layer)) continue;
       float cullDistance = camera.CullDistance(layer);
       if (renderer->IsSkinned()) {
-        auto* skinned = static_cast<SkinnedMeshRenderer*>(renderer);
-        if (!skinned->MeshAsset || skinned->MeshAsset->joints.empty()) {
-          if (skinned->MeshAsset) GatherRigid(renderer, planes, cullDistance, layer);
-          continue;
-        }
-        GatherSkinned(*skinned, planes, cullDistance, layer);
+        GatherSkinned(*static_cast<SkinnedMeshRenderer*>(renderer), planes, cullDistance, layer);
         continue;
       }
       GatherRigid(renderer, planes, cullDistance, layer);

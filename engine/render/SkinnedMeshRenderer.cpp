@@ -31,21 +31,28 @@ void SkinnedMeshRenderer::Describe(Fields<SkinnedMeshRenderer>& fields) {
 }
 
 void SkinnedMeshRenderer::OnCreate() {
-  // From a file: the part names a mesh node of the model; its own materials unless the file lists some.
+  // From a file or a copy: the part names a mesh node of the model; its own materials unless some are listed.
   if (!ModelAsset || MeshAsset) return;
-  std::shared_ptr<Model> model = std::move(ModelAsset);
-  ModelAsset = nullptr;
   int node = -1;
-  for (size_t i = 0; i < model->nodes.size() && node < 0; ++i) {
-    const Model::Node& candidate = model->nodes[i];
+  for (size_t i = 0; i < ModelAsset->nodes.size() && node < 0; ++i) {
+    const Model::Node& candidate = ModelAsset->nodes[i];
     if (candidate.mesh >= 0 && candidate.skin >= 0 && (Part.empty() || candidate.name == Part))
       node = static_cast<int>(i);
   }
-  if (node < 0 || !SetPart(model, node)) {
+  if (node < 0 || !SetPart(ModelAsset, node)) {
     Log::Error(Str(GetObject().Name(), ": the model has no skinned part", Part.empty() ? "" : " named " + Part));
     return;
   }
-  if (RootBone) Rebind(*RootBone);
+  if (RootBone) {
+    Rebind(*RootBone);
+    return;
+  }
+  // No root bone given: the skeleton of the nearest parent that has one.
+  for (Object* at = GetObject().Parent(); at; at = at->Parent())
+    if (at->Name() == mRootBoneName || at->FindDeep(mRootBoneName)) {
+      Rebind(*at);
+      return;
+    }
 }
 
 void SkinnedMeshRenderer::SetSkin(std::shared_ptr<Mesh> mesh, std::vector<std::string> boneNames,
@@ -73,6 +80,9 @@ bool SkinnedMeshRenderer::SetPart(const std::shared_ptr<Model>& model, int node)
   for (int joint : skin.joints) names.push_back(model->nodes[joint].name);
   std::string root = skin.skeleton >= 0 ? model->nodes[skin.skeleton].name : (names.empty() ? "" : names.front());
   SetSkin(model->meshes[part.mesh], std::move(names), skin.inverseBind, root);
+  // Kept so that a copy of this object can find its part again.
+  ModelAsset = model;
+  Part = part.name;
   if (Materials.empty())
     for (int material : model->meshMaterials[part.mesh])
       Materials.push_back(material >= 0 ? model->materials[material] : nullptr);
@@ -145,7 +155,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 }
 
 Bounds SkinnedMeshRenderer::PosedBounds(const std::vector<Mat4>& palette) const {
-  if (palette.empty()) return MeshRenderer::WorldBounds();
+  if (palette.empty()) return Rigid();
   // A blended vertex lies between where its bones would each take it, so the boxes each bone carries hold it.
   bool any = false;
   Bounds all;
@@ -156,8 +166,14 @@ Bounds SkinnedMeshRenderer::PosedBounds(const std::vector<Mat4>& palette) const 
     all = any ? Bounds{glm::min(all.min, moved.min), glm::max(all.max, moved.max)} : moved;
     any = true;
   }
-  if (!any) return MeshRenderer::WorldBounds();
+  if (!any) return Rigid();
   return all;
+}
+
+Bounds SkinnedMeshRenderer::Rigid() const {
+  if (MeshAsset) return MeshAsset->GetBounds().Transformed(GetObject().LocalToWorld());
+  Vec3 at = GetObject().Position();
+  return {at, at};
 }
 
 }  // namespace engine

@@ -24,11 +24,14 @@ class SkinnedMeshRenderer : public MeshRenderer {
   static void Describe(Fields<SkinnedMeshRenderer>& fields);
   void OnCreate() override;
 
-  std::string Part;      // from a file: the mesh node of ModelAsset to draw; empty: its first skinned one
-  Ref<Object> RootBone;  // bones are looked up by name under it (itself included)
+  // ModelAsset is the file holding the part; it is drawn by this part alone, not as a whole model.
+  std::string Part;      // the mesh node of ModelAsset to draw; empty: its first skinned one
+  Ref<Object> RootBone;  // bones are looked up by name under it (itself included); unset in a file: the skeleton
+                         // of the nearest parent holding a bone of that name
   std::vector<Ref<Object>> Bones;
 
   /// Takes a skinned mesh with the names of its bones and their inverse bind matrices (bind space to bone space).
+  /// A part made so is not carried over by cloning; one set from a model is.
   void SetSkin(std::shared_ptr<Mesh> mesh, std::vector<std::string> boneNames, std::vector<Mat4> inverseBind,
                std::string rootBoneName);
   /// Takes a skinned mesh node of a model, with its skin.
@@ -50,6 +53,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
  private:
   Mat4 RestFrame() const;
+  Bounds Rigid() const;  // the box of a mesh that has no bones to follow
   void MeasureBones();
 
   std::vector<std::string> mBoneNames;

@@ -373,14 +373,16 @@ TEST_F(CharacterTest, ModelInstanceBuildsTheRigFromATemplateForTheAnimator) {
   // A template in a content folder of its own, next to a copy of the survivor.
   std::filesystem::path content = mFolder / "content";
   std::filesystem::create_directories(content / "Models/Characters");
-  for (const char* file : {"Survivor.gltf", "Survivor.bin"})
+  for (const char* file : {"Survivor.gltf", "Survivor.bin", "Player_0_X.gltf", "Player_0_X.bin"})
     std::filesystem::copy_file(std::filesystem::path(FOGBOUND_CONTENT_DIR) / "Models/Characters" / file,
                                content / "Models/Characters" / file);
   Resources::SetContentRoot(content.string());
   Resources::ClearCache();
   WriteContent("Characters/Walker.json", R"({"object": {"name": "Walker", "components": [
       {"type": "ModelInstance", "Model": "Models/Characters/Survivor"},
-      {"type": "ClipPlayer", "Clips": "Models/Characters/Survivor", "DefaultClip": "walk"}]}})");
+      {"type": "ClipPlayer", "Clips": "Models/Characters/Survivor", "DefaultClip": "walk"}],
+      "children": [{"name": "Trousers", "position": [0, 1.5, 0], "components": [
+          {"type": "SkinnedMeshRenderer", "Model": "Models/Characters/Player_0_X"}]}]}})");
   Object* walker = World().Instantiate("Characters/Walker");
   ASSERT_NE(walker, nullptr);
   Object* body = walker->Find("Player_0_S");
@@ -388,11 +390,24 @@ TEST_F(CharacterTest, ModelInstanceBuildsTheRigFromATemplateForTheAnimator) {
   auto* part = body->GetComponent<SkinnedMeshRenderer>();
   ASSERT_NE(part, nullptr);
   EXPECT_EQ(part->RootBone.Get(), walker->FindDeep("hips"));
+  // Trousers from a file of their own take the built skeleton's bones; their own 1.5 m lift has no effect.
+  auto* trousers = walker->Find("Trousers")->GetComponent<SkinnedMeshRenderer>();
+  ASSERT_NE(trousers->MeshAsset, nullptr);
+  EXPECT_EQ(trousers->RootBone.Get(), walker->FindDeep("hips"));
+  Bounds legs = walker->Find("Player_0_X")->GetComponent<SkinnedMeshRenderer>()->WorldBounds();
+  EXPECT_LT(glm::distance(trousers->WorldBounds().min, legs.min), 1e-3f);
+  EXPECT_LT(glm::distance(trousers->WorldBounds().max, legs.max), 1e-3f);
+
   Object* copy = World().Clone(*walker);
   ASSERT_NE(copy, nullptr);
+  copy->SetPosition({2, 0, 0});
   EXPECT_EQ(copy->ChildCount(), walker->ChildCount()) << "a copy builds no second tree";
-  auto* copied = copy->Find("Player_0_S")->GetComponent<SkinnedMeshRenderer>();
-  EXPECT_EQ(copied->RootBone.Get(), copy->FindDeep("hips")) << "bound to its own bones";
+  for (const char* name : {"Player_0_S", "Trousers"}) {
+    auto* copied = copy->Find(name)->GetComponent<SkinnedMeshRenderer>();
+    EXPECT_EQ(copied->RootBone.Get(), copy->FindDeep("hips")) << name << " is bound to the copy's own bones";
+    EXPECT_EQ(copied->MeshAsset, walker->Find(name)->GetComponent<SkinnedMeshRenderer>()->MeshAsset);
+    EXPECT_NEAR(copied->WorldBounds().Center().x - part->WorldBounds().Center().x, 2.0f, 0.05f) << name;
+  }
   Bounds before = part->WorldBounds();
   mEngine->AddSystem(AnimationSystem::Instance());
   Steps(15);
