@@ -37,11 +37,17 @@ std::shared_ptr<const TriangleMesh> MeshRenderer::CollisionTriangles(const Objec
   for (const MeshRenderer* candidate : all)
     if (!candidate->IsSkinned() && (candidate->ModelAsset || candidate->MeshAsset)) renderer = candidate;
   if (!renderer) return nullptr;
-  // One set of triangles per model or mesh, kept while any collider holds it.
-  static std::map<const void*, std::weak_ptr<const TriangleMesh>> made;
-  const void* key = renderer->ModelAsset ? static_cast<const void*>(renderer->ModelAsset.get())
-                                         : static_cast<const void*>(renderer->MeshAsset.get());
-  if (auto kept = made[key].lock()) return kept;
+  // One set of triangles per model or mesh, kept while any collider holds it. The source is held weakly beside
+  // it: once the source is gone its address may come back as another one.
+  struct Made {
+    std::weak_ptr<const Asset> source;
+    std::weak_ptr<const TriangleMesh> triangles;
+  };
+  static std::map<const void*, Made> made;
+  std::shared_ptr<const Asset> source = renderer->ModelAsset ? std::shared_ptr<const Asset>(renderer->ModelAsset)
+                                                             : std::shared_ptr<const Asset>(renderer->MeshAsset);
+  Made& entry = made[source.get()];
+  if (auto kept = entry.triangles.lock(); kept && !entry.source.expired()) return kept;
   auto triangles = std::make_shared<TriangleMesh>();
   auto append = [&](const Mesh& mesh, const Mat4& toObject) {
     uint32_t base = static_cast<uint32_t>(triangles->positions.size());
@@ -56,7 +62,7 @@ std::shared_ptr<const TriangleMesh> MeshRenderer::CollisionTriangles(const Objec
     append(*renderer->MeshAsset, Mat4(1.0f));
   }
   if (triangles->indices.empty() || !triangles->IsValid()) return nullptr;
-  made[key] = triangles;
+  entry = {source, triangles};
   return triangles;
 }
 

@@ -51,7 +51,11 @@ void main() {
 #endif
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
+#ifdef SKINNED
+  vNormal = mat3(model) * aNormal;  // only where a facet is too small to give its own
+#else
   vNormal = transpose(inverse(mat3(model))) * aNormal;
+#endif
   vColor = aColor;
   vUv = aUv;
   gl_Position = uViewProjection * world;
@@ -108,7 +112,8 @@ float FogAmount() {
 void main() {
 #ifdef SKINNED
   // Facets stay flat however the bones bend them: the normal of the bent face itself, turned to the viewer.
-  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+  vec3 facet = cross(dFdx(vWorld), dFdy(vWorld));
+  vec3 n = dot(facet, facet) > 1e-20 ? normalize(facet) : normalize(vNormal);
   if (dot(n, uCameraPosition - vWorld) < 0.0) n = -n;
 #else
   vec3 n = normalize(vNormal);

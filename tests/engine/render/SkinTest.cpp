@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/object/Json.h"
 #include "engine/object/World.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/physics/MeshCollider.h"
@@ -18,6 +19,8 @@
 #include "tests/engine/render/RenderFixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace engine;
 
@@ -272,6 +275,34 @@ TEST_F(SkinTest, TerrainRendererGivesItsTrianglesToItsMeshCollider) {
     ASSERT_TRUE(physics.Raycast({ground->Position().x + 1, 100, 2}, {0, -1, 0}, 200, PhysicsWorld::kAllLayers, hit));
     EXPECT_NEAR(hit.point.y, 3.5f, 1e-3f);
   }
+  // The shipped home map: at the middle of a cell, on the diagonal its two triangles share, the ground stands at
+  // the mean of the diagonal's two corners, as the height table written beside the model says (away from the
+  // cliffs round the edge, which stand over the table).
+  Resources::SetContentRoot(FOGBOUND_CONTENT_DIR);
+  Resources::ClearCache();
+  Object* home = World().CreateObject("Home");
+  home->SetLayer(9);
+  home->AddComponent<MeshRenderer>()->ModelAsset = Resources::Load<Model>("Models/Terrain/Home");
+  home->AddComponent<MeshCollider>();
+  std::ifstream file(std::string(FOGBOUND_CONTENT_DIR) + "/Models/Terrain/Home.height.json");
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  JsonDocument table;
+  std::string error;
+  ASSERT_TRUE(table.Parse(text, error)) << error;
+  JsonView root = table.Root();
+  float cell = static_cast<float>(root.Get("cell").AsNumber());
+  int columns = static_cast<int>(root.Get("columns").AsNumber());
+  Vec2 origin(root.Get("origin").At(0).AsNumber(), root.Get("origin").At(1).AsNumber());
+  auto height = [&](int column, int row) {
+    return static_cast<float>(root.Get("heights").At(static_cast<size_t>(row * columns + column)).AsNumber());
+  };
+  for (IVec2 at : {IVec2(33, 33), IVec2(20, 44), IVec2(45, 25)}) {
+    Vec3 middle(origin.x + (at.x + 0.5f) * cell, 0, origin.y + (at.y + 0.5f) * cell);
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast(middle + Vec3(0, 100, 0), {0, -1, 0}, 200, 1u << 9, hit));
+    EXPECT_NEAR(hit.point.y, (height(at.x, at.y) + height(at.x + 1, at.y + 1)) * 0.5f, 2e-3f) << at.x << "," << at.y;
+  }
+
   // Skinned things never become ground.
   Object* rig = Skeleton("Rig", {0, 0, 0});
   SkinnedMeshRenderer* part = Part("Body");
