@@ -40,7 +40,6 @@ void Engine::AddSystem(System& system) {
 void Engine::RemoveSystem(System& system) { std::erase(mSystems, &system); }
 
 void Engine::Step() {
-  auto started = std::chrono::steady_clock::now();
   World& world = *mWorld;
   Time::BeginStep(mHost.RealSeconds(), mHost.UnixMilliseconds(), mHost.ZoneOffsetSeconds());
   world.SetInStep(true);
@@ -68,7 +67,6 @@ void Engine::Step() {
   world.SetInStep(false);
   world.EndFrame();
   for (System* system : systems) system->OnEndStep();
-  mLastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Engine::Draw() {

@@ -6,8 +6,8 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <sys/stat.h>
+#include <cstdlib>
 
 #include <chrono>
 #include <ctime>
@@ -109,18 +109,6 @@ SdlHost::~SdlHost() {
   mImpl.reset();
   SDL_Quit();
 }
-
-std::string SdlHost::ProgramFolder() {
-  std::string folder = ".";
-  if (char* path = SDL_GetBasePath()) {
-    folder = path;
-    SDL_free(path);
-  }
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}
-
-bool SdlHost::Multisampled() const { return mImpl->window->Samples() > 0; }
 
 double SdlHost::RealSeconds() {
   return static_cast<double>(SDL_GetPerformanceCounter() - mImpl->start) /
