@@ -238,6 +238,15 @@ TEST_F(SkinTest, ParticlesDrawAsFacingQuadsAndAreCounted) {
   Picture empty = Shoot("particles-cleared");
   EXPECT_EQ(empty.stats.particles, 0);
   EXPECT_EQ(empty.stats.drawCalls, 1);
+
+  // A sprite that is not there is reported once; the particles still show, as dots.
+  testing_support::ErrorLog errors;
+  system->Sprite = "Sprites/NoSuchPuff";
+  system->Emit(3);
+  EXPECT_EQ(Shoot("particles-missing").stats.particles, 3);
+  EXPECT_EQ(Shoot("particles-missing").stats.particles, 3);
+  ASSERT_EQ(errors.Lines().size(), 1u);
+  EXPECT_NE(errors.Lines()[0].find("Sprites/NoSuchPuff"), std::string::npos);
 }
 
 TEST_F(SkinTest, TerrainRendererGivesItsTrianglesToItsMeshCollider) {
