@@ -238,6 +238,15 @@ TEST_F(SkinTest, ParticlesDrawAsFacingQuadsAndAreCounted) {
   Picture empty = Shoot("particles-cleared");
   EXPECT_EQ(empty.stats.particles, 0);
   EXPECT_EQ(empty.stats.drawCalls, 1);
+
+  // A sprite that is not there is reported once; the particles still show, as dots.
+  testing_support::ErrorLog errors;
+  system->Sprite = "Sprites/NoSuchPuff";
+  system->Emit(3);
+  EXPECT_EQ(Shoot("particles-missing").stats.particles, 3);
+  EXPECT_EQ(Shoot("particles-missing").stats.particles, 3);
+  ASSERT_EQ(errors.Lines().size(), 1u);
+  EXPECT_NE(errors.Lines()[0].find("Sprites/NoSuchPuff"), std::string::npos);
 }
 
 TEST_F(SkinTest, TerrainRendererGivesItsTrianglesToItsMeshCollider) {
@@ -409,9 +418,12 @@ TEST_F(CharacterTest, ModelInstanceBuildsTheRigFromATemplateForTheAnimator) {
                                content / "Models/Characters" / file);
   Resources::SetContentRoot(content.string());
   Resources::ClearCache();
+  WriteContent("Animators/Walker.json", R"({"animator": {"parameters": [], "layers": [{"name": "Base Layer",
+      "machine": {"default": "Walk", "states": [{"name": "Walk", "clip": "walk"}]}}]}})");
   WriteContent("Characters/Walker.json", R"({"object": {"name": "Walker", "components": [
       {"type": "ModelInstance", "Model": "Models/Characters/Survivor"},
-      {"type": "ClipPlayer", "Clips": "Models/Characters/Survivor", "DefaultClip": "walk"}],
+      {"type": "Animator", "Controller": "Animators/Walker", "Clips": "Models/Characters/Survivor",
+       "ApplyRootMotion": false}],
       "children": [{"name": "Trousers", "position": [0, 1.5, 0], "components": [
           {"type": "SkinnedMeshRenderer", "Model": "Models/Characters/Player_0_X"}]}]}})");
   Object* walker = World().Instantiate("Characters/Walker");
@@ -444,7 +456,8 @@ TEST_F(CharacterTest, ModelInstanceBuildsTheRigFromATemplateForTheAnimator) {
   Steps(15);
   Bounds after = part->WorldBounds();
   EXPECT_GT(glm::distance(before.min, after.min) + glm::distance(before.max, after.max), 0.02f)
-      << "the clip player poses the built bones";
+      << "the animator poses the built bones";
+  mEngine->RemoveSystem(AnimationSystem::Instance());
 }
 
 }  // namespace
