@@ -48,8 +48,10 @@ bool Playtest::ParseClock(const std::string& text, int64_t& unixMilliseconds) {
   char tail;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &tail) != 6)
     return false;
-  if (year < 1970 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
-    return false;
+  static constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  if (year < 1970 || month < 1 || month > 12 || hour > 23 || minute > 59 || second > 59) return false;
+  if (day < 1 || day > kDaysInMonth[month - 1] + (month == 2 && leap ? 1 : 0)) return false;
   // Days from the civil date (proleptic Gregorian), after the well-known shifted-March calculation.
   int y = year - (month <= 2);
   int era = y / 400;
@@ -122,7 +124,12 @@ Playtest::Playtest(Options options) : mOptions(std::move(options)) {
   });
   SetCommand("state", [](const std::vector<std::string>& words) {
     if (!words.empty()) return Error("usage: state");
-    return json{{"timeScale", engine::Time::TimeScale()}, {"errors", engine::Log::ErrorCount()}}.dump();
+    // Off the play maps there is no map id and no player; the game fills these in as it grows.
+    return json{{"map", nullptr},
+                {"timeScale", engine::Time::TimeScale()},
+                {"player", nullptr},
+                {"errors", engine::Log::ErrorCount()}}
+        .dump();
   });
 }
 

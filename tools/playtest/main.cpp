@@ -26,13 +26,17 @@ int main(int argc, char** argv) {
       options.home = value;
       haveHome = true;
     } else if (arg == "--seed") {
+      size_t used = 0;
       try {
-        options.seed = std::stoull(value);
+        if (value.empty() || value[0] == '-') return Usage();
+        options.seed = std::stoull(value, &used);
       } catch (...) {
         return Usage();
       }
+      if (used != value.size()) return Usage();
     } else if (arg == "--size") {
-      if (std::sscanf(value.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 64 ||
+      char tail = 0;
+      if (std::sscanf(value.c_str(), "%dx%d%c", &options.width, &options.height, &tail) != 2 || options.width < 64 ||
           options.height < 64 || options.width > 8192 || options.height > 8192)
         return Usage();
     } else if (arg == "--clock") {
