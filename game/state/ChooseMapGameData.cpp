@@ -15,10 +15,11 @@ ChooseMapGameData::ChooseMapGameData(std::shared_ptr<::ChooseMapData> row, int64
   SetCurWeatherType(weather);
 }
 
+std::vector<std::shared_ptr<WeatherData>> ChooseMapGameData::mWeatherDataList;
+
 const std::vector<std::shared_ptr<WeatherData>>& ChooseMapGameData::WeatherDataList() {
-  static std::vector<std::shared_ptr<WeatherData>> list;
-  if (list.empty()) list = DataManager::GetAllWeatherData();
-  return list;
+  if (mWeatherDataList.empty()) mWeatherDataList = DataManager::GetAllWeatherData();
+  return mWeatherDataList;
 }
 
 WEATHER_TYPE ChooseMapGameData::GenerateMapWeather(WEATHER_TYPE excludeWeather) {

@@ -45,4 +45,6 @@ class ChooseMapGameData {
   bool mIsNew = false;
   WEATHER_TYPE mCurWeatherType = WEATHER_TYPE::SUN;
   std::shared_ptr<WeatherData> mCurWeatherData;
+
+  static std::vector<std::shared_ptr<WeatherData>> mWeatherDataList;  // every weather row, in table order
 };

@@ -76,7 +76,12 @@ bool PlayerDataManager::ProduceItem(const std::shared_ptr<ItemData>& item, int n
 bool PlayerDataManager::CollectItem(OrderPtr& order, BUILDING_TYPE building, bool isForce) {
   if (!order) return false;
   auto& orders = GetProduceDataGameDataList(building);
-  auto drop = [&] { orders.erase(std::remove(orders.begin(), orders.end(), order), orders.end()); };
+  // The caller's reference may be the list's own entry: let it go first, then take the order out of the list.
+  auto drop = [&] {
+    OrderPtr gone = std::move(order);
+    order = nullptr;
+    std::erase_if(orders, [&](const OrderPtr& entry) { return !entry || entry == gone; });
+  };
   int itemId = order->ItemId();
   if (!isForce && order->GetRemainTime() > 0) {
     int n = order->GetCurProduceNum();
@@ -94,7 +99,6 @@ bool PlayerDataManager::CollectItem(OrderPtr& order, BUILDING_TYPE building, boo
     MainPlayerCtl* player = ObjManager::MainPlayer().Get();
     if (game && game->CurSceneManager() && player) game->CurSceneManager()->CreateFire(player->Position());
     GetItemTipLogic::GetItem(GameDefine::FireItemId, 1, true);
-    order = nullptr;
     return true;
   }
   int count = order->TargetProduceNum;
@@ -106,7 +110,6 @@ bool PlayerDataManager::CollectItem(OrderPtr& order, BUILDING_TYPE building, boo
   drop();
   mBackPackContainer->AddItem(*stack);
   GetItemTipLogic::GetItem(itemId, count, true);
-  order = nullptr;
   return true;
 }
 
@@ -132,7 +135,7 @@ std::string PlayerDataManager::GetMailPic() const {
 }
 
 bool PlayerDataManager::CollectMail(const MailPtr& mail) {
-  if (!mail || !mail->HasItems()) return false;
+  if (!mail || !mail->HasItems() || !mail->ItemNumList) return false;
   auto& ids = *mail->ItemIdList;
   auto& nums = *mail->ItemNumList;
   for (int i = static_cast<int>(std::min(ids.size(), nums.size())) - 1; i >= 0; --i) {

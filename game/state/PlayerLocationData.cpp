@@ -117,7 +117,8 @@ float PlayerLocationData::GetMovePercent() {
     ArriveTarget();
     return 1.0f;
   }
-  return elapsed / need;
+  // A wall clock set back since the start puts the start ahead of now: the trip has not begun, not gone backwards.
+  return std::max(0.0f, elapsed / need);
 }
 
 void PlayerLocationData::ArriveTarget() {

@@ -221,6 +221,14 @@ TEST_F(PlayerDataManagerTest, OrdersCollectWhatIsFinishedAndEquipmentArrivesNew)
   EXPECT_EQ(p.BackPackContainer()->GetItemStackNumById(kWood), 7);
   iron.push_back(std::make_shared<ProduceDataGameData>(kSword, 1, Now()));
   EXPECT_FALSE(p.ProduceItem(plank, 1, BUILDING_TYPE::IRON_HOUSE));
+
+  // Collecting through the list's own entry takes that order out and leaves the others as they were.
+  p.BackPackContainer()->ClearContainer();
+  ASSERT_TRUE(p.CollectItem(iron[0], BUILDING_TYPE::IRON_HOUSE, true));
+  ASSERT_EQ(iron.size(), 2u);
+  EXPECT_EQ(iron[0]->ItemId(), kPlank);
+  EXPECT_EQ(iron[1]->ItemId(), kSword);
+  EXPECT_EQ(p.BackPackContainer()->GetItemStackNumById(kAxe), 1);
 }
 
 TEST_F(PlayerDataManagerTest, CollectedMailIsSavedWithWhatItGave) {
@@ -247,6 +255,9 @@ TEST_F(PlayerDataManagerTest, CollectedMailIsSavedWithWhatItGave) {
   ASSERT_EQ(Player().MailBoxDataList.size(), 1u);
   EXPECT_EQ(*Player().MailBoxDataList[0]->ItemIdList, std::vector<int>{kSword});
 
+  Player().ReceiveMail(1, std::vector<int>{kWood}, std::nullopt, true);
+  EXPECT_FALSE(Player().CollectMail(Player().MailBoxDataList.back())) << "ids without counts give nothing";
+  Player().DeleteMail(Player().MailBoxDataList.back());
   Player().ReceiveMail(1, std::nullopt, std::nullopt, false);
   Player().DeleteMail(Player().MailBoxDataList.back());
   EXPECT_EQ(Player().MailBoxDataList.size(), 2u) << "a mail that may not be deleted stays";

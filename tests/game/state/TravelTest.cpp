@@ -47,6 +47,20 @@ TEST_F(TravelTest, AWalkSwitchedToRunningKeepsItsDoneShare) {
   Player().SetEnergy(10);
   EXPECT_FALSE(Location().StartRunMove(1, {}, {})) << "41 energy needed";
   EXPECT_FALSE(Location().IsMoving());
+
+  // A clock set back after the start leaves the trip at its start, never behind it.
+  Location().StartWalkMove(1);
+  SkipWall(-600);
+  Restart();
+  LocalDataSaveManager::LoadPlayerData();
+  EXPECT_EQ(Location().GetMovePercent(), 0.0f);
+  EXPECT_TRUE(Location().IsMoving());
+  SkipWall(600 + 216);
+  Restart();
+  LocalDataSaveManager::LoadPlayerData();
+  Steps(1);
+  EXPECT_EQ(Location().GetMovePercent(), 1.0f);
+  EXPECT_EQ(Location().CurChooseMapId(), 1);
 }
 
 // The times of a trip are worked out when it starts and again after a load, never kept from an older day.
