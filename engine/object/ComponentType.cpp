@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/object/Object.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 namespace engine {
@@ -13,13 +15,16 @@ std::map<std::string, ComponentType*, std::less<>>& Registry() {
   return registry;
 }
 
+/// A number that fits a float: finite and in range.
+bool FitsFloat(double value) { return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max(); }
+
 bool ReadFloats(const JsonView& json, float* out, size_t count, LoadContext& context) {
   if (!json.IsArray() || json.Size() != count) {
     context.Error(Str("expected an array of ", count, " numbers"));
     return false;
   }
   for (size_t i = 0; i < count; ++i) {
-    if (!json.At(i).IsNumber()) {
+    if (!json.At(i).IsNumber() || !FitsFloat(json.At(i).AsNumber())) {
       context.Error("expected a number");
       return false;
     }
@@ -69,7 +74,9 @@ bool Load(bool& value, const JsonView& json, LoadContext& context) {
 }
 
 bool Load(int& value, const JsonView& json, LoadContext& context) {
-  if (!json.IsNumber()) {
+  double number = json.AsNumber();
+  if (!json.IsNumber() || !std::isfinite(number) || number < std::numeric_limits<int>::min() ||
+      number > std::numeric_limits<int>::max()) {
     context.Error("expected a whole number");
     return false;
   }
@@ -78,7 +85,8 @@ bool Load(int& value, const JsonView& json, LoadContext& context) {
 }
 
 bool Load(unsigned& value, const JsonView& json, LoadContext& context) {
-  if (!json.IsNumber() || json.AsInteger() < 0) {
+  double number = json.AsNumber();
+  if (!json.IsNumber() || !std::isfinite(number) || number < 0 || number > std::numeric_limits<unsigned>::max()) {
     context.Error("expected a whole number of 0 or more");
     return false;
   }
@@ -87,7 +95,7 @@ bool Load(unsigned& value, const JsonView& json, LoadContext& context) {
 }
 
 bool Load(float& value, const JsonView& json, LoadContext& context) {
-  if (!json.IsNumber()) {
+  if (!json.IsNumber() || !FitsFloat(json.AsNumber())) {
     context.Error("expected a number");
     return false;
   }
@@ -96,7 +104,7 @@ bool Load(float& value, const JsonView& json, LoadContext& context) {
 }
 
 bool Load(double& value, const JsonView& json, LoadContext& context) {
-  if (!json.IsNumber()) {
+  if (!json.IsNumber() || !std::isfinite(json.AsNumber())) {
     context.Error("expected a number");
     return false;
   }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace engine {
 
 // Ordered, so that objects keep the order in which they were written.
@@ -22,8 +24,11 @@ bool JsonView::AsBool(bool fallback) const { return IsBool() ? J(mValue)->get<bo
 double JsonView::AsNumber(double fallback) const { return IsNumber() ? J(mValue)->get<double>() : fallback; }
 long long JsonView::AsInteger(long long fallback) const {
   if (!IsNumber()) return fallback;
-  return J(mValue)->is_number_integer() ? J(mValue)->get<long long>()
-                                        : static_cast<long long>(J(mValue)->get<double>());
+  if (J(mValue)->is_number_integer()) return J(mValue)->get<long long>();
+  // A number beyond what a whole number can hold is no whole number.
+  double number = J(mValue)->get<double>();
+  if (!std::isfinite(number) || std::fabs(number) >= 9.2e18) return fallback;
+  return static_cast<long long>(number);
 }
 std::string JsonView::AsString(std::string_view fallback) const {
   return IsString() ? J(mValue)->get<std::string>() : std::string(fallback);

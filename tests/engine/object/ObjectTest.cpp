@@ -282,6 +282,15 @@ TEST_F(ObjectTest, BadTemplatesNameTheFileAndPlaceAndStillLoad) {
   EXPECT_NE(all.find("Items/Bad/Kid > Probe.Size: expected a number"), std::string::npos) << all;
   EXPECT_NE(all.find("no object at @Nobody"), std::string::npos) << all;
   EXPECT_EQ(World().Instantiate("Items/Missing"), nullptr);
+  // Numbers no field can hold are faults, not undefined conversions.
+  WriteContent("Items/Huge.json", R"({"object": {"name": "Huge", "layer": 1e300, "position": [1e39, 0, 0],
+    "components": [{"type": "Probe", "Size": 1e300}]}})");
+  int before = Loader::FaultCount();
+  Object* huge = World().Instantiate("Items/Huge");
+  ASSERT_NE(huge, nullptr);
+  EXPECT_EQ(Loader::FaultCount() - before, 4) << "the layer, the position, the size, and the size then missing";
+  EXPECT_EQ(huge->Layer(), 0);
+  EXPECT_TRUE(IsFinite(huge->Position()));
   WriteContent("Items/Loop.json", R"({"object": {"template": "Items/Loop"}})");
   EXPECT_EQ(World().Instantiate("Items/Loop"), nullptr);
   WriteContent("Items/Broken.json", R"({"object": {"name": )");
