@@ -64,4 +64,39 @@ void WidgetTween::DescribeTween(Fields<T>& fields) {
   fields.Optional("OnFinished", static_cast<EventList T::*>(&WidgetTween::mOnFinished));
 }
 
+/// A tween between two values of one kind. Each kind says how to read its value (Current) and show one (Set).
+template <class Self, class V>
+class WidgetTweenOf : public WidgetTween {
+ public:
+  static void DescribeValues(Fields<Self>& fields) {
+    DescribeTween(fields);
+    fields.Optional("From", static_cast<V Self::*>(&WidgetTweenOf::mFrom));
+    fields.Optional("To", static_cast<V Self::*>(&WidgetTweenOf::mTo));
+  }
+  /// Starts (or restarts) a tween on an object from its current value to `to` over `seconds`.
+  static Self* Begin(Object& object, float seconds, V to) {
+    auto* tween = object.GetComponent<Self>();
+    if (!tween) tween = object.template AddComponent<Self>();
+    tween->mFrom = tween->Current();
+    tween->mTo = to;
+    tween->mDuration = seconds;
+    tween->PlayForward();
+    tween->ResetToBeginning();
+    if (seconds <= 0.0f) tween->Sample(1.0f);
+    return tween;
+  }
+  /// The start value.
+  V From() const { return mFrom; }
+  void SetFrom(V from) { mFrom = from; }
+  /// The end value.
+  V To() const { return mTo; }
+  void SetTo(V to) { mTo = to; }
+
+ protected:
+  void Apply(float eased) override { static_cast<Self*>(this)->Set(mFrom + (mTo - mFrom) * eased); }
+
+  V mFrom{};
+  V mTo{};
+};
+
 }  // namespace engine

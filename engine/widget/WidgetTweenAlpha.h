@@ -5,27 +5,13 @@
 
 namespace engine {
 
-class WidgetTweenAlpha : public WidgetTween {
+class WidgetTweenAlpha : public WidgetTweenOf<WidgetTweenAlpha, float> {
  public:
-  static void Describe(Fields<WidgetTweenAlpha>& fields);
-  /// Starts (or restarts) a tween on an object from its current value to `to` over `seconds`.
-  static WidgetTweenAlpha* Begin(Object& object, float seconds, float to);
-
-  /// The start value.
-  float From() const { return mFrom; }
-  void SetFrom(float from) { mFrom = from; }
-  /// The end value.
-  float To() const { return mTo; }
-  void SetTo(float to) { mTo = to; }
+  static void Describe(Fields<WidgetTweenAlpha>& fields) { DescribeValues(fields); }
   /// The current value of what it animates.
   float Current() const;
-
- protected:
-  void Apply(float eased) override;
-
- private:
-  float mFrom{};
-  float mTo{};
+  /// Shows a value.
+  void Set(float value);
 };
 
 }  // namespace engine

@@ -5,27 +5,13 @@
 
 namespace engine {
 
-class WidgetTweenPosition : public WidgetTween {
+class WidgetTweenPosition : public WidgetTweenOf<WidgetTweenPosition, Vec3> {
  public:
-  static void Describe(Fields<WidgetTweenPosition>& fields);
-  /// Starts (or restarts) a tween on an object from its current value to `to` over `seconds`.
-  static WidgetTweenPosition* Begin(Object& object, float seconds, Vec3 to);
-
-  /// The start value.
-  Vec3 From() const { return mFrom; }
-  void SetFrom(Vec3 from) { mFrom = from; }
-  /// The end value.
-  Vec3 To() const { return mTo; }
-  void SetTo(Vec3 to) { mTo = to; }
+  static void Describe(Fields<WidgetTweenPosition>& fields) { DescribeValues(fields); }
   /// The current value of what it animates.
   Vec3 Current() const;
-
- protected:
-  void Apply(float eased) override;
-
- private:
-  Vec3 mFrom{};
-  Vec3 mTo{};
+  /// Shows a value.
+  void Set(Vec3 value);
 };
 
 }  // namespace engine

@@ -5,27 +5,13 @@
 
 namespace engine {
 
-class WidgetTweenStretch : public WidgetTween {
+class WidgetTweenStretch : public WidgetTweenOf<WidgetTweenStretch, Vec2> {
  public:
-  static void Describe(Fields<WidgetTweenStretch>& fields);
-  /// Starts (or restarts) a tween on an object from its current value to `to` over `seconds`.
-  static WidgetTweenStretch* Begin(Object& object, float seconds, Vec2 to);
-
-  /// The start value.
-  Vec2 From() const { return mFrom; }
-  void SetFrom(Vec2 from) { mFrom = from; }
-  /// The end value.
-  Vec2 To() const { return mTo; }
-  void SetTo(Vec2 to) { mTo = to; }
+  static void Describe(Fields<WidgetTweenStretch>& fields) { DescribeValues(fields); }
   /// The current value of what it animates.
   Vec2 Current() const;
-
- protected:
-  void Apply(float eased) override;
-
- private:
-  Vec2 mFrom{};
-  Vec2 mTo{};
+  /// Shows a value.
+  void Set(Vec2 value);
 };
 
 }  // namespace engine
