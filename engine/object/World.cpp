@@ -359,7 +359,12 @@ void World::AdvanceLoads() {
 // ---- scenes ----
 
 void World::LoadScene(std::string_view name) {
-  mPendingAsync.reset();
+  if (mPendingAsync) {
+    // Overtaken by a load at once: whoever waits on it must not wait for ever.
+    mPendingAsync->mFailed = true;
+    mPendingAsync->mDone = true;
+    mPendingAsync.reset();
+  }
   mPendingScene = std::string(name);
   if (mDispatchDepth == 0 && !mInStep) EndFrame();
 }

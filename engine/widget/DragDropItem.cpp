@@ -65,6 +65,8 @@ void DragDropItem::DropVisual() {
   } else if (mVisual && mHomeParent) {
     GetObject().SetParent(mHomeParent.Get(), false);
     GetObject().SetLocalPosition(mHomePosition);
+  } else if (mVisual) {
+    GetObject().SetParent(nullptr, true);  // its home went while it was dragged: it must not go with the layer
   }
   if (mLayer) world.Destroy(mLayer.Get());
   mVisual.Reset();

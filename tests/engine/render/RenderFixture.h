@@ -39,7 +39,9 @@ class RenderFixture : public EngineFixture {
   /// Draws a picture; with FOGBOUND_SHOTS set, also writes it to /tmp for looking at.
   engine::Picture Shoot(const std::string& name) {
     engine::Picture picture = engine::Screenshot::Capture(*mEngine);
-    if (std::getenv("FOGBOUND_SHOTS")) engine::Screenshot::SavePng(picture, "/tmp/fogbound-" + name + ".png");
+    // FOGBOUND_SHOTS=FOLDER keeps the pictures for looking at.
+    if (const char* folder = std::getenv("FOGBOUND_SHOTS"))
+      engine::Screenshot::SavePng(picture, std::string(folder) + "/fogbound-" + name + ".png");
     return picture;
   }
 

@@ -146,7 +146,8 @@ TEST_F(RendererTest, RenderTextureReceivesACameraPictureOfItsLayerOnly) {
   EXPECT_EQ(Camera::Main(), mCamera) << "a camera drawing into a texture is never the main one";
   Picture screen = Shoot("preview-screen");
   Picture picture = Screenshot::ReadRenderTexture(*target);
-  if (std::getenv("FOGBOUND_SHOTS")) Screenshot::SavePng(picture, "/tmp/fogbound-preview.png", true);
+  if (const char* folder = std::getenv("FOGBOUND_SHOTS"))
+    Screenshot::SavePng(picture, std::string(folder) + "/fogbound-preview.png", true);
   ASSERT_EQ(picture.size, IVec2(64, 64));
   Color middle = picture.At(32, 32), corner = picture.At(1, 1);
   EXPECT_GT(middle.g, 0.3f);

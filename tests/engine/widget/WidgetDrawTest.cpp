@@ -38,7 +38,8 @@ class WidgetDrawTest : public testing_support::WidgetFixture {
   Picture Shoot(const std::string& name) {
     RenderStats::Current().Reset();
     Picture picture = Screenshot::Capture(*mEngine);
-    if (std::getenv("FOGBOUND_SHOTS")) Screenshot::SavePng(picture, "/tmp/fogbound-" + name + ".png");
+    if (const char* folder = std::getenv("FOGBOUND_SHOTS"))
+      Screenshot::SavePng(picture, std::string(folder) + "/fogbound-" + name + ".png");
     return picture;
   }
 
