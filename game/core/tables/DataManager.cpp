@@ -53,34 +53,34 @@ struct Cached {
 struct Cache {
   bool initFlag = false;
   bool initDoneFlag = false;
-  Cached<int, ItemData> items;
-  Cached<int, MapData> maps;
-  Cached<int, SceneItemData> sceneItems;
-  Cached<int, EquipData> equips;
-  Cached<int, MapBlockData> mapBlocks;
-  Cached<std::string, ActionData> actions;
-  Cached<int, SkillData> skills;
-  Cached<int, EffInfoData> effInfos;
-  Cached<int, NpcData> npcs;
-  Cached<int, AIData> ais;
-  Cached<int, DropData> drops;
-  Cached<int, BuildingData> buildings;
-  Cached<int, WeatherEffectData> weatherEffects;
-  Cached<int, ChooseMapData> chooseMaps;
-  Cached<int, WeatherData> weathers;
-  Cached<int, UpgradeData> upgrades;
-  Cached<int, ExpData> exps;
-  Cached<int, GameProcessData> gameProcesses;
-  Cached<int, EventData> events;
-  Cached<int, TaskInfoData> tasks;
-  Cached<int, ShopData> shops;
-  Cached<int, MailTextData> mailTexts;
-  Cached<int, SoundData> sounds{kSoundKeyColumn, {}};
-  Cached<int, TextData> texts;
-  Cached<int, LoadingTipsData> loadingTips;
-  Cached<int, AnalyticsData> analytics;
-  Cached<int, DamageBoardTypeData> damageBoardTypes;
-  std::map<int, std::vector<std::shared_ptr<ShopData>>> shopGroups;
+  Cached<int, ItemData> mItemDataDict;
+  Cached<int, MapData> mMapDataDict;
+  Cached<int, SceneItemData> mSceneItemDataDict;
+  Cached<int, EquipData> mEquipDataDict;
+  Cached<int, MapBlockData> mMapBlockDataDict;
+  Cached<std::string, ActionData> mActionDataDict;
+  Cached<int, SkillData> mSkillDataDict;
+  Cached<int, EffInfoData> mEffInfoDataDict;
+  Cached<int, NpcData> mNpcDataDict;
+  Cached<int, AIData> mAIDataDict;
+  Cached<int, DropData> mDropDataDict;
+  Cached<int, BuildingData> mBuildingDataDict;
+  Cached<int, WeatherEffectData> mWeatherEffectDataDict;
+  Cached<int, ChooseMapData> mChooseMapDataDict;
+  Cached<int, WeatherData> mWeatherDataDict;
+  Cached<int, UpgradeData> mUpgradeDataDic;
+  Cached<int, ExpData> mExpDataDic;
+  Cached<int, GameProcessData> mGameProcessDataDic;
+  Cached<int, EventData> mEventDataDic;
+  Cached<int, TaskInfoData> mTaskInfoDataDic;
+  Cached<int, ShopData> mShopDataDic;
+  Cached<int, MailTextData> mMailTextDataDic;
+  Cached<int, SoundData> mSoundDataDic{kSoundKeyColumn, {}};
+  Cached<int, TextData> mTextDataDic;
+  Cached<int, LoadingTipsData> mLoadingTipsDataDic;
+  Cached<int, AnalyticsData> mAnalyticsDataDic;
+  Cached<int, DamageBoardTypeData> mDamageBoardTypeDataDict;
+  std::map<int, std::vector<std::shared_ptr<ShopData>>> mShopDataListDic;
 };
 
 Cache& TheCache() {
@@ -96,113 +96,123 @@ void DataManager::InitData(engine::Component* /*host*/) {
   cache.initFlag = true;
   // The whole load runs inside this call, so nobody sees the flag set with the tables half read.
   cache.initDoneFlag = true;
-  cache.items.Reload();
-  cache.maps.Reload();
-  cache.sceneItems.Reload();
-  cache.equips.Reload();
-  cache.mapBlocks.Reload();
-  cache.actions.Reload();
-  cache.skills.Reload();
-  cache.effInfos.Reload();
-  cache.npcs.Reload();
-  cache.ais.Reload();
-  cache.drops.Reload();
-  cache.buildings.Reload();
-  cache.weatherEffects.Reload();
-  cache.chooseMaps.Reload();
-  cache.weathers.Reload();
-  cache.upgrades.Reload();
-  cache.exps.Reload();
-  cache.gameProcesses.Reload();
-  cache.events.Reload();
-  cache.tasks.Reload();
-  cache.shops.Reload();
-  cache.mailTexts.Reload();
-  cache.sounds.Reload();
+  cache.mItemDataDict.Reload();
+  cache.mMapDataDict.Reload();
+  cache.mSceneItemDataDict.Reload();
+  cache.mEquipDataDict.Reload();
+  cache.mMapBlockDataDict.Reload();
+  cache.mActionDataDict.Reload();
+  cache.mSkillDataDict.Reload();
+  cache.mEffInfoDataDict.Reload();
+  cache.mNpcDataDict.Reload();
+  cache.mAIDataDict.Reload();
+  cache.mDropDataDict.Reload();
+  cache.mBuildingDataDict.Reload();
+  cache.mWeatherEffectDataDict.Reload();
+  cache.mChooseMapDataDict.Reload();
+  cache.mWeatherDataDict.Reload();
+  cache.mUpgradeDataDic.Reload();
+  cache.mExpDataDic.Reload();
+  cache.mGameProcessDataDic.Reload();
+  cache.mEventDataDic.Reload();
+  cache.mTaskInfoDataDic.Reload();
+  cache.mShopDataDic.Reload();
+  cache.mMailTextDataDic.Reload();
+  cache.mSoundDataDic.Reload();
   LocalizationManager::BundleLoadDictionary();
 }
 
 bool DataManager::DataInitFinishFlag() { return TheCache().initDoneFlag; }
 
-std::shared_ptr<ItemData> DataManager::GetItemDataById(int id) { return TheCache().items.Row(id); }
-std::shared_ptr<MapData> DataManager::GetMapDataById(int id) { return TheCache().maps.Row(id); }
-const Table<int, MapData>& DataManager::GetMapDataDic() { return TheCache().maps.Loaded(); }
-std::vector<int> DataManager::GetMapDataIdList() { return TheCache().maps.Loaded().Keys(); }
-std::shared_ptr<SceneItemData> DataManager::GetSceneItemDataById(int id) { return TheCache().sceneItems.Row(id); }
-std::vector<int> DataManager::GetSceneKeyList() { return TheCache().sceneItems.Loaded().Keys(); }
-std::shared_ptr<EquipData> DataManager::GetEquipDataById(int id) { return TheCache().equips.Row(id); }
-std::shared_ptr<MapBlockData> DataManager::GetMapBlockDataById(int id) { return TheCache().mapBlocks.Row(id); }
-std::shared_ptr<ActionData> DataManager::GetActionDataByName(const std::string& id) {
-  return TheCache().actions.Row(id);
+std::shared_ptr<ItemData> DataManager::GetItemDataById(int id) { return TheCache().mItemDataDict.Row(id); }
+std::shared_ptr<MapData> DataManager::GetMapDataById(int id) { return TheCache().mMapDataDict.Row(id); }
+const Table<int, MapData>& DataManager::GetMapDataDic() { return TheCache().mMapDataDict.Loaded(); }
+std::vector<int> DataManager::GetMapDataIdList() { return TheCache().mMapDataDict.Loaded().Keys(); }
+std::shared_ptr<SceneItemData> DataManager::GetSceneItemDataById(int id) {
+  return TheCache().mSceneItemDataDict.Row(id);
 }
-std::shared_ptr<SkillData> DataManager::GetSkillDataById(int id) { return TheCache().skills.Row(id); }
-std::shared_ptr<EffInfoData> DataManager::GetEffInfoDataById(int id) { return TheCache().effInfos.Row(id); }
-std::shared_ptr<AIData> DataManager::GetAIDataById(int id) { return TheCache().ais.Row(id); }
-std::shared_ptr<NpcData> DataManager::GetNpcDataById(int id) { return TheCache().npcs.Row(id); }
-std::shared_ptr<DropData> DataManager::GetDropDataById(int id) { return TheCache().drops.Row(id); }
-std::shared_ptr<BuildingData> DataManager::GetBuildingDataById(int id) { return TheCache().buildings.Row(id); }
+std::vector<int> DataManager::GetSceneKeyList() { return TheCache().mSceneItemDataDict.Loaded().Keys(); }
+std::shared_ptr<EquipData> DataManager::GetEquipDataById(int id) { return TheCache().mEquipDataDict.Row(id); }
+std::shared_ptr<MapBlockData> DataManager::GetMapBlockDataById(int id) { return TheCache().mMapBlockDataDict.Row(id); }
+std::shared_ptr<ActionData> DataManager::GetActionDataByName(const std::string& id) {
+  return TheCache().mActionDataDict.Row(id);
+}
+std::shared_ptr<SkillData> DataManager::GetSkillDataById(int id) { return TheCache().mSkillDataDict.Row(id); }
+std::shared_ptr<EffInfoData> DataManager::GetEffInfoDataById(int id) { return TheCache().mEffInfoDataDict.Row(id); }
+std::shared_ptr<AIData> DataManager::GetAIDataById(int id) { return TheCache().mAIDataDict.Row(id); }
+std::shared_ptr<NpcData> DataManager::GetNpcDataById(int id) { return TheCache().mNpcDataDict.Row(id); }
+std::shared_ptr<DropData> DataManager::GetDropDataById(int id) { return TheCache().mDropDataDict.Row(id); }
+std::shared_ptr<BuildingData> DataManager::GetBuildingDataById(int id) { return TheCache().mBuildingDataDict.Row(id); }
 std::shared_ptr<WeatherEffectData> DataManager::GetWeatherEffectDataById(int id) {
-  return TheCache().weatherEffects.Row(id);
+  return TheCache().mWeatherEffectDataDict.Row(id);
 }
 std::shared_ptr<WeatherEffectData> DataManager::GetWeatherEffectDataByType(WEATHER_TYPE type) {
   return GetWeatherEffectDataById(static_cast<int>(type));
 }
-std::shared_ptr<ChooseMapData> DataManager::GetChooseMapDataById(int id) { return TheCache().chooseMaps.Row(id); }
+std::shared_ptr<ChooseMapData> DataManager::GetChooseMapDataById(int id) {
+  return TheCache().mChooseMapDataDict.Row(id);
+}
 std::vector<std::shared_ptr<ChooseMapData>> DataManager::GetAllChooseMapData() {
-  return TheCache().chooseMaps.Loaded().Rows();
+  return TheCache().mChooseMapDataDict.Loaded().Rows();
 }
-std::vector<int> DataManager::GetAllChooseMapId() { return TheCache().chooseMaps.Loaded().Keys(); }
-std::shared_ptr<WeatherData> DataManager::GetWeatherDataById(int id) { return TheCache().weathers.Row(id); }
+std::vector<int> DataManager::GetAllChooseMapId() { return TheCache().mChooseMapDataDict.Loaded().Keys(); }
+std::shared_ptr<WeatherData> DataManager::GetWeatherDataById(int id) { return TheCache().mWeatherDataDict.Row(id); }
 std::vector<std::shared_ptr<WeatherData>> DataManager::GetAllWeatherData() {
-  return TheCache().weathers.Loaded().Rows();
+  return TheCache().mWeatherDataDict.Loaded().Rows();
 }
-std::shared_ptr<ExpData> DataManager::GetExpDataByLevel(int level) { return TheCache().exps.Row(level); }
-std::vector<std::shared_ptr<ExpData>> DataManager::GetAllExpData() { return TheCache().exps.Loaded().Rows(); }
+std::shared_ptr<ExpData> DataManager::GetExpDataByLevel(int level) { return TheCache().mExpDataDic.Row(level); }
+std::vector<std::shared_ptr<ExpData>> DataManager::GetAllExpData() { return TheCache().mExpDataDic.Loaded().Rows(); }
 std::shared_ptr<GameProcessData> DataManager::GetGameProcessDataByID(int id) {
-  return TheCache().gameProcesses.Row(id);
+  return TheCache().mGameProcessDataDic.Row(id);
 }
-std::shared_ptr<UpgradeData> DataManager::GetUpgradeDataById(int id) { return TheCache().upgrades.Row(id); }
-std::vector<int> DataManager::GetUpgradeIdList() { return TheCache().upgrades.Loaded().Keys(); }
+std::shared_ptr<UpgradeData> DataManager::GetUpgradeDataById(int id) { return TheCache().mUpgradeDataDic.Row(id); }
+std::vector<int> DataManager::GetUpgradeIdList() { return TheCache().mUpgradeDataDic.Loaded().Keys(); }
 std::vector<std::shared_ptr<UpgradeData>> DataManager::GetUpgradeDataList() {
-  return TheCache().upgrades.Loaded().Rows();
+  return TheCache().mUpgradeDataDic.Loaded().Rows();
 }
-std::shared_ptr<EventData> DataManager::GetEventDataById(int id) { return TheCache().events.Row(id); }
-std::vector<std::shared_ptr<EventData>> DataManager::GetEventDataList() { return TheCache().events.Loaded().Rows(); }
-std::shared_ptr<TaskInfoData> DataManager::GetTaskInfoDataById(int id) { return TheCache().tasks.Row(id); }
+std::shared_ptr<EventData> DataManager::GetEventDataById(int id) { return TheCache().mEventDataDic.Row(id); }
+std::vector<std::shared_ptr<EventData>> DataManager::GetEventDataList() {
+  return TheCache().mEventDataDic.Loaded().Rows();
+}
+std::shared_ptr<TaskInfoData> DataManager::GetTaskInfoDataById(int id) { return TheCache().mTaskInfoDataDic.Row(id); }
 std::vector<std::shared_ptr<TaskInfoData>> DataManager::GetTaskInfoDataList() {
-  return TheCache().tasks.Loaded().Rows();
+  return TheCache().mTaskInfoDataDic.Loaded().Rows();
 }
-std::shared_ptr<ShopData> DataManager::GetShopDataById(int id) { return TheCache().shops.Row(id); }
+std::shared_ptr<ShopData> DataManager::GetShopDataById(int id) { return TheCache().mShopDataDic.Row(id); }
 
 const std::vector<std::shared_ptr<ShopData>>* DataManager::GetShopDataListByType(SHOP_TYPE type) {
   Cache& cache = TheCache();
-  auto& shops = cache.shops.Loaded();
-  if (cache.shopGroups.empty())
-    for (auto& [id, row] : shops.Entries()) cache.shopGroups[row->Type].push_back(row);
-  return DataReader::GetTableList(cache.shopGroups, static_cast<int>(type));
+  auto& shops = cache.mShopDataDic.Loaded();
+  if (cache.mShopDataListDic.empty())
+    for (auto& [id, row] : shops.Entries()) cache.mShopDataListDic[row->Type].push_back(row);
+  return DataReader::GetTableList(cache.mShopDataListDic, static_cast<int>(type));
 }
 
-std::shared_ptr<MailTextData> DataManager::GetMailTextDataById(int id) { return TheCache().mailTexts.Row(id); }
-std::shared_ptr<SoundData> DataManager::GetSoundDataById(int id) { return TheCache().sounds.Row(id); }
+std::shared_ptr<MailTextData> DataManager::GetMailTextDataById(int id) { return TheCache().mMailTextDataDic.Row(id); }
+std::shared_ptr<SoundData> DataManager::GetSoundDataById(int id) { return TheCache().mSoundDataDic.Row(id); }
 
 std::string DataManager::GetTextById(int id) {
-  auto row = TheCache().texts.Row(id);
+  auto row = TheCache().mTextDataDic.Row(id);
   return row ? row->Text() : std::string();
 }
 
 std::shared_ptr<LoadingTipsData> DataManager::GetLoadingTips() {
   Cache& cache = TheCache();
-  cache.loadingTips.Loaded();
-  return cache.loadingTips.Row(RandomTools::Range(1, kLoadingTipCount + 1));
+  cache.mLoadingTipsDataDic.Loaded();
+  return cache.mLoadingTipsDataDic.Row(RandomTools::Range(1, kLoadingTipCount + 1));
 }
 
 std::string DataManager::GetLoadingTipById(int id) {
-  auto row = TheCache().loadingTips.Row(id);
+  auto row = TheCache().mLoadingTipsDataDic.Row(id);
   return row ? row->TIPS : std::string();
 }
 
-std::shared_ptr<LoadingTipsData> DataManager::GetLoadingTipDataById(int id) { return TheCache().loadingTips.Row(id); }
-std::shared_ptr<AnalyticsData> DataManager::GetAnalyticsDataById(int id) { return TheCache().analytics.Row(id); }
+std::shared_ptr<LoadingTipsData> DataManager::GetLoadingTipDataById(int id) {
+  return TheCache().mLoadingTipsDataDic.Row(id);
+}
+std::shared_ptr<AnalyticsData> DataManager::GetAnalyticsDataById(int id) {
+  return TheCache().mAnalyticsDataDic.Row(id);
+}
 std::shared_ptr<DamageBoardTypeData> DataManager::GetDamageBoardTypeDataById(int id) {
-  return TheCache().damageBoardTypes.Row(id);
+  return TheCache().mDamageBoardTypeDataDict.Row(id);
 }

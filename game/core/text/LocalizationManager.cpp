@@ -13,9 +13,9 @@ constexpr size_t kMinHeaderCells = 2;  // the key column and at least one langua
 constexpr const char* kLocalizeMessage = "OnLocalize";
 
 struct Dictionary {
-  std::unordered_map<std::string, std::vector<std::string>> texts;
-  int languageIndex = -1;
-  std::string language;
+  std::unordered_map<std::string, std::vector<std::string>> mDictionary;
+  int mLanguageIndex = -1;
+  std::string mLanguage;
 };
 
 Dictionary& TheDictionary() {
@@ -34,7 +34,11 @@ void StoreLanguage(const std::string& language) {
 
 bool LocalizationManager::LoadFrom(const char* path) {
   auto asset = engine::Resources::Load<engine::TextAsset>(path);
-  if (!asset || !LoadCSV(asset->Text())) return false;
+  if (!asset || !LoadCSV(asset->Text())) {
+    // Without a table no language is selected, so every key shows as itself.
+    TheDictionary().mLanguageIndex = -1;
+    return false;
+  }
   SelectLanguage(StoredLanguage());
   return true;
 }
@@ -44,7 +48,7 @@ bool LocalizationManager::ResourceLoadDictionary() { return LoadFrom(kBaseAssetP
 
 bool LocalizationManager::LoadAndSelect(const std::string& value) {
   if (value.empty()) return false;
-  if (TheDictionary().texts.empty()) {
+  if (TheDictionary().mDictionary.empty()) {
     auto asset = engine::Resources::Load<engine::TextAsset>(kAssetPath);
     if (!asset || !LoadCSV(asset->Text())) return false;
   }
@@ -56,7 +60,7 @@ bool LocalizationManager::LoadCSV(std::string_view text) {
   std::vector<std::string> header;
   if (!reader.ReadRecord(header) || header.size() < kMinHeaderCells) return false;
   header[0] = kHeaderKey;
-  TheDictionary().texts.clear();
+  TheDictionary().mDictionary.clear();
   AddCSV(header);
   std::vector<std::string> row;
   while (reader.ReadRecord(row)) AddCSV(row);
@@ -65,7 +69,7 @@ bool LocalizationManager::LoadCSV(std::string_view text) {
 
 void LocalizationManager::AddCSV(const std::vector<std::string>& values) {
   if (values.size() < kMinHeaderCells) return;
-  auto& texts = TheDictionary().texts;
+  auto& texts = TheDictionary().mDictionary;
   // Of two rows with one key the first stays, as in the tables.
   if (texts.count(values[0])) {
     engine::Log::Warn(values[0]);
@@ -76,14 +80,14 @@ void LocalizationManager::AddCSV(const std::vector<std::string>& values) {
 
 bool LocalizationManager::SelectLanguage(const std::string& language) {
   Dictionary& dictionary = TheDictionary();
-  dictionary.languageIndex = -1;
-  auto header = dictionary.texts.find(kHeaderKey);
-  if (header == dictionary.texts.end()) return false;
+  dictionary.mLanguageIndex = -1;
+  auto header = dictionary.mDictionary.find(kHeaderKey);
+  if (header == dictionary.mDictionary.end()) return false;
   const auto& names = header->second;
   for (size_t i = 0; i < names.size(); ++i) {
     if (names[i] != language) continue;
-    dictionary.languageIndex = static_cast<int>(i);
-    dictionary.language = language;
+    dictionary.mLanguageIndex = static_cast<int>(i);
+    dictionary.mLanguage = language;
     StoreLanguage(language);
     // Labels that show keys refresh themselves on this message.
     if (engine::Engine::Exists()) engine::Engine::Current().GetWorld().Broadcast(kLocalizeMessage);
@@ -94,15 +98,16 @@ bool LocalizationManager::SelectLanguage(const std::string& language) {
 
 std::string LocalizationManager::Get(const std::string& key) {
   const Dictionary& dictionary = TheDictionary();
-  if (dictionary.languageIndex < 0) return key;
-  auto it = dictionary.texts.find(key);
-  if (it == dictionary.texts.end() || dictionary.languageIndex >= static_cast<int>(it->second.size())) return key;
-  return it->second[dictionary.languageIndex];
+  if (dictionary.mLanguageIndex < 0) return key;
+  auto it = dictionary.mDictionary.find(key);
+  if (it == dictionary.mDictionary.end() || dictionary.mLanguageIndex >= static_cast<int>(it->second.size()))
+    return key;
+  return it->second[dictionary.mLanguageIndex];
 }
 
 bool LocalizationManager::Exists(const std::string& key) {
   const Dictionary& dictionary = TheDictionary();
-  return dictionary.languageIndex >= 0 && dictionary.texts.count(key) != 0;
+  return dictionary.mLanguageIndex >= 0 && dictionary.mDictionary.count(key) != 0;
 }
 
-const std::string& LocalizationManager::Language() { return TheDictionary().language; }
+const std::string& LocalizationManager::Language() { return TheDictionary().mLanguage; }

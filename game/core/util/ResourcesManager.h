@@ -13,7 +13,7 @@ class Object;
 
 class ResourcesManager {
  public:
-  /// What LoadAndInstantiate gives: a new object for a template, the stored asset itself for anything else.
+  /// What LoadAndInstantiate gives: a new object for a template or a model, the stored asset itself for the rest.
   struct Loaded {
     std::shared_ptr<engine::Asset> asset;
     engine::Ref<engine::Object> instance;
@@ -23,6 +23,7 @@ class ResourcesManager {
   /// The asset at path, or null.
   static std::shared_ptr<engine::Asset> Load(const std::string& path);
   static std::shared_ptr<engine::Asset> LoadAnimation(const std::string& path) { return Load(path); }
-  /// A template at path is instantiated in the current scene; a texture (or any other asset) comes back as stored.
+  /// A template or a model at path is instantiated in the current scene; a texture (or any other asset that cannot
+  /// stand in a scene) comes back as stored.
   static Loaded LoadAndInstantiate(const std::string& path);
 };

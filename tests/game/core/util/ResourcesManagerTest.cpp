@@ -1,4 +1,5 @@
 #include "engine/object/Object.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Loader.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/records/SceneMatList.h"
@@ -32,6 +33,17 @@ TEST_F(ResourcesManagerTest, TemplatesAreInstancedAndOtherAssetsComeBackAsStored
   EXPECT_FLOAT_EQ(mats->MatData[0].SnowLevel, 0.5f);
   EXPECT_FLOAT_EQ(mats->MatData[0].SnowDirection.y, 1.0f);
   EXPECT_EQ(mats->SnowFloor.Get(), first.instance->Find("Snow"));
+
+  // A bare model is stood in the scene as well, one new object tree per call.
+  engine::RegisterModelLoader();
+  WriteContent("Npc/Crow.gltf", R"({"asset": {"version": "2.0"},
+    "nodes": [{"name": "Body", "children": [1]}, {"name": "Wing"}], "scenes": [{"nodes": [0]}], "scene": 0})");
+  auto crow = ResourcesManager::LoadAndInstantiate("Npc/Crow");
+  auto crowAgain = ResourcesManager::LoadAndInstantiate("Npc/Crow");
+  ASSERT_TRUE(crow.instance && crowAgain.instance);
+  EXPECT_NE(crow.instance.Get(), crowAgain.instance.Get());
+  EXPECT_EQ(crow.asset, crowAgain.asset);
+  EXPECT_NE(crow.instance->Find("Body/Wing"), nullptr) << "the node tree comes along";
 
   auto notes = ResourcesManager::LoadAndInstantiate("Data/Notes");
   EXPECT_TRUE(notes);
