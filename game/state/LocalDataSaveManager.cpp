@@ -181,8 +181,9 @@ void LocalDataSaveManager::GetPlayerStateData() {
 void LocalDataSaveManager::GetGameProcessData() {
   if (!Player()) return;
   GameManager* game = GameManager::Instance();
-  game->CurGameProcess = R::GetInt("GameProcessID", 0);
-  game->CurDayTime = R::GetInt("GameDayTime", 0);
+  // Both count up from 0; a negative day would never be night.
+  game->CurGameProcess = std::max(0, R::GetInt("GameProcessID", 0));
+  game->CurDayTime = std::max(0, R::GetInt("GameDayTime", 0));
 }
 
 void LocalDataSaveManager::GetProducedItemInfo() {
@@ -475,7 +476,8 @@ void LocalDataSaveManager::GetSettingData() {
     if (i < 3)
       *switches[i] = value == 1;
     else if (i == 3)
-      GameSettingData::SensitiveVal = std::clamp(value, 0, kMaxSensitivity);
+      // Only slow, normal and fast exist; anything else stored there means the record was damaged.
+      GameSettingData::SensitiveVal = value >= 0 && value <= kMaxSensitivity ? value : kDefaultSensitivity;
     else
       GameSettingData::IsEffectOn = value == 1;
   }

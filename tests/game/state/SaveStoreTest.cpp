@@ -446,3 +446,46 @@ TEST_F(SaveStoreTest, MapObjectsAndNpcsAreSavedInTenthsAndNpcsWhereTheyWereBorn)
 }
 
 }  // namespace
+
+namespace {
+
+// The settings record read field by field: a damaged sensitivity falls back to normal, a short record keeps the
+// effects switch, and a bad field stops the read where it stands.
+TEST_F(SaveStoreTest, TheSettingsRecordKeepsTheSensitivityInRangeAndStopsAtABadField) {
+  struct Case {
+    std::string record;
+    bool music, sfx, notification;
+    int sensitivity;
+    bool effects;
+  };
+  const std::vector<Case> cases = {
+      {"1_0_1_2", true, false, true, 2, true},  // four fields: effects left as they were (on)
+      {"0_1_0_0_0", false, true, false, 0, false},
+      {"1_1_1_5_1", true, true, true, 1, true},  // no such sensitivity
+      {"1_1_1_-1_1", true, true, true, 1, true},
+      {"0_0_x_2_0", false, false, true, 1, true},  // stops at the third field
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    GameSettingData::IsBGMEnable = GameSettingData::IsSFXEnable = true;
+    GameSettingData::IsNotificationEnable = GameSettingData::IsEffectOn = true;
+    GameSettingData::SensitiveVal = 1;
+    mPrefs->SetString("SettingData", c.record);
+    LocalDataSaveManager::GetSettingData();
+    EXPECT_EQ(GameSettingData::IsBGMEnable, c.music);
+    EXPECT_EQ(GameSettingData::IsSFXEnable, c.sfx);
+    EXPECT_EQ(GameSettingData::IsNotificationEnable, c.notification);
+    EXPECT_EQ(GameSettingData::SensitiveVal, c.sensitivity);
+    EXPECT_EQ(GameSettingData::IsEffectOn, c.effects);
+  }
+}
+
+TEST_F(SaveStoreTest, ANegativeDayCounterReadsAsTheFirstDay) {
+  mPrefs->SetInt("GameProcessID", -4);
+  mPrefs->SetInt("GameDayTime", -3);
+  LocalDataSaveManager::GetGameProcessData();
+  EXPECT_EQ(mGame->CurGameProcess, 0);
+  EXPECT_EQ(mGame->CurDayTime, 0);
+}
+
+}  // namespace
