@@ -112,7 +112,7 @@ void LocalDataSaveManager::SetContainerData(const std::string& str, ItemContaine
   }
   const std::string key = "container";
   for (auto& field : R::Records(key, str, 4)) {
-    auto item = DataManager::GetItemDataById(static_cast<int>(field[1]));
+    auto item = DataManager::GetItemDataById(R::Int(field[1]));
     int index = static_cast<int>(std::clamp<int64_t>(field[0], -1, curContainer.ContainerSize()));
     if (!item || index < 0 || index >= curContainer.ContainerSize() || field[2] <= 0) {
       R::LogBad(key, str);
@@ -141,14 +141,14 @@ void LocalDataSaveManager::LoadProduceData(BUILDING_TYPE type) {
   auto& orders = player.GetProduceDataGameDataList(type);
   orders.clear();
   for (auto& field : R::Records(key, R::GetString(key), 3)) {
-    auto item = DataManager::GetItemDataById(static_cast<int>(field[0]));
+    auto item = DataManager::GetItemDataById(R::Int(field[0]));
     bool duplicate = std::any_of(orders.begin(), orders.end(), [&](auto& o) { return o->ItemId() == field[0]; });
     if (!item || field[1] <= 0 || field[1] > INT32_MAX || duplicate ||
         static_cast<int>(orders.size()) >= player.ProduceListNum) {
       R::LogBad(key, std::to_string(field[0]));
       continue;
     }
-    orders.push_back(std::make_shared<ProduceDataGameData>(item->ID, static_cast<int>(field[1]), field[2]));
+    orders.push_back(std::make_shared<ProduceDataGameData>(item->ID, R::Int(field[1]), field[2]));
   }
 }
 
@@ -220,16 +220,16 @@ void LocalDataSaveManager::GetMailData() {
       ids.emplace();
       nums.emplace();
       for (auto& pair : R::Records(key, parts[5], 2, ',', ':')) {
-        if (!DataManager::GetItemDataById(static_cast<int>(pair[0])) || pair[1] <= 0 || pair[1] > INT32_MAX) {
+        if (!DataManager::GetItemDataById(R::Int(pair[0])) || pair[1] <= 0 || pair[1] > INT32_MAX) {
           R::LogBad(key, std::to_string(pair[0]));
           continue;
         }
-        ids->push_back(static_cast<int>(pair[0]));
-        nums->push_back(static_cast<int>(pair[1]));
+        ids->push_back(R::Int(pair[0]));
+        nums->push_back(R::Int(pair[1]));
       }
     }
     player.MailBoxDataList.push_back(
-        std::make_shared<MailGameData>(static_cast<int>(f[0]), ids, nums, f[2] == 1, f[1], f[3] == 1));
+        std::make_shared<MailGameData>(R::Int(f[0]), ids, nums, f[2] == 1, f[1], f[3] == 1));
   }
 }
 

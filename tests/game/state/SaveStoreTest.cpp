@@ -333,7 +333,7 @@ TEST_F(SaveStoreTest, ADamagedKeyLosesAtMostItsOwnRecord) {
     std::string expected;  // what the next save writes there; "?" when anything goes
   };
   const std::vector<Damage> cases = {
-      {"BackPack", "0_100012_1_20;x_y;3_1001_5_0;99_1001_1_0;4_424242_1_0;5_1001_999_0",
+      {"BackPack", "0_100012_1_20;x_y;3_1001_5_0;99_1001_1_0;4_424242_1_0;5_1001_999_0;6_4294968297_2_0",
        "0_100012_1_20;3_1001_5_0;5_1001_10_0"},
       {"EquipPack", "3_3001_1_0;garbage", "3_3001_1_0"},
       {"StoreHouse1", "4_1001_9_0;4_", "4_1001_9_0"},
@@ -345,6 +345,7 @@ TEST_F(SaveStoreTest, ADamagedKeyLosesAtMostItsOwnRecord) {
       {"Location", "55_56_0_0_1_0_0_0", "?"},
       {"EventList", "a;b", "?"},
       {"ArrivedMapId", "1;x;2;31337", "1;2"},
+      {"ProduceData2004", "5001_4_123;4294972297_1_1", "5001_4_123"},  // 2^32 above a real id
       {"PlayerUpgradeData", "50001;q;99999", "50001"},
       {"LastEnergyTime", "soon", "?"},
       {"HP", "lots", "?"},
