@@ -191,10 +191,21 @@ void LocalDataSaveManager::GetProducedItemInfo() {
   PlayerDataManager& player = *Player();
   player.SetProducedItemIdList({});
   player.SetClickedItemIdList({});
+  // Items the tables no longer know have no recipe to mark.
+  auto items = [](const std::string& key, const std::string& text) {
+    std::vector<int> ids;
+    for (int id : R::Ids(key, text)) {
+      if (DataManager::GetItemDataById(id))
+        ids.push_back(id);
+      else
+        R::LogBad(key, std::to_string(id));
+    }
+    return ids;
+  };
   std::string produced = R::GetString("ProducedItem");
-  if (!produced.empty()) player.SetProducedItemIdList(R::Ids("ProducedItem", produced));
+  if (!produced.empty()) player.SetProducedItemIdList(items("ProducedItem", produced));
   std::string clicked = R::GetString("ClickedItem");
-  if (!clicked.empty()) player.SetClickedItemIdList(R::Ids("ClickedItem", clicked));
+  if (!clicked.empty()) player.SetClickedItemIdList(items("ClickedItem", clicked));
 }
 
 void LocalDataSaveManager::GetMailData() {

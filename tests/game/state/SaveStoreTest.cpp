@@ -351,7 +351,7 @@ TEST_F(SaveStoreTest, ADamagedKeyLosesAtMostItsOwnRecord) {
       {"HP", "lots", "?"},
       {"Level", "top", "?"},
       {"SettingData", "1_x", "?"},
-      {"ProducedItem", "5001;;x", "5001"},
+      {"ProducedItem", "5001;;x;424242", "5001"},
       {"GameDayTime", "noon", "?"},
   };
   SaveRichPlayer();
