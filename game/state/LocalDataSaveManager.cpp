@@ -155,7 +155,8 @@ void LocalDataSaveManager::LoadProduceData(BUILDING_TYPE type) {
 void LocalDataSaveManager::GetPlayerStateData() {
   if (!Player()) return;
   PlayerDataManager& player = *Player();
-  player.SetLevel(std::max(1, R::GetInt("Level", 1)));
+  // Money and counters never go below 0 and the level stays within the cap, whatever a damaged key says.
+  player.SetLevel(std::clamp(R::GetInt("Level", 1), 1, GameDefine::MaxLevel));
   player.SetExp(std::max(0, R::GetInt("Exp", 0)));
   AttributeGameData& attr = *player.GetAttributeGameData();
   attr.SetMaxHp(PlayerDataManager::kLargestValue);
@@ -165,16 +166,16 @@ void LocalDataSaveManager::GetPlayerStateData() {
   player.SetThirsty(R::GetInt("Thirsty", kDefaultVital));
   player.SetHungry(R::GetInt("Hungry", kDefaultVital));
   player.SetEnergy(std::clamp(R::GetInt("Energy", PlayerDataManager::kMaxEnergy), 0, PlayerDataManager::kMaxEnergy));
-  player.SetRelifeTimes(R::GetInt("RelifeTimes", kDefaultRelifeTimes));
+  player.SetRelifeTimes(std::max(0, R::GetInt("RelifeTimes", kDefaultRelifeTimes)));
   player.SetLastAddEnergyTimeTick(R::Stamp("LastEnergyTime", R::GetString("LastEnergyTime", "0"), 0));
   player.SetPoisonVal(R::GetInt("Poison", 0));
   player.SetSickVal(R::GetInt("Sick", 0));
   player.SetCurTaskId(R::GetInt("Task", GameDefine::TaskStartId));
   player.SetCurTaskVal(std::max(0, R::GetInt("TaskVal", 0)));
-  player.KillZombieNum = R::GetInt("KillZombie", 0);
-  player.ActiveEventNum = R::GetInt("ActiveEvent", 0);
-  player.SetGold(R::GetInt("Gold", GameDefine::BeginGameCoin));
-  player.SetDiamond(R::GetInt("Diamond", GameDefine::BeginGameGold));
+  player.KillZombieNum = std::max(0, R::GetInt("KillZombie", 0));
+  player.ActiveEventNum = std::max(0, R::GetInt("ActiveEvent", 0));
+  player.SetGold(std::max(0, R::GetInt("Gold", GameDefine::BeginGameCoin)));
+  player.SetDiamond(std::max(0, R::GetInt("Diamond", GameDefine::BeginGameGold)));
   player.SetColdVal(R::GetInt("Cold", 0));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/time/Time.h"
 #include "game/characters/npc/NPCCtl.h"
+#include "game/core/GameDefine.h"
 #include "game/core/GameSettingData.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/util/TimeTools.h"
@@ -481,12 +482,20 @@ TEST_F(SaveStoreTest, TheSettingsRecordKeepsTheSensitivityInRangeAndStopsAtABadF
   }
 }
 
-TEST_F(SaveStoreTest, ANegativeDayCounterReadsAsTheFirstDay) {
-  mPrefs->SetInt("GameProcessID", -4);
-  mPrefs->SetInt("GameDayTime", -3);
-  LocalDataSaveManager::GetGameProcessData();
+TEST_F(SaveStoreTest, StoredCountsOutOfRangeAreHeldWithinIt) {
+  for (const char* key :
+       {"GameProcessID", "GameDayTime", "Gold", "Diamond", "RelifeTimes", "KillZombie", "ActiveEvent"})
+    mPrefs->SetInt(key, -4);
+  mPrefs->SetInt("Level", 9999);
+  LocalDataSaveManager::LoadPlayerData();
   EXPECT_EQ(mGame->CurGameProcess, 0);
   EXPECT_EQ(mGame->CurDayTime, 0);
+  EXPECT_EQ(Player().Gold(), 0);
+  EXPECT_EQ(Player().Diamond(), 0);
+  EXPECT_EQ(Player().RelifeTimes(), 0);
+  EXPECT_EQ(Player().KillZombieNum, 0);
+  EXPECT_EQ(Player().ActiveEventNum, 0);
+  EXPECT_EQ(Player().Level(), GameDefine::MaxLevel);
 }
 
 }  // namespace
