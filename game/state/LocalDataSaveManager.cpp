@@ -94,7 +94,9 @@ void LocalDataSaveManager::GetContainerData() {
   pack.AddContainerSize(size);
   SetContainerData(R::GetString("BackPack"), pack);
 
-  int pages = std::clamp(R::GetInt("StoreHouseNum", kDefaultStoreHouseNum), 0, ItemContainer::STOREHOUSE_MAX_NUM);
+  // The first page comes with every player; it can never have been sold back.
+  int pages = std::clamp(R::GetInt("StoreHouseNum", kDefaultStoreHouseNum), kDefaultStoreHouseNum,
+                         ItemContainer::STOREHOUSE_MAX_NUM);
   for (int i = 0; i < pages; ++i) {
     ItemContainer& page = *player.StoreHouseContainer()[i];
     page.ClearContainer();
@@ -377,7 +379,7 @@ void LocalDataSaveManager::SetMailData() {
     if (!text.empty()) text += ';';
     text += std::to_string(mail->MailTextID) + "_" + std::to_string(mail->ReceiveTime) + "_" +
             std::to_string(Flag(mail->IsNew)) + "_" + std::to_string(Flag(mail->IsCanDelete)) + "_";
-    if (!mail->HasItems()) {
+    if (!mail->HasItems() || !mail->ItemNumList) {
       text += "0";
       continue;
     }

@@ -211,7 +211,7 @@ void LocalDataSaveManager::GetPlayerLocationData() {
   location.MovingStartTime = f[2];
   location.IsRun = f[3] == 1;
   location.LastEnterChooseMapId = R::Int(f[4]);
-  location.SetEventIndex(static_cast<int>(std::max<int64_t>(0, f[5])));
+  location.SetEventIndex(R::Int(std::max<int64_t>(0, f[5])));
   location.SetEventProgressIndex(R::Int(f[6]));
   location.LastBonusMapShowTime = R::Int(f[7]);
   // The time the game was closed counts toward the trip.

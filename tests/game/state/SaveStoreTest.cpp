@@ -487,7 +487,9 @@ TEST_F(SaveStoreTest, StoredCountsOutOfRangeAreHeldWithinIt) {
        {"GameProcessID", "GameDayTime", "Gold", "Diamond", "RelifeTimes", "KillZombie", "ActiveEvent"})
     mPrefs->SetInt(key, -4);
   mPrefs->SetInt("Level", 9999);
+  mPrefs->SetInt("StoreHouseNum", -4);
   LocalDataSaveManager::LoadPlayerData();
+  EXPECT_EQ(Player().StoreHouseContainerNum(), 1) << "the first page is always there";
   EXPECT_EQ(mGame->CurGameProcess, 0);
   EXPECT_EQ(mGame->CurDayTime, 0);
   EXPECT_EQ(Player().Gold(), 0);
@@ -496,6 +498,14 @@ TEST_F(SaveStoreTest, StoredCountsOutOfRangeAreHeldWithinIt) {
   EXPECT_EQ(Player().KillZombieNum, 0);
   EXPECT_EQ(Player().ActiveEventNum, 0);
   EXPECT_EQ(Player().Level(), GameDefine::MaxLevel);
+}
+
+TEST_F(SaveStoreTest, AMailWithItemsButNoCountsIsWrittenAsAMailWithoutItems) {
+  Player().MailBoxDataList.clear();
+  Player().MailBoxDataList.push_back(
+      std::make_shared<MailGameData>(1, std::vector<int>{kWood}, std::nullopt, true, 5, true));
+  LocalDataSaveManager::SetMailData();
+  EXPECT_EQ(mPrefs->GetString("MailData"), "1_5_1_1_0");
 }
 
 }  // namespace
