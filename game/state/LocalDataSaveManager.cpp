@@ -117,7 +117,7 @@ void LocalDataSaveManager::SetContainerData(const std::string& str, ItemContaine
     auto item = DataManager::GetItemDataById(R::Int(field[1]));
     int index = static_cast<int>(std::clamp<int64_t>(field[0], -1, curContainer.ContainerSize()));
     if (!item || index < 0 || index >= curContainer.ContainerSize() || field[2] <= 0) {
-      R::LogBad(key, str);
+      R::LogBad(key, std::to_string(field[0]) + "_" + std::to_string(field[1]) + "_" + std::to_string(field[2]));
       continue;
     }
     ItemDataGameData stack(ITEM_CONTAINER_TYPE::INVALID);
