@@ -8,8 +8,13 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kEquipModelParts = 4;  // head, body, legs, bag carry a model
+
+// A row whose stack limit was read as 0 (a bad cell) still holds one unit a slot, so no fill can spin for ever.
+int StackLimit(const ItemData& item) { return std::max(1, item.Stack); }
 
 bool IsMoneyOrFire(int itemId) {
   return itemId == GameDefine::DiamondItemId || itemId == GameDefine::GoldItemId || itemId == GameDefine::FireItemId;
@@ -47,7 +52,7 @@ bool ItemContainer::AddItem(ItemDataGameData& itemGameData) {
 }
 
 bool ItemContainer::TopUp(ItemDataGameData& item, int passOver) {
-  int stack = item.GetItemData()->Stack;
+  int stack = StackLimit(*item.GetItemData());
   for (int i = 0; i < static_cast<int>(mItemList.size()); ++i) {
     ItemDataGameData& slot = *mItemList[i];
     if (i == passOver || slot.ItemId() != item.ItemId() || slot.StackNum() >= stack) continue;
@@ -63,7 +68,7 @@ bool ItemContainer::TopUp(ItemDataGameData& item, int passOver) {
 }
 
 bool ItemContainer::Fill(ItemDataGameData& item) {
-  int stack = item.GetItemData()->Stack;
+  int stack = StackLimit(*item.GetItemData());
   while (item.StackNum() > 0) {
     int index = GetFirstEmptyItemIndex();
     if (index < 0) {
@@ -94,7 +99,7 @@ bool ItemContainer::ForceAddItem(ItemDataGameData& itemGameData, int targetIndex
   int passOver = -1;
   if (targetIndex >= 0 && targetIndex < static_cast<int>(mItemList.size())) {
     ItemDataGameData& target = *mItemList[targetIndex];
-    int stack = itemGameData.GetItemData()->Stack;
+    int stack = StackLimit(*itemGameData.GetItemData());
     if (target.IsEmpty() && itemGameData.StackNum() <= stack) {
       target.UpdateItem(itemGameData);
       itemGameData.Reset();
@@ -117,7 +122,7 @@ bool ItemContainer::ForceAddItem(ItemDataGameData& itemGameData, int targetIndex
       }
       if (room > 0) {
         itemGameData.SetStackNum(itemGameData.StackNum() - room);
-        target.SetStackNum(target.GetItemData()->Stack);
+        target.SetStackNum(stack);
       }
       passOver = targetIndex;
     }

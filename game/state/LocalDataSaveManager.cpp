@@ -94,7 +94,9 @@ void LocalDataSaveManager::GetContainerData() {
   pack.AddContainerSize(size);
   SetContainerData(R::GetString("BackPack"), pack);
 
-  int pages = std::clamp(R::GetInt("StoreHouseNum", kDefaultStoreHouseNum), 0, ItemContainer::STOREHOUSE_MAX_NUM);
+  // The first page comes with every player; it can never have been sold back.
+  int pages = std::clamp(R::GetInt("StoreHouseNum", kDefaultStoreHouseNum), kDefaultStoreHouseNum,
+                         ItemContainer::STOREHOUSE_MAX_NUM);
   for (int i = 0; i < pages; ++i) {
     ItemContainer& page = *player.StoreHouseContainer()[i];
     page.ClearContainer();
@@ -112,10 +114,10 @@ void LocalDataSaveManager::SetContainerData(const std::string& str, ItemContaine
   }
   const std::string key = "container";
   for (auto& field : R::Records(key, str, 4)) {
-    auto item = DataManager::GetItemDataById(static_cast<int>(field[1]));
+    auto item = DataManager::GetItemDataById(R::Int(field[1]));
     int index = static_cast<int>(std::clamp<int64_t>(field[0], -1, curContainer.ContainerSize()));
     if (!item || index < 0 || index >= curContainer.ContainerSize() || field[2] <= 0) {
-      R::LogBad(key, str);
+      R::LogBad(key, std::to_string(field[0]) + "_" + std::to_string(field[1]) + "_" + std::to_string(field[2]));
       continue;
     }
     ItemDataGameData stack(ITEM_CONTAINER_TYPE::INVALID);
@@ -141,21 +143,22 @@ void LocalDataSaveManager::LoadProduceData(BUILDING_TYPE type) {
   auto& orders = player.GetProduceDataGameDataList(type);
   orders.clear();
   for (auto& field : R::Records(key, R::GetString(key), 3)) {
-    auto item = DataManager::GetItemDataById(static_cast<int>(field[0]));
+    auto item = DataManager::GetItemDataById(R::Int(field[0]));
     bool duplicate = std::any_of(orders.begin(), orders.end(), [&](auto& o) { return o->ItemId() == field[0]; });
     if (!item || field[1] <= 0 || field[1] > INT32_MAX || duplicate ||
         static_cast<int>(orders.size()) >= player.ProduceListNum) {
       R::LogBad(key, std::to_string(field[0]));
       continue;
     }
-    orders.push_back(std::make_shared<ProduceDataGameData>(item->ID, static_cast<int>(field[1]), field[2]));
+    orders.push_back(std::make_shared<ProduceDataGameData>(item->ID, R::Int(field[1]), field[2]));
   }
 }
 
 void LocalDataSaveManager::GetPlayerStateData() {
   if (!Player()) return;
   PlayerDataManager& player = *Player();
-  player.SetLevel(std::max(1, R::GetInt("Level", 1)));
+  // Money and counters never go below 0 and the level stays within the cap, whatever a damaged key says.
+  player.SetLevel(std::clamp(R::GetInt("Level", 1), 1, GameDefine::MaxLevel));
   player.SetExp(std::max(0, R::GetInt("Exp", 0)));
   AttributeGameData& attr = *player.GetAttributeGameData();
   attr.SetMaxHp(PlayerDataManager::kLargestValue);
@@ -165,24 +168,25 @@ void LocalDataSaveManager::GetPlayerStateData() {
   player.SetThirsty(R::GetInt("Thirsty", kDefaultVital));
   player.SetHungry(R::GetInt("Hungry", kDefaultVital));
   player.SetEnergy(std::clamp(R::GetInt("Energy", PlayerDataManager::kMaxEnergy), 0, PlayerDataManager::kMaxEnergy));
-  player.SetRelifeTimes(R::GetInt("RelifeTimes", kDefaultRelifeTimes));
+  player.SetRelifeTimes(std::max(0, R::GetInt("RelifeTimes", kDefaultRelifeTimes)));
   player.SetLastAddEnergyTimeTick(R::Stamp("LastEnergyTime", R::GetString("LastEnergyTime", "0"), 0));
   player.SetPoisonVal(R::GetInt("Poison", 0));
   player.SetSickVal(R::GetInt("Sick", 0));
   player.SetCurTaskId(R::GetInt("Task", GameDefine::TaskStartId));
   player.SetCurTaskVal(std::max(0, R::GetInt("TaskVal", 0)));
-  player.KillZombieNum = R::GetInt("KillZombie", 0);
-  player.ActiveEventNum = R::GetInt("ActiveEvent", 0);
-  player.SetGold(R::GetInt("Gold", GameDefine::BeginGameCoin));
-  player.SetDiamond(R::GetInt("Diamond", GameDefine::BeginGameGold));
+  player.KillZombieNum = std::max(0, R::GetInt("KillZombie", 0));
+  player.ActiveEventNum = std::max(0, R::GetInt("ActiveEvent", 0));
+  player.SetGold(std::max(0, R::GetInt("Gold", GameDefine::BeginGameCoin)));
+  player.SetDiamond(std::max(0, R::GetInt("Diamond", GameDefine::BeginGameGold)));
   player.SetColdVal(R::GetInt("Cold", 0));
 }
 
 void LocalDataSaveManager::GetGameProcessData() {
   if (!Player()) return;
   GameManager* game = GameManager::Instance();
-  game->CurGameProcess = R::GetInt("GameProcessID", 0);
-  game->CurDayTime = R::GetInt("GameDayTime", 0);
+  // Both count up from 0; a negative day would never be night.
+  game->CurGameProcess = std::max(0, R::GetInt("GameProcessID", 0));
+  game->CurDayTime = std::max(0, R::GetInt("GameDayTime", 0));
 }
 
 void LocalDataSaveManager::GetProducedItemInfo() {
@@ -190,10 +194,21 @@ void LocalDataSaveManager::GetProducedItemInfo() {
   PlayerDataManager& player = *Player();
   player.SetProducedItemIdList({});
   player.SetClickedItemIdList({});
+  // Items the tables no longer know have no recipe to mark.
+  auto items = [](const std::string& key, const std::string& text) {
+    std::vector<int> ids;
+    for (int id : R::Ids(key, text)) {
+      if (DataManager::GetItemDataById(id))
+        ids.push_back(id);
+      else
+        R::LogBad(key, std::to_string(id));
+    }
+    return ids;
+  };
   std::string produced = R::GetString("ProducedItem");
-  if (!produced.empty()) player.SetProducedItemIdList(R::Ids("ProducedItem", produced));
+  if (!produced.empty()) player.SetProducedItemIdList(items("ProducedItem", produced));
   std::string clicked = R::GetString("ClickedItem");
-  if (!clicked.empty()) player.SetClickedItemIdList(R::Ids("ClickedItem", clicked));
+  if (!clicked.empty()) player.SetClickedItemIdList(items("ClickedItem", clicked));
 }
 
 void LocalDataSaveManager::GetMailData() {
@@ -219,16 +234,16 @@ void LocalDataSaveManager::GetMailData() {
       ids.emplace();
       nums.emplace();
       for (auto& pair : R::Records(key, parts[5], 2, ',', ':')) {
-        if (!DataManager::GetItemDataById(static_cast<int>(pair[0])) || pair[1] <= 0 || pair[1] > INT32_MAX) {
+        if (!DataManager::GetItemDataById(R::Int(pair[0])) || pair[1] <= 0 || pair[1] > INT32_MAX) {
           R::LogBad(key, std::to_string(pair[0]));
           continue;
         }
-        ids->push_back(static_cast<int>(pair[0]));
-        nums->push_back(static_cast<int>(pair[1]));
+        ids->push_back(R::Int(pair[0]));
+        nums->push_back(R::Int(pair[1]));
       }
     }
     player.MailBoxDataList.push_back(
-        std::make_shared<MailGameData>(static_cast<int>(f[0]), ids, nums, f[2] == 1, f[1], f[3] == 1));
+        std::make_shared<MailGameData>(R::Int(f[0]), ids, nums, f[2] == 1, f[1], f[3] == 1));
   }
 }
 
@@ -364,7 +379,7 @@ void LocalDataSaveManager::SetMailData() {
     if (!text.empty()) text += ';';
     text += std::to_string(mail->MailTextID) + "_" + std::to_string(mail->ReceiveTime) + "_" +
             std::to_string(Flag(mail->IsNew)) + "_" + std::to_string(Flag(mail->IsCanDelete)) + "_";
-    if (!mail->HasItems()) {
+    if (!mail->HasItems() || !mail->ItemNumList) {
       text += "0";
       continue;
     }
@@ -475,7 +490,8 @@ void LocalDataSaveManager::GetSettingData() {
     if (i < 3)
       *switches[i] = value == 1;
     else if (i == 3)
-      GameSettingData::SensitiveVal = std::clamp(value, 0, kMaxSensitivity);
+      // Only slow, normal and fast exist; anything else stored there means the record was damaged.
+      GameSettingData::SensitiveVal = value >= 0 && value <= kMaxSensitivity ? value : kDefaultSensitivity;
     else
       GameSettingData::IsEffectOn = value == 1;
   }

@@ -130,14 +130,14 @@ std::optional<std::vector<std::shared_ptr<SceneItemGameData>>> LocalDataSaveMana
   if (text.empty()) return std::nullopt;
   std::vector<std::shared_ptr<SceneItemGameData>> list;
   for (auto& f : R::Records(key, text, 6)) {
-    auto row = DataManager::GetSceneItemDataById(static_cast<int>(f[0]));
+    auto row = DataManager::GetSceneItemDataById(R::Int(f[0]));
     if (!row) {
       R::LogBad(key, std::to_string(f[0]));
       continue;
     }
     auto data = std::make_shared<SceneItemGameData>();
     data->SetItemData(row);
-    data->SetHP(static_cast<int>(f[1]));
+    data->SetHP(R::Int(f[1]));
     data->Pos = {f[2] / kTenths, f[3] / kTenths, f[4] / kTenths};
     data->AnglesY = static_cast<float>(f[5]);
     data->IsNeedSave = true;
@@ -152,13 +152,13 @@ std::optional<std::vector<NPCInitData>> LocalDataSaveManager::GetSceneNpcData(in
   if (text.empty()) return std::nullopt;
   std::vector<NPCInitData> list;
   for (auto& f : R::Records(key, text, 4)) {
-    if (!DataManager::GetNpcDataById(static_cast<int>(f[0]))) {
+    if (!DataManager::GetNpcDataById(R::Int(f[0]))) {
       R::LogBad(key, std::to_string(f[0]));
       continue;
     }
     NPCInitData npc;
-    npc.NpcDataId = static_cast<int>(f[0]);
-    npc.Hp = static_cast<int>(f[1]);
+    npc.NpcDataId = R::Int(f[0]);
+    npc.Hp = R::Int(f[1]);
     npc.Pos = {f[2] / kTenths, 0.0f, f[3] / kTenths};
     npc.Angle = {0.0f, static_cast<float>(engine::Random::Range(0, kFullTurn)), 0.0f};
     npc.IsNeedSave = true;
@@ -199,21 +199,21 @@ void LocalDataSaveManager::GetPlayerLocationData() {
     return;
   }
   auto records = R::Records("Location", text, kLocationFields);
-  auto known = [](int64_t id) { return DataManager::GetChooseMapDataById(static_cast<int>(id)) != nullptr; };
+  auto known = [](int64_t id) { return DataManager::GetChooseMapDataById(R::Int(id)) != nullptr; };
   if (records.size() != 1 || !known(records[0][0]) || !known(records[0][1])) {
     R::LogBad("Location", text);
     DefaultLocation(location);
     return;
   }
   auto& f = records[0];
-  location.SetCurChooseMapId(static_cast<int>(f[0]));
-  location.SetTargetChooseMapId(static_cast<int>(f[1]));
+  location.SetCurChooseMapId(R::Int(f[0]));
+  location.SetTargetChooseMapId(R::Int(f[1]));
   location.MovingStartTime = f[2];
   location.IsRun = f[3] == 1;
-  location.LastEnterChooseMapId = static_cast<int>(f[4]);
-  location.SetEventIndex(static_cast<int>(std::max<int64_t>(0, f[5])));
-  location.SetEventProgressIndex(static_cast<int>(f[6]));
-  location.LastBonusMapShowTime = static_cast<int>(f[7]);
+  location.LastEnterChooseMapId = R::Int(f[4]);
+  location.SetEventIndex(R::Int(std::max<int64_t>(0, f[5])));
+  location.SetEventProgressIndex(R::Int(f[6]));
+  location.LastBonusMapShowTime = R::Int(f[7]);
   // The time the game was closed counts toward the trip.
   location.MovingStartVireoTimeTick = TimeTools::GetCurSystemTimeTicks();
   location.MovingStartVireoTime = static_cast<float>(engine::Time::RealTimeSinceStartup());
@@ -301,7 +301,7 @@ void LocalDataSaveManager::GetShowMapGameDataList(std::vector<int>& idList) {
         nodes.push_back(makeNew(row, isLockKind(*row) && !game->IsDebugBuild()));
   } else {
     for (auto& f : R::Records("ChooseMapGameData", text, kNodeFields)) {
-      int id = static_cast<int>(f[0]);
+      int id = R::Int(f[0]);
       auto row = DataManager::GetChooseMapDataById(id);
       bool duplicate = std::any_of(nodes.begin(), nodes.end(), [&](auto& n) { return n->ChooseMapData->ID == id; });
       if (!row || duplicate) {
@@ -312,7 +312,7 @@ void LocalDataSaveManager::GetShowMapGameDataList(std::vector<int>& idList) {
       if (row->MapTypeE() == CHOOSE_MAP_TYPE::BONUS && !onTrip && (now - f[1] >= f[2] || Contains(visited, id)))
         continue;
       if (row->MapTypeE() == CHOOSE_MAP_TYPE::ONCE && !Contains(idList, id)) continue;
-      int weather = static_cast<int>(f[3]);
+      int weather = R::Int(f[3]);
       auto node = std::make_shared<ChooseMapGameData>(
           row, f[1], static_cast<int>(std::clamp<int64_t>(f[2], 0, INT32_MAX)),
           weather >= 0 && weather < kWeatherKinds ? static_cast<WEATHER_TYPE>(weather) : WEATHER_TYPE::SUN, f[4] == 1);

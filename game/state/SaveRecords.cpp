@@ -5,6 +5,9 @@
 #include "game/core/tables/ListParse.h"
 #include "game/core/util/NumberText.h"
 
+#include <algorithm>
+#include <limits>
+
 std::vector<std::vector<int64_t>> SaveRecords::Records(const std::string& key, std::string_view text, size_t minFields,
                                                        char recordSeparator, char fieldSeparator) {
   std::vector<std::vector<int64_t>> records;
@@ -26,6 +29,10 @@ std::vector<std::vector<int64_t>> SaveRecords::Records(const std::string& key, s
     records.push_back(std::move(fields));
   }
   return records;
+}
+
+int SaveRecords::Int(int64_t field) {
+  return static_cast<int>(std::clamp<int64_t>(field, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::vector<int> SaveRecords::Ids(const std::string& key, std::string_view text, char separator) {

@@ -18,6 +18,9 @@ class SaveRecords {
   static std::vector<std::vector<int64_t>> Records(const std::string& key, std::string_view text, size_t minFields,
                                                    char recordSeparator = kRecordSeparator,
                                                    char fieldSeparator = kFieldSeparator);
+  /// A field read as a 32-bit value, held at the nearest end when it lies beyond: an overlong id then matches no
+  /// row instead of wrapping round onto one.
+  static int Int(int64_t field);
   /// Ids joined by one separator; a piece that is no number is logged and skipped.
   static std::vector<int> Ids(const std::string& key, std::string_view text, char separator = kRecordSeparator);
   /// A 64-bit stamp kept as text; the fallback (logged) when it is no number.

@@ -1,4 +1,5 @@
 #include "engine/time/Random.h"
+#include "game/core/tables/DataManager.h"
 #include "game/core/tables/ItemData.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemContainerTools.h"
@@ -78,6 +79,22 @@ TEST_F(ItemContainerTest, UnstackableItemsNeedASlotEachAndEverySlotGetsTheirWear
   ASSERT_TRUE(box.ForceAddItem(forced, 1));
   EXPECT_TRUE(forced.IsEmpty());
   for (auto& slot : box.ItemList()) EXPECT_EQ(slot->Endurance(), 17);
+}
+
+TEST_F(ItemContainerTest, ARowWithNoStackLimitStillTakesOneUnitASlot) {
+  auto row = DataManager::GetItemDataById(kWood);
+  ASSERT_TRUE(row);
+  int limit = row->Stack;
+  row->Stack = 0;  // what a bad cell reads as
+  ItemContainer box(4, ITEM_CONTAINER_TYPE::BOX);
+  ItemDataGameData three = Stack(kWood, 3);
+  EXPECT_TRUE(box.AddItem(three));
+  EXPECT_EQ(Counts(box), (std::vector<int>{1, 1, 1, 0}));
+  ItemDataGameData two = Stack(kWood, 2);
+  EXPECT_FALSE(box.ForceAddItem(two, 3)) << "one slot left for two units";
+  EXPECT_EQ(Counts(box), (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(two.StackNum(), 1);
+  row->Stack = limit;
 }
 
 TEST_F(ItemContainerTest, MoneyIsPaidOutAndTakingWalksTheSlots) {

@@ -1,5 +1,6 @@
 #include "engine/time/Time.h"
 #include "game/characters/npc/NPCCtl.h"
+#include "game/core/GameDefine.h"
 #include "game/core/GameSettingData.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/util/TimeTools.h"
@@ -333,7 +334,7 @@ TEST_F(SaveStoreTest, ADamagedKeyLosesAtMostItsOwnRecord) {
     std::string expected;  // what the next save writes there; "?" when anything goes
   };
   const std::vector<Damage> cases = {
-      {"BackPack", "0_100012_1_20;x_y;3_1001_5_0;99_1001_1_0;4_424242_1_0;5_1001_999_0",
+      {"BackPack", "0_100012_1_20;x_y;3_1001_5_0;99_1001_1_0;4_424242_1_0;5_1001_999_0;6_4294968297_2_0",
        "0_100012_1_20;3_1001_5_0;5_1001_10_0"},
       {"EquipPack", "3_3001_1_0;garbage", "3_3001_1_0"},
       {"StoreHouse1", "4_1001_9_0;4_", "4_1001_9_0"},
@@ -345,12 +346,13 @@ TEST_F(SaveStoreTest, ADamagedKeyLosesAtMostItsOwnRecord) {
       {"Location", "55_56_0_0_1_0_0_0", "?"},
       {"EventList", "a;b", "?"},
       {"ArrivedMapId", "1;x;2;31337", "1;2"},
+      {"ProduceData2004", "5001_4_123;4294972297_1_1", "5001_4_123"},  // 2^32 above a real id
       {"PlayerUpgradeData", "50001;q;99999", "50001"},
       {"LastEnergyTime", "soon", "?"},
       {"HP", "lots", "?"},
       {"Level", "top", "?"},
       {"SettingData", "1_x", "?"},
-      {"ProducedItem", "5001;;x", "5001"},
+      {"ProducedItem", "5001;;x;424242", "5001"},
       {"GameDayTime", "noon", "?"},
   };
   SaveRichPlayer();
@@ -443,6 +445,67 @@ TEST_F(SaveStoreTest, MapObjectsAndNpcsAreSavedInTenthsAndNpcsWhereTheyWereBorn)
   LocalDataSaveManager::SetSceneNpcData();
   EXPECT_EQ(mPrefs->GetString("SceneNpcData_1000"), "1_30_55_-11");
   EXPECT_FALSE(LocalDataSaveManager::GetSceneItemData(600001));
+}
+
+}  // namespace
+
+namespace {
+
+// The settings record read field by field: a damaged sensitivity falls back to normal, a short record keeps the
+// effects switch, and a bad field stops the read where it stands.
+TEST_F(SaveStoreTest, TheSettingsRecordKeepsTheSensitivityInRangeAndStopsAtABadField) {
+  struct Case {
+    std::string record;
+    bool music, sfx, notification;
+    int sensitivity;
+    bool effects;
+  };
+  const std::vector<Case> cases = {
+      {"1_0_1_2", true, false, true, 2, true},  // four fields: effects left as they were (on)
+      {"0_1_0_0_0", false, true, false, 0, false},
+      {"1_1_1_5_1", true, true, true, 1, true},  // no such sensitivity
+      {"1_1_1_-1_1", true, true, true, 1, true},
+      {"0_0_x_2_0", false, false, true, 1, true},  // stops at the third field
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    GameSettingData::IsBGMEnable = GameSettingData::IsSFXEnable = true;
+    GameSettingData::IsNotificationEnable = GameSettingData::IsEffectOn = true;
+    GameSettingData::SensitiveVal = 1;
+    mPrefs->SetString("SettingData", c.record);
+    LocalDataSaveManager::GetSettingData();
+    EXPECT_EQ(GameSettingData::IsBGMEnable, c.music);
+    EXPECT_EQ(GameSettingData::IsSFXEnable, c.sfx);
+    EXPECT_EQ(GameSettingData::IsNotificationEnable, c.notification);
+    EXPECT_EQ(GameSettingData::SensitiveVal, c.sensitivity);
+    EXPECT_EQ(GameSettingData::IsEffectOn, c.effects);
+  }
+}
+
+TEST_F(SaveStoreTest, StoredCountsOutOfRangeAreHeldWithinIt) {
+  for (const char* key :
+       {"GameProcessID", "GameDayTime", "Gold", "Diamond", "RelifeTimes", "KillZombie", "ActiveEvent"})
+    mPrefs->SetInt(key, -4);
+  mPrefs->SetInt("Level", 9999);
+  mPrefs->SetInt("StoreHouseNum", -4);
+  LocalDataSaveManager::LoadPlayerData();
+  EXPECT_EQ(Player().StoreHouseContainerNum(), 1) << "the first page is always there";
+  EXPECT_EQ(mGame->CurGameProcess, 0);
+  EXPECT_EQ(mGame->CurDayTime, 0);
+  EXPECT_EQ(Player().Gold(), 0);
+  EXPECT_EQ(Player().Diamond(), 0);
+  EXPECT_EQ(Player().RelifeTimes(), 0);
+  EXPECT_EQ(Player().KillZombieNum, 0);
+  EXPECT_EQ(Player().ActiveEventNum, 0);
+  EXPECT_EQ(Player().Level(), GameDefine::MaxLevel);
+}
+
+TEST_F(SaveStoreTest, AMailWithItemsButNoCountsIsWrittenAsAMailWithoutItems) {
+  Player().MailBoxDataList.clear();
+  Player().MailBoxDataList.push_back(
+      std::make_shared<MailGameData>(1, std::vector<int>{kWood}, std::nullopt, true, 5, true));
+  LocalDataSaveManager::SetMailData();
+  EXPECT_EQ(mPrefs->GetString("MailData"), "1_5_1_1_0");
 }
 
 }  // namespace
