@@ -5,6 +5,7 @@
 #include "engine/resource/Resources.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
+#include "game/core/CoreComponents.h"
 #include "game/core/GameDefine.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/MapData.h"
@@ -294,8 +295,11 @@ TEST_F(ShippedStartTest, StartUpLoadsEveryShippedTableAndTheTextWithoutAnError) 
   Steps(1);
   engine::Prefs prefs((mFolder / "user").string());
   LogCapture log;
-  World().CreateObject("GameManager")->AddComponent<GameManager>();
+  RegisterCoreComponents();
+  // Made by name, as the loading scene's file carries it.
+  ASSERT_TRUE(World().CreateObject("GameManager")->AddComponent("GameManager"));
   Steps(1);
+  ASSERT_TRUE(GameManager::Exists());
   for (auto& [level, text] : LogCapture::Lines()) EXPECT_NE(level, engine::LogLevel::Error) << text;
   EXPECT_TRUE(DataManager::DataInitFinishFlag());
   EXPECT_TRUE(DataManager::GetMapDataById(GameDefine::NewUserFirstScene));
