@@ -62,6 +62,10 @@ bool GameApp::Start(std::string& message, const std::string& contentFolder) {
   RegisterShowcaseComponents();
 
   mPrefs = std::make_unique<engine::Prefs>(mHost.UserFolder());
+  if (!mPrefs->StartError().empty()) {
+    message = mPrefs->StartError();
+    return false;
+  }
   mTweens = std::make_unique<engine::Tweens>();
   mEngine->AddSystem(engine::TouchSystem::Instance());  // first: touches belong to step 1
   mEngine->AddSystem(*mTweens);

@@ -20,6 +20,7 @@ int main() {
     host->ShowMessage("Fogbound", message);
     return 1;
   }
+  if (std::string notice = game.SaveNotice(); !notice.empty()) host->ShowMessage("Fogbound", notice);
   while (game.GetEngine().RunFrame()) {
   }
   return 0;

@@ -40,7 +40,6 @@ void Engine::AddSystem(System& system) {
 void Engine::RemoveSystem(System& system) { std::erase(mSystems, &system); }
 
 void Engine::Step() {
-  auto started = std::chrono::steady_clock::now();
   World& world = *mWorld;
   Time::BeginStep(mHost.RealSeconds(), mHost.UnixMilliseconds(), mHost.ZoneOffsetSeconds());
   world.SetInStep(true);
@@ -68,7 +67,6 @@ void Engine::Step() {
   world.SetInStep(false);
   world.EndFrame();
   for (System* system : systems) system->OnEndStep();
-  mLastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Engine::Draw() {
@@ -80,11 +78,12 @@ bool Engine::RunFrame() {
   if (!mHost.PollEvents() || mHost.QuitRequested()) return false;
   double now = mHost.RealSeconds();
   if (mLastReal < 0) mLastReal = now - Time::kStep;
-  mAccumulator += now - mLastReal;
+  mAccumulator += std::max(0.0, now - mLastReal);
   mLastReal = now;
-  int steps = std::clamp(static_cast<int>(mAccumulator / Time::kStep), 1, kMaxStepsPerPicture);
-  // Time beyond five steps is dropped: a stall slows the game down instead of making it jump.
-  mAccumulator = std::max(0.0, std::min(mAccumulator - steps * Time::kStep, static_cast<double>(Time::kStep)));
+  // A fast screen gets pictures with no step between them; a slow one gets up to five steps a picture. Time beyond
+  // that is dropped: a stall slows the game down instead of making it jump.
+  int steps = std::min(static_cast<int>(mAccumulator / Time::kStep), kMaxStepsPerPicture);
+  mAccumulator = std::min(mAccumulator - steps * Time::kStep, static_cast<double>(Time::kStep));
   for (int i = 0; i < steps && !mHost.QuitRequested(); ++i) Step();
   Draw();
   return !mHost.QuitRequested();

@@ -48,11 +48,9 @@ class Engine {
   void Step();
   /// Draws one picture.
   void Draw();
-  /// One turn of the real-time loop: steps for the real time that has passed (at least one, at most five), then a
-  /// picture. Returns false once the host wants to quit.
+  /// One turn of the real-time loop: steps for the real time that has passed (none on a fast screen, at most five),
+  /// then a picture. Returns false once the host wants to quit.
   bool RunFrame();
-  /// Seconds the last step took, for the benchmark.
-  double LastStepSeconds() const { return mLastStepSeconds; }
 
  private:
   Host& mHost;
@@ -60,7 +58,6 @@ class Engine {
   std::vector<System*> mSystems;
   double mAccumulator = 0;
   double mLastReal = -1;
-  double mLastStepSeconds = 0;
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 #include "engine/input/Input.h"
 
 #include <SDL.h>
+
 #include <sys/stat.h>
+#include <cstdlib>
 
 #include <chrono>
 #include <ctime>
@@ -62,6 +64,15 @@ std::unique_ptr<SdlHost> SdlHost::Open(const Options& options, std::string& erro
     error = std::string("no video: ") + SDL_GetError();
     return nullptr;
   }
+  // With no display SDL falls back to drawing offscreen, and the game would run where nobody sees it. That is only
+  // wanted when asked for by name.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    SDL_Quit();
+    error = "no display was found";
+    return nullptr;
+  }
   // The mouse is finger 0 and touches are fingers: SDL must not make one from the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -98,18 +109,6 @@ SdlHost::~SdlHost() {
   mImpl.reset();
   SDL_Quit();
 }
-
-std::string SdlHost::ProgramFolder() {
-  std::string folder = ".";
-  if (char* path = SDL_GetBasePath()) {
-    folder = path;
-    SDL_free(path);
-  }
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}
-
-bool SdlHost::Multisampled() const { return mImpl->window->Samples() > 0; }
 
 double SdlHost::RealSeconds() {
   return static_cast<double>(SDL_GetPerformanceCounter() - mImpl->start) /

@@ -28,12 +28,8 @@ class SdlHost : public Host {
   static std::unique_ptr<SdlHost> Open(const Options& options, std::string& error);
   ~SdlHost() override;
 
-  /// The folder that holds the running program, ending without a slash ("." when it cannot be told).
-  static std::string ProgramFolder();
   /// Shows a message box over the window (a reason the game cannot go on); it waits for the player.
   void ShowMessage(const std::string& title, const std::string& text);
-  /// Whether the screen is multisampled, so that an edge-smoothing pass is not needed.
-  bool Multisampled() const;
 
   double RealSeconds() override;
   int64_t UnixMilliseconds() override;

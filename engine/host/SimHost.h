@@ -34,8 +34,6 @@ class SimHost : public Host {
   void SkipWallClock(double seconds) { mWallSkew += static_cast<int64_t>(seconds * 1000.0); }
   /// Changes the drawable size; an offscreen context is remade at the new size.
   void SetSize(IVec2 size);
-  void SetHasGraphics(bool has) { mHasGraphics = has; }
-  const std::vector<std::string>& OpenedLinks() const { return mLinks; }
 
   double RealSeconds() override { return mReal; }
   int64_t UnixMilliseconds() override;
@@ -46,7 +44,8 @@ class SimHost : public Host {
   void Present() override {}
   const std::string& UserFolder() override { return mOptions.userFolder; }
   const std::string& CacheFolder() override { return mOptions.cacheFolder; }
-  void OpenLink(const std::string& url) override { mLinks.push_back(url); }
+  /// A simulated machine opens nothing; the game's link handling is its own concern.
+  void OpenLink(const std::string&) override {}
   void RequestQuit() override { mQuit = true; }
   bool QuitRequested() override { return mQuit; }
   uint64_t Seed() override { return mOptions.seed; }
@@ -58,7 +57,6 @@ class SimHost : public Host {
   bool mHasGraphics = false;
   std::unique_ptr<GlWindow> mWindow;
   bool mQuit = false;
-  std::vector<std::string> mLinks;
 };
 
 }  // namespace engine

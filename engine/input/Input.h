@@ -41,7 +41,6 @@ class Input {
   void BeginStep();
   /// Forgets held fingers and keys (focus lost).
   void ReleaseAll();
-  bool HasQueued() const { return !mQueue.empty(); }
 
  private:
   struct Queued {

@@ -11,7 +11,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool enabled) {
   if (mEnabled == enabled) return;
   mEnabled = enabled;
-  if (!mObject || !mObject->ActiveInHierarchy() || mObject->mLoading || mDoomed) return;
+  if (!mObject || !mObject->ActiveInHierarchy() || mDoomed) return;
   if (enabled && !mEnabledCalled) {
     if (!mCreated) {
       mCreated = true;

@@ -43,7 +43,7 @@ void Object::UpdateActiveInHierarchy(bool parentActive) {
   }
   mActiveInHierarchy = now;
   Ref<Object> self(this);
-  if (!mLoading) {
+  {
     // Components may add or remove components and children from inside these calls: walk by index, re-checking.
     for (size_t i = 0; i < mComponents.size() && self; ++i) {
       Component* component = mComponents[i].get();
@@ -269,7 +269,7 @@ Component* Object::Attach(std::unique_ptr<Component> component, const ComponentT
   raw->mObject = this;
   raw->mType = &type;
   mComponents.push_back(std::move(component));
-  if (!runCreate || mLoading || !mActiveInHierarchy) return raw;
+  if (!runCreate || !mActiveInHierarchy) return raw;
   Ref<Component> alive(raw);
   raw->mCreated = true;
   raw->OnCreate();

@@ -129,7 +129,6 @@ class Object : public Tracked {
   bool mActiveSelf = true;
   bool mActiveInHierarchy = false;
   bool mDoomed = false;
-  bool mLoading = false;  // being built by the loader: moments wait until its fields are set
   Scene* mScene = nullptr;
   Object* mParent = nullptr;
   std::vector<std::unique_ptr<Object>> mChildren;

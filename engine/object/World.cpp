@@ -378,18 +378,27 @@ void World::OnSceneLoaded(std::function<void(const std::string&)> listener) {
 
 double World::TimeSinceSceneLoad() const { return Time::TimeSinceStart() - mSceneLoadedAt; }
 
-void World::SwapScene(std::unique_ptr<Scene> scene) {
-  // The old scene leaves first: its objects are disabled (OnDisable at unload) and destroyed.
-  std::unique_ptr<Scene> old = std::move(mActive);
-  mActive = std::make_unique<Scene>(scene->Name());
+void World::DestroyRoots(Scene& scene) {
   ++mDispatchDepth;
-  for (auto& root : old->mRoots) Destroy(root.get());
+  for (auto& root : scene.mRoots) Destroy(root.get());
   --mDispatchDepth;
   CarryOutDestruction();
-  while (!old->mRoots.empty()) {
-    std::unique_ptr<Object> leftover = std::move(old->mRoots.back());
-    old->mRoots.pop_back();
+  while (!scene.mRoots.empty()) {
+    std::unique_ptr<Object> leftover = std::move(scene.mRoots.back());
+    scene.mRoots.pop_back();
     DestroyNow(std::move(leftover));
+  }
+}
+
+void World::SwapScene(std::unique_ptr<Scene> scene) {
+  // The old scene leaves first: its objects are disabled (OnDisable at unload) and destroyed. Whatever they make on
+  // the way out lands in a stand-in scene and moves on into the new one.
+  std::unique_ptr<Scene> old = std::move(mActive);
+  mActive = std::make_unique<Scene>(scene->Name());
+  DestroyRoots(*old);
+  for (auto& made : mActive->mRoots) {
+    made->SetSceneRecursive(scene.get());
+    scene->mRoots.push_back(std::move(made));
   }
   mActive = std::move(scene);
   mSceneLoadedAt = Time::TimeSinceStart();
@@ -402,18 +411,8 @@ void World::SceneActivated() {
 }
 
 void World::Clear() {
-  for (Scene* scene : {mActive.get(), mPersistent.get()}) {
-    ++mDispatchDepth;
-    for (auto& root : scene->mRoots) Destroy(root.get());
-    --mDispatchDepth;
-  }
-  CarryOutDestruction();
-  for (Scene* scene : {mActive.get(), mPersistent.get()})
-    while (!scene->mRoots.empty()) {
-      std::unique_ptr<Object> leftover = std::move(scene->mRoots.back());
-      scene->mRoots.pop_back();
-      DestroyNow(std::move(leftover));
-    }
+  DestroyRoots(*mActive);
+  DestroyRoots(*mPersistent);
   mFirstFrameQueue.clear();
   mListsDirty = true;
   CompactLists();

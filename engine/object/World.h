@@ -96,6 +96,8 @@ class World {
   void CarryOutDestruction();
   void DestroyNow(std::unique_ptr<Object> object);
   void SwapScene(std::unique_ptr<Scene> scene);
+  /// Destroys a scene's roots at once, with every moment that destruction brings.
+  void DestroyRoots(Scene& scene);
   std::unique_ptr<Object> Detach(Object& object);
   void AddRoot(Scene& scene, std::unique_ptr<Object> object);
   void ForEachObject(const std::function<void(Object&)>& fn) const;

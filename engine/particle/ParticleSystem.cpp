@@ -12,6 +12,11 @@ namespace {
 constexpr float kGravity = 9.81f;         // metres per second squared
 constexpr float kMaxStep = 1.0f / 15.0f;  // seconds; a long Simulate runs in steps no longer than this
 
+std::vector<Ref<ParticleSystem>>& Registry() {
+  static std::vector<Ref<ParticleSystem>> systems;
+  return systems;
+}
+
 template <class T>
 T SampleKeys(const std::vector<T>& keys, float t, T fallback) {
   if (keys.empty()) return fallback;
@@ -61,10 +66,12 @@ void ParticleSystem::OnCreate() {
 }
 
 void ParticleSystem::OnEnable() {
+  Registry().emplace_back(this);
   if (PlayOnStart) Play();
 }
 
 void ParticleSystem::OnDisable() {
+  std::erase_if(Registry(), [this](const Ref<ParticleSystem>& s) { return !s || s.Get() == this; });
   mPlaying = false;
   mParticles.clear();
 }
@@ -72,6 +79,13 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::OnFrame() {
   float dt = Unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
   if (dt > 0) Step(dt);
+}
+
+std::vector<ParticleSystem*> ParticleSystem::All() {
+  std::vector<ParticleSystem*> all;
+  for (const Ref<ParticleSystem>& system : Registry())
+    if (system && system->IsActiveAndEnabled()) all.push_back(system.Get());
+  return all;
 }
 
 void ParticleSystem::Play() {

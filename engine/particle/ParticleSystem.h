@@ -74,6 +74,8 @@ class ParticleSystem : public Component {
   void Emit(int count);
 
   const std::vector<Particle>& Particles() const { return mParticles; }
+  /// Every enabled system on an active object, for drawing.
+  static std::vector<ParticleSystem*> All();
   /// A particle's colour and size at its age.
   Color ColorAt(const Particle& particle) const;
   float SizeAt(const Particle& particle) const;

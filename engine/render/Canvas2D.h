@@ -43,6 +43,7 @@ class Canvas2D {
 struct RenderStats {
   int64_t triangles = 0;
   int64_t drawCalls = 0;
+  int64_t particles = 0;  // quads drawn for particle systems (their triangles and calls are in the counts above)
   static RenderStats& Current();
   void Reset() { *this = RenderStats{}; }
 };

@@ -1,8 +1,12 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/object/Object.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/TriangleMesh.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
+
+#include <map>
 
 namespace engine {
 
@@ -15,10 +19,52 @@ std::vector<Ref<MeshRenderer>>& Registry() {
 
 void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
   fields.Optional("Model", &MeshRenderer::ModelAsset);
+  fields.Optional("Mesh", &MeshRenderer::MeshAsset);  // made in code; named here so that copies keep it
   fields.Optional("Materials", &MeshRenderer::Materials);
 }
 
-void MeshRenderer::OnEnable() { Registry().emplace_back(this); }
+void MeshRenderer::OnEnable() {
+  Registry().emplace_back(this);
+  // A collider that came first and found nothing to take gets the triangles now.
+  if (auto* collider = GetObject().GetComponent<MeshCollider>(); collider && !collider->Mesh() && !IsSkinned())
+    if (auto triangles = CollisionTriangles(GetObject())) collider->SetMesh(std::move(triangles));
+}
+
+std::shared_ptr<const TriangleMesh> MeshRenderer::CollisionTriangles(const Object& object) {
+  const MeshRenderer* renderer = nullptr;
+  std::vector<MeshRenderer*> all;
+  object.GetComponents(all);
+  for (const MeshRenderer* candidate : all)
+    if (!candidate->IsSkinned() && (candidate->ModelAsset || candidate->MeshAsset)) renderer = candidate;
+  if (!renderer) return nullptr;
+  // One set of triangles per model or mesh, kept while any collider holds it. The source is held weakly beside
+  // it: once the source is gone its address may come back as another one.
+  struct Made {
+    std::weak_ptr<const Asset> source;
+    std::weak_ptr<const TriangleMesh> triangles;
+  };
+  static std::map<const void*, Made> made;
+  std::shared_ptr<const Asset> source = renderer->ModelAsset ? std::shared_ptr<const Asset>(renderer->ModelAsset)
+                                                             : std::shared_ptr<const Asset>(renderer->MeshAsset);
+  Made& entry = made[source.get()];
+  if (auto kept = entry.triangles.lock(); kept && !entry.source.expired()) return kept;
+  auto triangles = std::make_shared<TriangleMesh>();
+  auto append = [&](const Mesh& mesh, const Mat4& toObject) {
+    uint32_t base = static_cast<uint32_t>(triangles->positions.size());
+    for (const Vec3& p : mesh.positions) triangles->positions.push_back(Vec3(toObject * Vec4(p, 1.0f)));
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+      for (int k = 0; k < 3; ++k) triangles->indices.push_back(base + mesh.indices[i + k]);
+  };
+  if (renderer->ModelAsset) {
+    for (const Model::Node& node : renderer->ModelAsset->nodes)
+      if (node.mesh >= 0) append(*renderer->ModelAsset->meshes[node.mesh], node.toModel);
+  } else {
+    append(*renderer->MeshAsset, Mat4(1.0f));
+  }
+  if (triangles->indices.empty() || !triangles->IsValid()) return nullptr;
+  entry = {source, triangles};
+  return triangles;
+}
 
 void MeshRenderer::OnDisable() {
   std::erase_if(Registry(), [this](const Ref<MeshRenderer>& r) { return !r || r.Get() == this; });

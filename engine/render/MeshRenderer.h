@@ -17,6 +17,7 @@ namespace engine {
 
 class Material;
 class Model;
+struct TriangleMesh;
 
 class MeshRenderer : public Component {
  public:
@@ -38,7 +39,12 @@ class MeshRenderer : public Component {
   /// How many material slots draw: the listed ones, or the model's sub-meshes.
   size_t MaterialCount() const;
   /// The box round everything it draws, in the world.
-  Bounds WorldBounds() const;
+  virtual Bounds WorldBounds() const;
+  /// The triangles that a MeshCollider on this object takes: what a rigid renderer here draws, in the object's
+  /// space, shared by every object drawing the same model; null when it draws none (or bones bend it).
+  static std::shared_ptr<const TriangleMesh> CollisionTriangles(const Object& object);
+  /// Whether bones bend what it draws (a SkinnedMeshRenderer).
+  virtual bool IsSkinned() const { return false; }
 
  private:
   std::vector<bool> mInstanced;  // which slots hold this renderer's own copy

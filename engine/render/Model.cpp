@@ -4,6 +4,7 @@
 #include "engine/object/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 
 #define GLM_ENABLE_EXPERIMENTAL
@@ -303,6 +304,7 @@ std::shared_ptr<Model> Model::FromGltf(const std::string& file, std::string& err
   for (const tinygltf::Skin& source : gltf.skins) {
     Skin skin;
     skin.name = source.name;
+    skin.skeleton = source.skeleton >= 0 && source.skeleton < nodeCount ? source.skeleton : -1;
     for (int joint : source.joints)
       if (joint >= 0 && joint < nodeCount) skin.joints.push_back(joint);
     if (source.inverseBindMatrices >= 0) {
@@ -362,26 +364,41 @@ int Model::FindNode(const std::string& name) const {
 
 Object* InstantiateModel(World& world, const std::shared_ptr<Model>& model, const std::string& name, Object* parent) {
   Object* root = world.CreateObject(name, parent);
-  if (!model) return root;
+  BuildModelTree(world, model, *root);
+  return root;
+}
+
+void BuildModelTree(World& world, const std::shared_ptr<Model>& model, Object& root) {
+  if (!model) return;
   std::vector<Ref<Object>> made(model->nodes.size());
   // Parents may come after their children in the file: make every object first, then hang them up.
   for (size_t i = 0; i < model->nodes.size(); ++i) {
     const Model::Node& node = model->nodes[i];
-    Object* object = world.CreateObject(node.name, root);
+    Object* object = world.CreateObject(node.name, &root);
     object->SetLocalPose(node.position, node.rotation);
     object->SetLocalScale(node.scale);
     made[i] = object;
   }
+  for (size_t i = 0; i < model->nodes.size(); ++i)
+    if (model->nodes[i].parent >= 0) made[i]->SetParent(made[model->nodes[i].parent].Get(), false);
+  // Renderers once the whole tree hangs together, so skinned parts find every bone.
   for (size_t i = 0; i < model->nodes.size(); ++i) {
     const Model::Node& node = model->nodes[i];
-    if (node.parent >= 0) made[i]->SetParent(made[node.parent].Get(), false);
-    if (node.mesh < 0) continue;
+    if (node.mesh < 0 || !made[i]) continue;
+    const auto& mesh = model->meshes[node.mesh];
+    if (node.skin >= 0 && !mesh->joints.empty()) {
+      auto* skinned = made[i]->AddComponent<SkinnedMeshRenderer>();
+      skinned->SetPart(model, static_cast<int>(i));
+      for (auto& material : skinned->Materials)
+        if (!material) material = Material::Create("Diffuse");
+      skinned->Rebind(root);
+      continue;
+    }
     auto* renderer = made[i]->AddComponent<MeshRenderer>();
-    renderer->MeshAsset = model->meshes[node.mesh];
+    renderer->MeshAsset = mesh;
     for (int material : model->meshMaterials[node.mesh])
       renderer->Materials.push_back(material >= 0 ? model->materials[material] : Material::Create("Diffuse"));
   }
-  return root;
 }
 
 void RegisterModelLoader() {

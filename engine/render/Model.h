@@ -38,6 +38,7 @@ class Model : public Asset {
     std::string name;
     std::vector<int> joints;  // node indices
     std::vector<Mat4> inverseBind;
+    int skeleton = -1;  // the node at the top of the skeleton (the root bone), -1 when the file names none
   };
 
   /// Reads a .gltf or .glb file; null with error set when it cannot.
@@ -62,9 +63,13 @@ class Model : public Asset {
 };
 
 /// Builds the model's node tree as objects under `parent` (null: the scene's root): one object per node, named and
-/// posed as in the file, with a MeshRenderer on each node that has a mesh. Returns the new root object, named `name`.
+/// posed as in the file, with a MeshRenderer on each node that has a mesh, or a SkinnedMeshRenderer bound by name to
+/// the bone objects when the node is skinned (so an Animator on the root poses it). Returns the new root object,
+/// named `name`.
 Object* InstantiateModel(World& world, const std::shared_ptr<Model>& model, const std::string& name,
                          Object* parent = nullptr);
+/// Builds the model's node tree under an existing object, as InstantiateModel does.
+void BuildModelTree(World& world, const std::shared_ptr<Model>& model, Object& root);
 
 /// Teaches the resource store to read .gltf and .glb files as models.
 void RegisterModelLoader();

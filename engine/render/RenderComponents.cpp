@@ -1,5 +1,6 @@
 #include "engine/render/RenderComponents.h"
 
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
 #include "engine/render/Light.h"
@@ -7,14 +8,18 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/ModelInstance.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 void RegisterRenderComponents() {
   ComponentType::Register<MeshRenderer>("MeshRenderer");
+  ComponentType::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  ComponentType::Register<ModelInstance>("ModelInstance");
   ComponentType::Register<Camera>("Camera");
   ComponentType::Register<Light>("Light");
   ComponentType::Register<RenderSettings>("RenderSettings");
@@ -24,6 +29,8 @@ void RegisterRenderComponents() {
   RegisterModelLoader();
   RegisterMaterialLoader();
   RegisterShaderLoader();
+  // Terrain and rock models collide with the triangles they draw.
+  MeshCollider::SetMeshSource(&MeshRenderer::CollisionTriangles);
 }
 
 }  // namespace engine

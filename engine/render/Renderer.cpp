@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/object/Object.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas2D.h"
 #include "engine/render/Decal.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 
@@ -110,6 +112,73 @@ void main() {
 }
 )";
 
+// Particles: camera-facing quads already placed in the world, tinted by their colour, fading into the fog (glow
+// fades away instead).
+const char* kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  vWorld = aPosition;
+  vColor = aColor;
+  vUv = aUv;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uSprite;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+uniform float uFogOn;
+uniform float uAdditive;
+out vec4 fragColor;
+void main() {
+  vec4 c = texture(uSprite, vUv) * vColor;
+  float d = distance(uCameraPosition, vWorld);
+  float t = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  float fog = uFogOn * t * t * (3.0 - 2.0 * t);
+  if (uAdditive > 0.5)
+    fragColor = vec4(c.rgb * c.a * (1.0 - fog), 1.0);
+  else
+    fragColor = vec4(mix(c.rgb, uFogColor.rgb, fog), c.a);
+}
+)";
+
+constexpr int kDotSize = 32;  // pixels across the default particle's soft dot
+
+/// The picture a particle without a sprite shows: a white dot, opaque in the middle and soft to the edge.
+std::shared_ptr<Texture> MakeDot() {
+  std::vector<uint8_t> pixels(kDotSize * kDotSize * 4);
+  for (int y = 0; y < kDotSize; ++y)
+    for (int x = 0; x < kDotSize; ++x) {
+      float dx = (x + 0.5f) / kDotSize * 2.0f - 1.0f, dy = (y + 0.5f) / kDotSize * 2.0f - 1.0f;
+      float r = std::sqrt(dx * dx + dy * dy);
+      float alpha = std::clamp(1.0f - r, 0.0f, 1.0f);
+      alpha = alpha * alpha * (3.0f - 2.0f * alpha);
+      uint8_t* p = &pixels[(y * kDotSize + x) * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<uint8_t>(std::lround(alpha * 255.0f));
+    }
+  Texture::Options options;
+  return Texture::FromPixels(kDotSize, kDotSize, pixels.data(), options);
+}
+
+struct ParticleVertex {
+  Vec3 position;
+  Vec4 color;
+  Vec2 uv;
+};
+
 struct Plane {
   Vec3 normal;
   float d;
@@ -153,6 +222,7 @@ struct Item {
   float distance;
   int layer;
   Bounds bounds;
+  int palette;  // index of the bone matrices bending it, -1 for a rigid thing
 };
 
 struct Program {
@@ -173,7 +243,15 @@ struct Renderer::Impl {
   unsigned generation = 0;
   bool broken = false;
   GLuint instanceBuffer = 0, emptyVao = 0;
-  Program sky, copy, greyscale, fxaa;
+  Program sky, copy, greyscale, fxaa, particle;
+  GLuint particleVao = 0, particleVbo = 0, particleEbo = 0;
+  size_t particleQuads = 0;  // quads the index buffer holds
+  std::shared_ptr<Texture> dot;
+  std::map<std::string, std::shared_ptr<Texture>> sprites;
+  std::vector<ParticleVertex> particleVertices;
+  std::vector<std::vector<Mat4>> palettes;
+  size_t paletteCount = 0;
+  std::vector<Vec4> boneRows;
   std::shared_ptr<Texture> white;
   std::shared_ptr<Material> fallback, decalMaterial;
   std::map<std::pair<int, int>, std::shared_ptr<RenderTexture>> pool;  // (w, h) -> a scene target; -h: no depth
@@ -207,6 +285,20 @@ struct Renderer::Impl {
       broken = true;
       return false;
     }
+    std::string error;
+    particle.name = gl::BuildProgram(kParticleVertex, kParticleFragment, error);
+    particle.locations.clear();
+    if (!particle.name) {
+      Log::Error(Str("particle program: ", error));
+      broken = true;
+      return false;
+    }
+    glGenVertexArrays(1, &particleVao);
+    glGenBuffers(1, &particleVbo);
+    glGenBuffers(1, &particleEbo);
+    particleQuads = 0;
+    dot = MakeDot();
+    sprites.clear();
     glGenBuffers(1, &instanceBuffer);
     glGenVertexArrays(1, &emptyVao);
     uint8_t whitePixel[4] = {255, 255, 255, 255};
@@ -306,9 +398,9 @@ struct Renderer::Impl {
     }
   }
 
-  /// Makes a material current; false when its shader cannot draw.
-  bool Use(Material& material) {
-    Shader* shader = material.GetShader().get();
+  /// Makes a material current (its skinned shader for a bent mesh); false when its shader cannot draw.
+  bool Use(Material& material, bool skinned = false) {
+    Shader* shader = skinned ? &material.GetShader()->Skinned() : material.GetShader().get();
     if (shader != currentShader) {
       if (!shader->Use()) return false;
       currentShader = shader;
@@ -322,6 +414,39 @@ struct Renderer::Impl {
       currentVersion = material.Version();
     }
     return true;
+  }
+
+  /// Hands the current (skinned) program its bone matrices, as the top three rows of each; false when it takes none.
+  bool SetBones(const std::vector<Mat4>& palette) {
+    if (!currentShader || palette.empty()) return false;
+    int rows = currentShader->Location("uBones[0]");
+    if (rows < 0) rows = currentShader->Location("uBones");
+    if (rows < 0) return false;
+    boneRows.clear();
+    for (const Mat4& m : palette)
+      for (int row = 0; row < 3; ++row) boneRows.emplace_back(m[0][row], m[1][row], m[2][row], m[3][row]);
+    glUniform4fv(rows, static_cast<GLsizei>(boneRows.size()), &boneRows[0][0]);
+    if (int count = currentShader->Location("uBoneCount"); count >= 0)
+      glUniform1f(count, static_cast<float>(palette.size() - 1));
+    return true;
+  }
+
+  /// Draws one gathered thing with a material: instanced as given, or bent by its bones.
+  void DrawOne(const Item& item, Material& material) {
+    bool skinned = item.palette >= 0;
+    if (!Use(material, skinned)) return;
+    if (!skinned) {
+      DrawInstanced(*item.mesh, item.sub, &item.matrix, 1);
+      return;
+    }
+    const std::vector<Mat4>& palette = palettes[item.palette];
+    if (!SetBones(palette)) {
+      // A shader file that knows nothing of bones still shows the figure, stiff in its bind pose.
+      DrawInstanced(*item.mesh, item.sub, &palette.back(), 1);
+      return;
+    }
+    Mat4 identity(1.0f);
+    DrawInstanced(*item.mesh, item.sub, &identity, 1);
   }
 
   void DrawInstanced(Mesh& mesh, Mesh::SubMesh sub, const Mat4* matrices, size_t count) {
@@ -342,14 +467,53 @@ struct Renderer::Impl {
     stats.drawCalls += 1;
   }
 
+  /// A skinned renderer's sub-meshes, bent by its bones and culled by the posed box.
+  void GatherSkinned(SkinnedMeshRenderer& renderer, const std::array<Plane, 6>& planes, float cullDistance, int layer) {
+    if (paletteCount == palettes.size()) palettes.emplace_back();
+    std::vector<Mat4>& palette = palettes[paletteCount];
+    renderer.ComputePalette(palette);
+    Mesh* mesh = renderer.MeshAsset.get();
+    if (!mesh) return;
+    Bounds bounds = renderer.PosedBounds(palette);
+    float distance = glm::distance(eye, bounds.Center());
+    if (distance > cullDistance || Outside(planes, bounds)) return;
+    // A mesh without bones to follow stands where its object is.
+    bool bent = !palette.empty();
+    int index = bent ? static_cast<int>(paletteCount++) : -1;
+    Mat4 matrix = bent ? Mat4(1.0f) : renderer.GetObject().LocalToWorld();
+    size_t subCount = mesh->SubMeshCount(), slotCount = renderer.MaterialCount();
+    auto add = [&](size_t s, size_t slot) {
+      auto material = renderer.SharedMaterial(slot);
+      Material* chosen = material ? material.get() : fallback.get();
+      items.push_back(
+          {mesh, mesh->GetSubMesh(s), chosen, matrix, chosen->RenderQueue(), distance, layer, bounds, index});
+    };
+    for (size_t s = 0; s < subCount; ++s) {
+      add(s, s);
+      for (size_t extra = subCount; extra < slotCount; ++extra) add(s, extra);
+    }
+  }
+
   void Gather(Camera& camera) {
     items.clear();
+    paletteCount = 0;
     auto planes = FrustumPlanes(viewProjection);
     for (MeshRenderer* renderer : MeshRenderer::All()) {
       const Object& object = renderer->GetObject();
       int layer = object.Layer();
       if (!camera.DrawsLayer(layer)) continue;
       float cullDistance = camera.CullDistance(layer);
+      if (renderer->IsSkinned()) {
+        GatherSkinned(*static_cast<SkinnedMeshRenderer*>(renderer), planes, cullDistance, layer);
+        continue;
+      }
+      GatherRigid(renderer, planes, cullDistance, layer);
+    }
+  }
+
+  void GatherRigid(MeshRenderer* renderer, const std::array<Plane, 6>& planes, float cullDistance, int layer) {
+    {
+      const Object& object = renderer->GetObject();
       const Mat4& world = object.LocalToWorld();
       size_t slotCount = renderer->MaterialCount();
       size_t slot = 0;
@@ -372,7 +536,7 @@ struct Renderer::Impl {
             auto material = renderer->SharedMaterial(materialSlot);
             Material* chosen = material ? material.get() : fallback.get();
             items.push_back(
-                {mesh, mesh->GetSubMesh(s), chosen, matrix, chosen->RenderQueue(), distance, layer, bounds});
+                {mesh, mesh->GetSubMesh(s), chosen, matrix, chosen->RenderQueue(), distance, layer, bounds, -1});
           };
           add(slot);
           // Materials past the last sub-mesh draw the whole thing again: a second pass such as the x-ray.
@@ -386,9 +550,14 @@ struct Renderer::Impl {
   void DrawItems(size_t begin, size_t end) {
     for (size_t i = begin; i < end;) {
       Item& first = items[i];
+      if (first.palette >= 0) {
+        DrawOne(first, *first.material);
+        ++i;
+        continue;
+      }
       size_t j = i + 1;
       instances.assign(1, first.matrix);
-      while (j < end && items[j].mesh == first.mesh && items[j].material == first.material &&
+      while (j < end && items[j].palette < 0 && items[j].mesh == first.mesh && items[j].material == first.material &&
              items[j].sub.firstIndex == first.sub.firstIndex && items[j].sub.indexCount == first.sub.indexCount) {
         instances.push_back(items[j].matrix);
         ++j;
@@ -410,18 +579,14 @@ struct Renderer::Impl {
       material.SetTexture("_MainTex", decal->Picture);
       Mat4 toBox = decal->WorldToBox();
       float ring = decal->Picture ? 0.0f : 1.0f;
-      bool bound = false;
       for (size_t i = 0; i < opaqueEnd; ++i) {
         Item& item = items[i];
         if (!((decal->ReceiverMask >> item.layer) & 1) || !Overlap(box, item.bounds)) continue;
-        if (!bound) {
-          if (!Use(material)) break;
-          if (int at = currentShader->Location("uDecalInverse"); at >= 0)
-            glUniformMatrix4fv(at, 1, GL_FALSE, &toBox[0][0]);
-          if (int at = currentShader->Location("uDecalRing"); at >= 0) glUniform1f(at, ring);
-          bound = true;
-        }
-        DrawInstanced(*item.mesh, item.sub, &item.matrix, 1);
+        if (!Use(material, item.palette >= 0)) continue;
+        if (int at = currentShader->Location("uDecalInverse"); at >= 0)
+          glUniformMatrix4fv(at, 1, GL_FALSE, &toBox[0][0]);
+        if (int at = currentShader->Location("uDecalRing"); at >= 0) glUniform1f(at, ring);
+        DrawOne(item, material);
       }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -434,6 +599,115 @@ struct Renderer::Impl {
       Mat4 identity(1.0f);
       if (Use(*material)) DrawInstanced(*line->StripMesh(), line->StripMesh()->GetSubMesh(0), &identity, 1);
     }
+  }
+
+  std::shared_ptr<Texture> SpriteOf(const std::string& path) {
+    if (path.empty()) return dot;
+    auto it = sprites.find(path);
+    if (it != sprites.end()) return it->second ? it->second : dot;
+    auto texture = Resources::Load<Texture>(path);
+    if (!texture) Log::Error(Str("particles: no sprite \"", path, "\"; drawn as dots"));
+    sprites[path] = texture;
+    return texture ? texture : dot;
+  }
+
+  /// Makes sure the index buffer holds quads enough.
+  void ReserveQuads(size_t quads) {
+    if (quads <= particleQuads) return;
+    size_t size = std::max(quads, particleQuads * 2);
+    std::vector<uint32_t> indices(size * 6);
+    for (size_t q = 0; q < size; ++q) {
+      uint32_t v = static_cast<uint32_t>(q * 4);
+      uint32_t quad[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
+      std::copy(quad, quad + 6, indices.begin() + static_cast<ptrdiff_t>(q * 6));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleEbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    particleQuads = size;
+  }
+
+  /// Every particle system this camera sees, far ones first, one call each; particles test depth but do not write
+  /// it, so they never hide one another or what comes after.
+  void DrawParticles(Camera& camera) {
+    std::vector<std::pair<float, ParticleSystem*>> systems;
+    for (ParticleSystem* system : ParticleSystem::All())
+      if (!system->Particles().empty() && camera.DrawsLayer(system->GetObject().Layer()))
+        systems.emplace_back(glm::distance(eye, system->GetObject().Position()), system);
+    if (systems.empty()) return;
+    std::stable_sort(systems.begin(), systems.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    Mat4 view = camera.ViewMatrix();
+    Vec3 right(view[0][0], view[1][0], view[2][0]), up(view[0][1], view[1][1], view[2][1]);
+    glBindVertexArray(particleVao);
+    glUseProgram(particle.name);
+    currentShader = nullptr;
+    currentMaterial = nullptr;
+    RenderSettings* settings = RenderSettings::Current();
+    Color fog = settings ? settings->CurrentFog() : Color::Hex(0xD9E4DF);
+    glUniformMatrix4fv(particle.At("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3f(particle.At("uCameraPosition"), eye.x, eye.y, eye.z);
+    glUniform4f(particle.At("uFogColor"), fog.r, fog.g, fog.b, 1.0f);
+    glUniform2f(particle.At("uFogRange"), settings ? settings->FogStart : 25.0f, settings ? settings->FogEnd : 90.0f);
+    glUniform1f(particle.At("uFogOn"), settings && !settings->Fog ? 0.0f : 1.0f);
+    glUniform1i(particle.At("uSprite"), 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    std::vector<std::pair<float, size_t>> order;
+    for (auto& [distance, system] : systems) {
+      const auto& particles = system->Particles();
+      // See-through particles go far to near; glow adds up in any order.
+      order.clear();
+      for (size_t i = 0; i < particles.size(); ++i)
+        order.emplace_back(system->Additive ? 0.0f : glm::distance(eye, system->WorldPosition(particles[i])), i);
+      if (!system->Additive)
+        std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first > b.first; });
+      particleVertices.clear();
+      for (auto& [unused, i] : order) {
+        const ParticleSystem::Particle& p = particles[i];
+        Vec3 at = system->WorldPosition(p);
+        float half = system->SizeAt(p) * 0.5f;
+        Color c = system->ColorAt(p);
+        Vec4 colour(c.r, c.g, c.b, c.a);
+        Vec3 r = right * half, u = up * half;
+        particleVertices.push_back({at - r - u, colour, {0, 1}});
+        particleVertices.push_back({at + r - u, colour, {1, 1}});
+        particleVertices.push_back({at + r + u, colour, {1, 0}});
+        particleVertices.push_back({at - r + u, colour, {0, 0}});
+      }
+      size_t quads = particleVertices.size() / 4;
+      ReserveQuads(quads);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleEbo);
+      glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices.size() * sizeof(ParticleVertex)),
+                   particleVertices.data(), GL_STREAM_DRAW);
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                            reinterpret_cast<void*>(offsetof(ParticleVertex, position)));
+      glEnableVertexAttribArray(1);
+      glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                            reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
+      glEnableVertexAttribArray(2);
+      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                            reinterpret_cast<void*>(offsetof(ParticleVertex, uv)));
+      if (system->Additive)
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+      else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glUniform1f(particle.At("uAdditive"), system->Additive ? 1.0f : 0.0f);
+      glActiveTexture(GL_TEXTURE0);
+      auto sprite = SpriteOf(system->Sprite);
+      if (!sprite->Bind()) white->Bind();
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+      RenderStats& stats = RenderStats::Current();
+      stats.triangles += static_cast<int64_t>(quads * 2);
+      stats.drawCalls += 1;
+      stats.particles += static_cast<int64_t>(quads);
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
   }
 
   void DrawSky(const Mat4& inverseViewProjection) {
@@ -489,6 +763,7 @@ struct Renderer::Impl {
     std::stable_sort(items.begin(), transparentStart, [](const Item& a, const Item& b) {
       if (a.queue != b.queue) return a.queue < b.queue;
       if (a.material->GetShader() != b.material->GetShader()) return a.material->GetShader() < b.material->GetShader();
+      if ((a.palette >= 0) != (b.palette >= 0)) return a.palette < 0;
       if (a.material != b.material) return a.material < b.material;
       if (a.mesh != b.mesh) return a.mesh < b.mesh;
       return a.sub.firstIndex < b.sub.firstIndex;
@@ -499,6 +774,7 @@ struct Renderer::Impl {
     DrawItems(0, opaqueEnd);
     DrawDecals(opaqueEnd);
     DrawItems(opaqueEnd, items.size());
+    DrawParticles(camera);
     DrawLines(camera);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);

@@ -2,9 +2,10 @@
 // The drawing system: once a picture it draws every active camera in order of depth (into the screen or its render
 // texture, through its effects), and leaves the screen bound for the systems after it (widgets) to draw on top.
 // Per camera: sky or clear, opaque things sorted by shader and material with identical mesh, sub-mesh and material
-// drawn as one instanced call (so rocks and tufts of one kind cost a single call), decals, then see-through things
-// back to front and lines. Things outside the view, beyond their layer's cull distance or on layers the camera
-// does not draw are skipped. RenderStats counts every call and triangle of the picture.
+// drawn as one instanced call (so rocks and tufts of one kind cost a single call), skinned meshes bent by their bones
+// one call each, decals, then see-through things back to front, particles (camera-facing quads, one call per system,
+// depth-tested but not written) and lines. Things outside the view, beyond their layer's cull distance or on layers the
+// camera does not draw are skipped. RenderStats counts every call and triangle of the picture.
 
 #include "engine/core/Engine.h"
 

@@ -26,10 +26,36 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+#ifdef SKINNED
+// Bones as the top three rows of bind-space-to-world matrices; the entry after the last bone holds the bind pose
+// that weights of missing bones keep.
+layout(location = 4) in vec4 aJoints;
+layout(location = 5) in vec4 aWeights;
+uniform vec4 uBones[BONE_ROWS];
+uniform float uBoneCount;
+mat4 Bone(float joint) {
+  int i = int(joint + 0.5);
+  if (i < 0 || float(i) >= uBoneCount) i = int(uBoneCount);
+  return transpose(mat4(uBones[i * 3], uBones[i * 3 + 1], uBones[i * 3 + 2], vec4(0.0, 0.0, 0.0, 1.0)));
+}
+#endif
 void main() {
-  vec4 world = aModel * vec4(aPosition, 1.0);
+#ifdef SKINNED
+  float total = dot(aWeights, vec4(1.0));
+  mat4 skin = total > 1e-4 ? (Bone(aJoints.x) * aWeights.x + Bone(aJoints.y) * aWeights.y +
+                              Bone(aJoints.z) * aWeights.z + Bone(aJoints.w) * aWeights.w) / total
+                           : Bone(-1.0);
+  mat4 model = aModel * skin;
+#else
+  mat4 model = aModel;
+#endif
+  vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+#ifdef SKINNED
+  vNormal = mat3(model) * aNormal;  // only where a facet is too small to give its own
+#else
+  vNormal = transpose(inverse(mat3(model))) * aNormal;
+#endif
   vColor = aColor;
   vUv = aUv;
   gl_Position = uViewProjection * world;
@@ -84,8 +110,15 @@ float FogAmount() {
 }
 
 void main() {
+#ifdef SKINNED
+  // Facets stay flat however the bones bend them: the normal of the bent face itself, turned to the viewer.
+  vec3 facet = cross(dFdx(vWorld), dFdy(vWorld));
+  vec3 n = dot(facet, facet) > 1e-20 ? normalize(facet) : normalize(vNormal);
+  if (dot(n, uCameraPosition - vWorld) < 0.0) n = -n;
+#else
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
+#endif
   vec4 texel = texture(_MainTex, vUv);
 #ifdef DECAL
   vec3 local = (uDecalInverse * vec4(vWorld, 1.0)).xyz;
@@ -330,6 +363,28 @@ bool Shader::Use() {
   }
   glUseProgram(mProgram);
   return true;
+}
+
+Shader& Shader::Skinned() {
+  if (mIsSkinnedVariant) return *this;
+  if (mSkinnedVariant) return *mSkinnedVariant;
+  // The same sources with skinning switched on, right after the version line.
+  auto define = [](const std::string& source) {
+    std::string defines = "#define SKINNED\n#define BONE_ROWS " + std::to_string((kMaxBones + 1) * 3) + "\n";
+    size_t line = source.rfind("#version", 0) == 0 ? source.find('\n') : std::string::npos;
+    return line == std::string::npos ? defines + source
+                                     : source.substr(0, line + 1) + defines + source.substr(line + 1);
+  };
+  std::shared_ptr<Shader> variant(new Shader());
+  variant->mName = mName;
+  variant->mFile = mFile;
+  variant->mVertex = define(mVertex);
+  variant->mFragment = define(mFragment);
+  variant->mState = mState;
+  variant->mDefaults = mDefaults;
+  variant->mIsSkinnedVariant = true;
+  mSkinnedVariant = variant;
+  return *variant;
 }
 
 int Shader::Location(std::string_view name) const {

@@ -6,7 +6,8 @@
 // Programs see: attributes 0 position, 1 normal, 2 colour, 3 uv, 4 joints, 5 weights, 6..9 the model matrix (one per
 // instance); uniforms uViewProjection, uCameraPosition, uLightDirection (the way the light travels), uLightColor,
 // uAmbient, uFogColor, uFogRange (start, end in metres), uFogOn, uTime (seconds); material properties are uniforms
-// named as the property ("_Color", "_MainTex").
+// named as the property ("_Color", "_MainTex"). Bent meshes draw with the shader's skinned variant (see Skinned); a
+// shader file whose vertex source ignores SKINNED shows them stiff in their bind pose.
 
 #include "engine/math/Math.h"
 #include "engine/resource/Resources.h"
@@ -65,6 +66,10 @@ class Shader : public Asset {
   };
   /// Makes the program current, building it on first use; false when it cannot be built (logged once).
   bool Use();
+  /// The same shader for meshes that bones bend: SKINNED is defined in both sources, with uBones (BONE_ROWS vec4s,
+  /// three rows per bone), uBoneCount, and attributes 4 and 5 as joints and weights.
+  Shader& Skinned();
+  static constexpr int kMaxBones = 64;
   /// Location of a uniform of the current program, -1 when it is not used.
   int Location(std::string_view name) const;
   /// The uniforms that carry material properties (names starting with '_').
@@ -84,6 +89,8 @@ class Shader : public Asset {
   bool mBroken = false;
   std::map<std::string, int, std::less<>> mLocations;
   std::vector<Uniform> mPropertyUniforms;
+  std::shared_ptr<Shader> mSkinnedVariant;
+  bool mIsSkinnedVariant = false;
 };
 
 /// Teaches the resource store to read shader files.

@@ -1,5 +1,7 @@
 #include "engine/storage/Folders.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace engine {
@@ -19,8 +21,12 @@ std::string Absolute(const std::string& path) {
 
 FileResult Folders::Prepare(const std::string& shipped, const std::string& user, const std::string& cache) {
   gPaths = {Absolute(shipped), Absolute(user), Absolute(cache)};
-  if (FileResult made = Files::CreateFolders(gPaths.user); !made) return made;
-  return Files::CreateFolders(gPaths.cache);
+  for (const std::string& folder : {gPaths.user, gPaths.cache}) {
+    if (FileResult made = Files::CreateFolders(folder); !made) return made;
+    // A folder that was there already (a chosen home) is made private too.
+    ::chmod(folder.c_str(), Files::kPrivateFolderMode);
+  }
+  return {};
 }
 
 const std::string& Folders::Shipped() { return gPaths.shipped; }

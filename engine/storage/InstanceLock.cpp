@@ -16,22 +16,21 @@ InstanceLock::InstanceLock(const std::string& userFolder) {
   std::string path = Files::Join(userFolder, kFileName);
   // On the very first start the folder is not there yet; that is no reason to refuse.
   if (FileResult made = Files::CreateFolders(userFolder); !made) {
-    mMessage = Str("Fogbound cannot start: ", made.error, ".");
+    mMessage = Str(made.error, ".");
     Log::Error(mMessage);
     return;
   }
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Files::kPrivateFileMode);
   if (fd < 0) {
-    mMessage = Str("Fogbound cannot start: its lock file ", path, " cannot be opened (", std::strerror(errno), ").");
+    mMessage = Str("Its lock file ", path, " cannot be opened (", std::strerror(errno), ").");
     Log::Error(mMessage);
     return;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     int error = errno;
     ::close(fd);
-    mMessage = error == EWOULDBLOCK
-                   ? "Fogbound is already running. Close the other copy first."
-                   : Str("Fogbound cannot start: ", path, " cannot be locked (", std::strerror(error), ").");
+    mMessage = error == EWOULDBLOCK ? "Fogbound is already running. Close the other copy first."
+                                    : Str(path, " cannot be locked (", std::strerror(error), ").");
     Log::Error(mMessage);
     return;
   }

@@ -17,6 +17,8 @@
 namespace engine {
 
 namespace {
+constexpr int kStartAttempts = 10;                      // tries to open the save at start
+constexpr useconds_t kStartRetryMicroseconds = 200000;  // between them: two seconds in all
 constexpr int kBusyMilliseconds = 20;  // how long a commit waits for another holder of the file; a frame's budget
 constexpr const char* kAsideInfix = ".unreadable-";
 
@@ -180,7 +182,13 @@ class Prefs::Database {
 
 Prefs::Prefs(std::string userFolder) : mFolder(std::move(userFolder)), mPath(Files::Join(mFolder, kFileName)) {
   gCurrent = this;
-  Open();
+  // A save held by some other program at start would leave the game playing on defaults and then writing them over
+  // the real values: wait a while for it, and if it stays held, say so, so that the game can refuse to start.
+  for (int attempt = 0; attempt < kStartAttempts && !Open() && !mRead; ++attempt) ::usleep(kStartRetryMicroseconds);
+  if (!mRead) mStartError = Str("The saved game in ", mPath, " cannot be read: ", mLastError, ".");
+  // Only the player may read the save; a file made read-only on purpose stays so.
+  struct stat info {};
+  if (::stat(mPath.c_str(), &info) == 0) ::chmod(mPath.c_str(), info.st_mode & Files::kPrivateFileMode);
 }
 
 Prefs::~Prefs() {
@@ -228,11 +236,13 @@ bool Prefs::Open() {
     return false;
   }
   RestoreJournalModes();
+  if (!Files::Exists(mPath)) mRead = true;  // nothing to read: a first start
   auto database = std::make_unique<Database>();
   std::map<std::string, Value> loaded;
   auto collect = [&](const std::string& key, Value value) { loaded[key] = std::move(value); };
   int code = database->Open(mPath);
   if (code == SQLITE_OK) code = database->Load(collect);
+  if (code == SQLITE_OK) mRead = true;
   bool damaged = IsDamaged(code);
   if (code == SQLITE_OK) {
     code = database->Prepare();
@@ -253,6 +263,7 @@ bool Prefs::Open() {
     database = std::make_unique<Database>();
     code = database->Open(mPath);
     if (code == SQLITE_OK) code = database->Prepare();
+    mRead = true;  // what could be read is kept aside; the game starts afresh
   }
   if (code != SQLITE_OK) {
     Fail(Str("cannot open ", mPath, ": ", database->Error()));

@@ -52,6 +52,9 @@ class Prefs : public System {
   const std::string& Notice() const { return mNotice; }
   /// Where that file went; empty when nothing was moved.
   const std::string& MovedAsidePath() const { return mMovedAside; }
+  /// Why the save could not be opened at start (another program holds it, the folder is unusable); empty when it
+  /// opened. The game should not play on a save it cannot read.
+  const std::string& StartError() const { return mStartError; }
   /// The last failure to read or write the file; empty once a commit succeeds.
   const std::string& LastError() const { return mLastError; }
   /// The full path of prefs.db.
@@ -78,6 +81,8 @@ class Prefs : public System {
   std::string mNotice;
   std::string mMovedAside;
   std::string mLastError;
+  std::string mStartError;
+  bool mRead = false;  // the file's values are in memory (or there was nothing to read)
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ int Scheduler::After(Component& owner, float seconds, bool scaled, std::function
 
 void Scheduler::CancelAfter(int id) {
   std::erase_if(mCalls, [id](const Call& call) { return call.id == id; });
+  mCancelledCalls.push_back(id);  // it may already be taken out for this pass
 }
 
 void Scheduler::StartRoutine(Component& owner, Routine routine) {
@@ -51,6 +52,7 @@ TimerHandle Scheduler::AddTimer(float seconds, std::function<void()> fn) {
 
 void Scheduler::CancelTimer(TimerHandle& handle) {
   std::erase_if(mTimers, [&](const Timer& timer) { return timer.id == handle.id; });
+  mCancelledTimers.push_back(handle.id);  // it may already be taken out for this pass
   handle.id = 0;
 }
 
@@ -59,7 +61,10 @@ bool Scheduler::IsPending(const TimerHandle& handle) const {
   return std::any_of(mTimers.begin(), mTimers.end(), [&](const Timer& t) { return t.id == handle.id; });
 }
 
-void Scheduler::DestroyAllTimers() { mTimers.clear(); }
+void Scheduler::DestroyAllTimers() {
+  mTimers.clear();
+  ++mTimerGeneration;  // also drops those already taken out for this pass
+}
 
 void Scheduler::Run() {
   // Free timers: take out the due ones first, since a callback may add, cancel or drop all.
@@ -74,8 +79,13 @@ void Scheduler::Run() {
     }
   }
   std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
-  for (auto& timer : due)
+  mCancelledTimers.clear();
+  uint64_t generation = mTimerGeneration;
+  for (auto& timer : due) {
+    if (mTimerGeneration != generation) break;
+    if (std::find(mCancelledTimers.begin(), mCancelledTimers.end(), timer.id) != mCancelledTimers.end()) continue;
     if (timer.fn) timer.fn();
+  }
 
   // Component calls.
   double scaledNow = Time::TimeSinceStart() + 1e-9;
@@ -90,8 +100,11 @@ void Scheduler::Run() {
       ++it;
     }
   }
-  for (auto& call : ready)
+  mCancelledCalls.clear();
+  for (auto& call : ready) {
+    if (std::find(mCancelledCalls.begin(), mCancelledCalls.end(), call.id) != mCancelledCalls.end()) continue;
     if (call.owner && !call.owner->IsMarkedForDestruction() && call.fn) call.fn();
+  }
 
   // Routines: only those present now, and not those started during this frame: they ran to their first wait when
   // they started, and resume after the next frame's updates.

@@ -66,6 +66,9 @@ class Scheduler {
   std::vector<Call> mCalls;
   std::vector<Timer> mTimers;
   std::vector<Running> mRoutines;
+  std::vector<int> mCancelledCalls;       // cancelled while a pass runs
+  std::vector<uint64_t> mCancelledTimers;  // likewise
+  uint64_t mTimerGeneration = 0;           // moves on when every timer is dropped
   int mNextCall = 1;
   uint64_t mNextTimer = 1;
 };

@@ -42,8 +42,6 @@ CivilDate DateOfDay(int64_t days) {
 }
 }  // namespace
 
-Time::State& Time::Mutable() { return gState; }
-
 float Time::DeltaTime() { return kStep * gState.timeScale; }
 double Time::TimeSinceStart() { return gState.scaledTime; }
 double Time::UnscaledTime() { return gState.unscaledTime; }

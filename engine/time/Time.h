@@ -54,7 +54,6 @@ class Time {
     int64_t wallMilliseconds = 0;  // local, since 0001-01-01
     int64_t zoneOffset = 0;
   };
-  static State& Mutable();
   /// Advances one step: realSeconds and unixMilliseconds come from the host.
   static void BeginStep(double realSeconds, int64_t unixMilliseconds, int64_t zoneOffsetSeconds);
 };

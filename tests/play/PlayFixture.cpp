@@ -32,7 +32,7 @@ void PlayFixture::Launch(int width, int height, uint64_t seed) {
   options.width = width;
   options.height = height;
   options.seed = seed;
-  options.content = FOGBOUND_CONTENT_DIR;
+  options.content = mContent.empty() ? std::string(FOGBOUND_CONTENT_DIR) : mContent;
   mGame = std::make_unique<Playtest>(options);
   std::string message;
   ASSERT_TRUE(mGame->Start(message)) << message;

@@ -43,6 +43,8 @@ class PlayFixture : public ::testing::Test {
   /// Writes a screenshot under build/screenshots and returns its triangles and draw calls.
   nlohmann::json Shot(const std::string& name);
 
+  /// The content folder the game starts on; empty: the shipped content.
+  std::string mContent;
   std::filesystem::path mHome;
   std::unique_ptr<Playtest> mGame;
 };

@@ -1,10 +1,19 @@
 // bench: prints one "name value" line per figure, each a median over repeated runs.
 // It is a benchmark, not a test: run it on a quiet machine and compare figures between builds.
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/host/ContentFolder.h"
 #include "engine/host/SimHost.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/object/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Model.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/resource/Resources.h"
 #include "engine/time/Time.h"
 #include "game/core/tables/DataManager.h"
@@ -14,7 +23,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,6 +34,13 @@ constexpr int kIdleObjects = 10000;
 constexpr int kWarmupSteps = 60;
 constexpr int kMeasuredSteps = 600;
 constexpr int kTableLoadRuns = 9;  // each in a fresh process: the table cache loads once per process
+constexpr int kAgents = 30;
+constexpr int kStaticColliders = 500;
+constexpr float kArenaSize = 60.0f;  // metres across the agents' ground
+constexpr float kMapSize = 100.0f;   // metres across the navigation map
+constexpr float kMapCell = 2.0f;     // metres between the map's height samples, as the terrains have
+constexpr int kMapObstacles = 200;   // rocks, stumps and walls on the map
+constexpr int kNavBuilds = 9;
 
 /// Scenery: a component that overrides no per-frame moment, as rocks and tufts do.
 class Scenery : public engine::Component {};
@@ -84,10 +102,125 @@ double TablesLoadMilliseconds() {
   return samples.empty() ? -1.0 : Median(samples);
 }
 
+/// A repeatable spread of numbers in 0..1, so every build measures the same scene.
+float Spread(int i, int salt) {
+  float v = std::sin(static_cast<float>(i) * 12.9898f + static_cast<float>(salt) * 78.233f) * 43758.547f;
+  return v - std::floor(v);
+}
+
+/// Rolling ground of a map: a height grid of kMapCell spacing over size metres, in the terrains' gentle swell.
+void AddRollingGround(engine::NavMeshSource& source, float size) {
+  int cells = static_cast<int>(size / kMapCell);
+  float half = size * 0.5f;
+  auto base = static_cast<uint32_t>(source.positions.size());
+  for (int z = 0; z <= cells; ++z)
+    for (int x = 0; x <= cells; ++x) {
+      float px = x * kMapCell - half, pz = z * kMapCell - half;
+      source.positions.push_back({px, 0.6f * std::sin(px * 0.21f) * std::cos(pz * 0.17f), pz});
+    }
+  auto at = [&](int x, int z) { return base + static_cast<uint32_t>(z * (cells + 1) + x); };
+  for (int z = 0; z < cells; ++z)
+    for (int x = 0; x < cells; ++x)
+      for (uint32_t index : {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)})
+        source.indices.push_back(index);
+}
+
+/// One step with animated agents walking among static colliders: physics, navigation and posing, no drawing.
+double AnimPhysicsStepMilliseconds() {
+  engine::SimHost host({});
+  engine::Engine engine(host);
+  engine::World& world = engine.GetWorld();
+  engine::PhysicsWorld physics(engine);
+  engine::Navigation navigation(engine);
+  engine.AddSystem(engine::AnimationSystem::Instance());
+  auto zombie = engine::Resources::Load<engine::Model>("Models/Characters/Zombie");
+  if (!zombie) return -1.0;
+
+  engine::Object* ground = world.CreateObject("Ground");
+  ground->SetPosition({0.0f, -0.5f, 0.0f});
+  ground->AddComponent<engine::BoxCollider>()->SetSize({kArenaSize, 1.0f, kArenaSize});
+  for (int i = 0; i < kStaticColliders; ++i) {
+    engine::Object* rock = world.CreateObject("Rock");
+    rock->SetPosition({(Spread(i, 1) - 0.5f) * kArenaSize, 0.3f, (Spread(i, 2) - 0.5f) * kArenaSize});
+    float size = 0.3f + Spread(i, 3) * 0.5f;
+    rock->AddComponent<engine::BoxCollider>()->SetSize({size, 0.6f, size});
+  }
+  engine::NavMeshSource source = engine::NavMeshSource::FromScene(world, engine::PhysicsWorld::kAllLayers);
+  if (!navigation.Build(source)) return -1.0;
+
+  std::vector<engine::NavAgent*> agents;
+  for (int i = 0; i < kAgents; ++i) {
+    engine::Object* npc = world.CreateObject("Zombie");
+    npc->SetPosition({(Spread(i, 4) - 0.5f) * kArenaSize * 0.8f, 0.0f, (Spread(i, 5) - 0.5f) * kArenaSize * 0.8f});
+    engine::InstantiateModel(world, zombie, "Rig", npc);
+    auto* clips = npc->AddComponent<engine::ClipPlayer>();
+    clips->Clips = "Models/Characters/Zombie";
+    clips->OnCreate();
+    engine::ClipPlayer::State* walk = clips->GetState("walk");
+    if (!walk) return -1.0;
+    walk->wrap = engine::ClipPlayer::Wrap::Loop;
+    clips->Play("walk");
+    auto* agent = npc->AddComponent<engine::NavAgent>();
+    agent->SetSpeed(1.6f);
+    agent->SetRadius(0.4f);
+    agent->SetStoppingDistance(0.8f);
+    agents.push_back(agent);
+  }
+  std::vector<double> samples;
+  for (int i = 0; i < kWarmupSteps + kMeasuredSteps; ++i) {
+    // Every agent takes a new goal now and then, so paths are planned while measuring too.
+    if (i % 120 == 0)
+      for (int a = 0; a < kAgents; ++a)
+        agents[a]->SetDestination(
+            {(Spread(a + i, 6) - 0.5f) * kArenaSize * 0.8f, 0.0f, (Spread(a + i, 7) - 0.5f) * kArenaSize * 0.8f});
+    host.Advance(engine::Time::kStep);
+    auto start = std::chrono::steady_clock::now();
+    engine.Step();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (i >= kWarmupSteps) samples.push_back(ms);
+  }
+  // A figure from agents that never walked would flatter the step.
+  float walked = 0;
+  for (engine::NavAgent* agent : agents) walked += glm::length(agent->Velocity());
+  world.Clear();
+  return walked > 0 ? Median(samples) : -1.0;
+}
+
+/// Building the navigation mesh of a 100 m map: rolling ground with rocks and walls on it.
+double NavMeshBuildMilliseconds() {
+  engine::SimHost host({});
+  engine::Engine engine(host);
+  engine::Navigation navigation(engine);
+  engine::NavMeshSource source;
+  AddRollingGround(source, kMapSize);
+  for (int i = 0; i < kMapObstacles; ++i) {
+    engine::NavMeshSource::Box box;
+    box.center = {(Spread(i, 8) - 0.5f) * kMapSize * 0.9f, 0.5f, (Spread(i, 9) - 0.5f) * kMapSize * 0.9f};
+    box.size = {0.5f + Spread(i, 10) * 3.0f, 1.5f, 0.5f + Spread(i, 11) * 1.5f};
+    box.rotation = engine::Quat(glm::vec3(0.0f, Spread(i, 12) * 6.283f, 0.0f));
+    source.boxes.push_back(box);
+  }
+  std::vector<double> samples;
+  for (int i = 0; i < kNavBuilds; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    bool built = navigation.Build(source);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!built) return -1.0;
+    samples.push_back(ms);
+  }
+  return Median(samples);
+}
+
 }  // namespace
 
 int main() {
+  std::string content = engine::FindContentFolder();
+  if (!content.empty()) engine::Resources::SetContentRoot(content);
+  engine::RegisterRenderComponents();
+  engine::RegisterAnimationComponents();
   std::printf("idle_step_ms %.4f\n", IdleStepMilliseconds());
   std::printf("tables_load_ms %.4f\n", TablesLoadMilliseconds());
+  std::printf("anim_physics_step_ms %.4f\n", AnimPhysicsStepMilliseconds());
+  std::printf("navmesh_build_ms %.4f\n", NavMeshBuildMilliseconds());
   return 0;
 }

@@ -134,6 +134,48 @@ def modes(partials, seconds, seed=None):
     return out
 
 
+def pluck(freq, seconds, bright=0.5, decay=1.0, seed=0):
+    """A plucked string: a burst of noise going round a delay line one period long, softened on every pass, so the
+    highs die first as a real string's do. bright (0..1) is how hard and near the bridge it is plucked; decay is
+    the seconds the fundamental takes to fall 60 dB (high notes soften less per pass to keep it). Starts and ends
+    at silence like the envelopes."""
+    n = frames(seconds)
+    w = TAU * freq / RATE
+    target = 10.0 ** (-3.0 / max(decay * freq, 1e-3))  # the fundamental's level kept a pass
+    # Averaging with the older sample at weight soften loses 1 - |H| a pass at the fundamental; a high note goes
+    # round so often that it is softened less, or it would die at once.
+    soften = 0.5 - 0.35 * max(0.0, min(1.0, bright))
+    allowed = (1.0 - target * target) / (2.0 * (1.0 - math.cos(w)))  # largest soften * (1 - soften) for decay
+    if soften * (1.0 - soften) > allowed:
+        soften = 0.5 - 0.5 * math.sqrt(max(0.0, 1.0 - 4.0 * allowed))
+    kept = math.sqrt(1.0 - 2.0 * soften * (1.0 - soften) * (1.0 - math.cos(w)))
+    loss = min(0.999999, target / kept)
+    # The period is whole samples of line, soften samples of the average and a fraction (0.1..1.1) from an
+    # all-pass, which tunes without taking level away.
+    whole = int(RATE / freq - soften - 0.1)
+    part = RATE / freq - soften - whole
+    c = (1.0 - part) / (1.0 + part)
+    rng = random.Random(seed)
+    out = [0.0] * n
+    # The pluck's noise, darkened for a softer finger.
+    a = 0.15 + 0.85 * bright
+    y = 0.0
+    for i in range(min(n, whole + 1)):
+        y += a * (rng.uniform(-1.0, 1.0) - y)
+        out[i] = y
+    last = 0.0
+    avg_last = 0.0
+    ap_last = 0.0
+    for i in range(whole + 1, n):
+        v = out[i - whole]
+        avg = (1.0 - soften) * v + soften * last
+        ap = c * avg + avg_last - c * ap_last
+        last, avg_last, ap_last = v, avg, ap
+        out[i] = loss * ap
+    # What the loop keeps of the burst's offset would otherwise hang on, a step at the end.
+    return fade(highpass1(out, 20.0), 0.0008, min(0.02, seconds * 0.2))
+
+
 # ---------------------------------------------------------------------------------------------------------------
 # Noise
 

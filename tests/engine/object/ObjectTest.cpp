@@ -4,6 +4,7 @@
 #include "engine/scene/Loader.h"
 #include "engine/scene/SceneLoad.h"
 #include "engine/time/Routine.h"
+#include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "tests/support/EngineFixture.h"
 
@@ -171,6 +172,25 @@ TEST_F(ObjectTest, PersistentObjectsSurviveSceneLoadsAndOthersAreDisabledAtUnloa
   EXPECT_EQ(gCalls, (std::vector<std::string>{"drop.disable", "drop.destroy"}));
   EXPECT_NE(World().FindObject("Fresh"), nullptr);
   EXPECT_EQ(World().ActiveScene().Name(), "Next");
+}
+
+/// Leaves something behind when its scene unloads.
+class Leaver : public Component {
+ public:
+  void OnDisable() override {
+    if (!World::Current().ActiveScene().Name().empty()) World::Current().CreateObject("Left")->AddComponent<Probe>();
+  }
+};
+
+TEST_F(ObjectTest, WhatAnUnloadingSceneMakesMovesOnIntoTheNextAndStaysSafe) {
+  WriteContent("Scenes/Next.json", R"({"objects": [{"name": "Fresh"}]})");
+  World().CreateObject("Leaver")->AddComponent<Leaver>();
+  World().LoadScene("Next");
+  EXPECT_NE(World().FindObject("Left"), nullptr);
+  Steps(2);
+  World().LoadScene("Next");  // the left object unloads with this scene
+  Steps(2);
+  EXPECT_EQ(World().FindObject("Left"), nullptr);
 }
 
 TEST_F(ObjectTest, SceneChangeAskedInsideACallbackWaitsForFrameEnd) {
@@ -422,6 +442,21 @@ TEST_F(ObjectTest, ARoutineStartedDuringAFrameResumesAfterTheNextFramesUpdates) 
   Steps(3);
   ASSERT_EQ(starter->resumedIn.size(), 2u);
   EXPECT_EQ(starter->resumedIn[1], starter->resumedIn[0] + 1) << "a frame wait lets one frame pass";
+}
+
+TEST_F(ObjectTest, ATimerCancelledByAnEarlierOneInTheSamePassDoesNotFire) {
+  auto* probe = AddProbe(World().CreateObject("T"), "t");
+  int fired = 0;
+  TimerHandle second;
+  Scheduler::Instance().AddTimer(0.1f, [&] { Scheduler::Instance().CancelTimer(second); });
+  second = Scheduler::Instance().AddTimer(0.1f, [&] { ++fired; });
+  Scheduler::Instance().AddTimer(0.1f, [&] { Scheduler::Instance().DestroyAllTimers(); });
+  Scheduler::Instance().AddTimer(0.1f, [&] { ++fired; });
+  int call = 0;
+  probe->After(0.1f, [&] { probe->CancelAfter(call); });
+  call = probe->After(0.1f, [&] { ++fired; });
+  Steps(10);
+  EXPECT_EQ(fired, 0);
 }
 
 TEST_F(ObjectTest, TimersFireOnUnscaledTimeAndDelaysDieWithTheirOwner) {
