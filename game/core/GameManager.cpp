@@ -104,14 +104,19 @@ void GameManager::LoadScene(int newMapId, WEATHER_TYPE weather, bool isDeadLeave
     HandOver(newMapId);
     return;
   }
-  // Only the game manager outlives the change, so the callbacks may hold it.
+  // The picture may arrive in a later frame; a game manager gone by then hands nothing over.
+  engine::Ref<GameManager> self(this);
   QuenbySimpleBundleTool::LoadBundleInList(
       row->LoadingPic, kLoadingPicFolder,
-      [this, newMapId](const ResourcesManager::Loaded& asset, const std::vector<std::any>&) {
-        LoadingPic = std::dynamic_pointer_cast<engine::Texture>(asset.asset);
-        HandOver(newMapId);
+      [self, newMapId](const ResourcesManager::Loaded& asset, const std::vector<std::any>&) {
+        if (!self) return;
+        self->LoadingPic = std::dynamic_pointer_cast<engine::Texture>(asset.asset);
+        self->HandOver(newMapId);
       },
-      [this, newMapId]() { HandOver(newMapId); }, {});
+      [self, newMapId]() {
+        if (self) self->HandOver(newMapId);
+      },
+      {});
 }
 
 void GameManager::HandOver(int newMapId) {

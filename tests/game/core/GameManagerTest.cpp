@@ -12,6 +12,7 @@
 #include "game/core/tables/ShopData.h"
 #include "game/core/text/LocalizationManager.h"
 #include "game/core/util/TimeTools.h"
+#include "game/state/AttributeGameData.h"
 #include "game/state/MailGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/ShopDataGameData.h"
@@ -283,6 +284,16 @@ TEST_F(GameManagerTest, AChangeOfMapHandsOverAtOnceWhenNothingIsLoading) {
   ASSERT_TRUE(game->NewMapData);
   EXPECT_EQ(game->NewMapData->ID, kWorldMap);
   EXPECT_EQ(game->CurSceneWeatherType(), WEATHER_TYPE::SNOW);
+
+  // A forced leave takes a fifth of the health, rounded down, and never the last point.
+  auto& attribute = *game->PlayerData().GetAttributeGameData();
+  attribute.SetMaxHp(100);
+  for (auto [hp, left] : {std::pair{1, 1}, {4, 4}, {5, 4}, {100, 80}}) {
+    attribute.SetCurHp(hp);
+    game->DamageLeaveGameScene();
+    EXPECT_EQ(attribute.CurHp(), left) << hp;
+    EXPECT_EQ(LoadingSceneCtl::NextSceneId, kWorldMap);
+  }
 }
 
 /// The shipped tables and text, as the game starts on them.
