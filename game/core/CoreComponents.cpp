@@ -3,10 +3,12 @@
 #include "engine/object/ComponentType.h"
 #include "game/characters/player/BoneSave.h"
 #include "game/core/DontDestory.h"
+#include "game/core/GameManager.h"
 #include "game/core/records/ContainerTypeRoot.h"
 #include "game/core/records/SceneMatList.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/services/Platform.h"
+#include "game/world/LoadingSceneCtl.h"
 #include "game/world/QuenbyAnimaListTool.h"
 #include "game/world/TransDicts.h"
 
@@ -14,11 +16,13 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<DontDestory>("DontDestory");
   engine::ComponentType::Register<SceneMatList>("SceneMatList");
   engine::ComponentType::Register<ContainerTypeRoot>("ContainerTypeRoot");
+  engine::ComponentType::Register<GameManager>("GameManager");
   engine::ComponentType::Register<SoundManager>("SoundManager");
-  // Until their own folders register their components, the asset queue's, the part models' and the bridge's
-  // components are named here.
+  // Until their own folders register their components, the asset queue's, the part models', the bridge's and
+  // the loading scene's components are named here.
   engine::ComponentType::Register<TransDicts>("TransDicts");
   engine::ComponentType::Register<QuenbyAnimaListTool>("QuenbyAnimaListTool");
   engine::ComponentType::Register<BoneSave>("BoneSave");
   engine::ComponentType::Register<Platform>("Platform");
+  engine::ComponentType::Register<LoadingSceneCtl>("LoadingSceneCtl");
 }

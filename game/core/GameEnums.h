@@ -107,3 +107,6 @@ enum class MAP_TYPE { HOME_MAP = 0, SIMPLE_RESOURCE_MAP = 1, CHOOSE_MAP = 2, MAI
 
 /// BOX serves the loot boxes and the storehouse pages alike.
 enum class ITEM_CONTAINER_TYPE { INVALID = -1, BACK_PACK = 0, EQUIP_PACK = 1, BOX = 2, COUNT = 3 };
+
+/// Tutorial-progress bits: value n is bit n of the game manager's TutorialFinishState.
+enum class TUTORIAL_TYPE { START_TUTORIAL = 0, MAP_TUTORIAL = 1, UPGRADE = 2, CLICK_ENTER = 3, MORE_GAMES_TIP = 4 };

@@ -1,5 +1,5 @@
 #pragma once
-// The world map's overlay: energy, home marker and bonus tip.
+// The world map's overlay: energy, home marker, bonus tip and shop badge.
 // PENDING: the overlay window; while it is absent nothing is redrawn.
 
 class ChooseMapBaseRootLogic {
@@ -9,4 +9,6 @@ class ChooseMapBaseRootLogic {
   static void ShowHomeTarget() {}
   static void HideHomeTarget() {}
   static void HideTipTarget() {}
+  /// Redraws the shop badge.
+  static void UpdateShopTip() {}
 };

@@ -1,7 +1,8 @@
 #pragma once
-// The scene manager of the current map.
+// The scene manager of the current map. The game manager makes one for each map it enters, runs its Init at once,
+// its Update every frame and OnLoadingFinish when the loading overlay is done, and drops it at the next change.
 // PENDING: the scene manager itself (its per-map operations, object lists and ground rays) comes with the world;
-// here are only the map, the lists and the calls the player state makes.
+// here are only the map, the lists, the moments the game manager calls and the calls the player state makes.
 
 #include "engine/math/Math.h"
 #include "engine/object/Ref.h"
@@ -16,6 +17,16 @@ class CharacterRootCtl;
 class SceneManager {
  public:
   virtual ~SceneManager() = default;
+
+  /// Takes the map's row (null when it has none).
+  virtual void Init(int mapId);
+  /// Once a frame while the map is played.
+  virtual void Update() {}
+  /// The next change of map has started.
+  virtual void LeaveScene() {}
+  /// The loading overlay reached 100 %.
+  // PENDING: the title menu's sale, daily-bonus and advert pop-ups.
+  virtual void OnLoadingFinish() {}
 
   /// The ground's height under (x, z) by a ray from 100 m straight down onto the floor layer; 0 when nothing is hit.
   // PENDING: the ground ray; with no physics scene nothing is hit.

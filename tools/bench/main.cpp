@@ -16,6 +16,10 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/resource/Resources.h"
 #include "engine/time/Time.h"
+#include "game/core/tables/DataManager.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +33,7 @@ namespace {
 constexpr int kIdleObjects = 10000;
 constexpr int kWarmupSteps = 60;
 constexpr int kMeasuredSteps = 600;
+constexpr int kTableLoadRuns = 9;  // each in a fresh process: the table cache loads once per process
 constexpr int kAgents = 30;
 constexpr int kStaticColliders = 500;
 constexpr float kArenaSize = 60.0f;  // metres across the agents' ground
@@ -64,6 +69,37 @@ double IdleStepMilliseconds() {
     if (i >= kWarmupSteps) samples.push_back(ms);
   }
   return Median(samples);
+}
+
+/// The start-up load of every configuration table and the text from the shipped content, as the game manager's
+/// first frame runs it; each sample in a child process so that nothing is cached. Negative when it cannot run.
+double TablesLoadMilliseconds() {
+  std::string content = engine::FindContentFolder();
+  if (content.empty()) return -1.0;
+  std::vector<double> samples;
+  for (int run = 0; run < kTableLoadRuns; ++run) {
+    int channel[2];
+    if (::pipe(channel) != 0) return -1.0;
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::close(channel[0]);
+      engine::SimHost host({});
+      engine::Engine engine(host);
+      engine::Resources::SetContentRoot(content);
+      auto start = std::chrono::steady_clock::now();
+      DataManager::InitData();
+      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      ssize_t written = ::write(channel[1], &ms, sizeof ms);
+      ::_exit(written == sizeof ms ? 0 : 1);
+    }
+    ::close(channel[1]);
+    double ms = 0.0;
+    bool got = child > 0 && ::read(channel[0], &ms, sizeof ms) == sizeof ms;
+    ::close(channel[0]);
+    if (child > 0) ::waitpid(child, nullptr, 0);
+    if (got) samples.push_back(ms);
+  }
+  return samples.empty() ? -1.0 : Median(samples);
 }
 
 /// A repeatable spread of numbers in 0..1, so every build measures the same scene.
@@ -183,6 +219,7 @@ int main() {
   engine::RegisterRenderComponents();
   engine::RegisterAnimationComponents();
   std::printf("idle_step_ms %.4f\n", IdleStepMilliseconds());
+  std::printf("tables_load_ms %.4f\n", TablesLoadMilliseconds());
   std::printf("anim_physics_step_ms %.4f\n", AnimPhysicsStepMilliseconds());
   std::printf("navmesh_build_ms %.4f\n", NavMeshBuildMilliseconds());
   return 0;

@@ -93,6 +93,7 @@ class StateFixture : public EngineFixture {
   void StartGame() {
     mGameObject = World().CreateObject("GameManager");
     mGame = mGameObject->AddComponent<GameManager>();
+    Steps(1);  // its first frame reads the tables and the save, as at start-up
   }
   void EndGame() {
     if (!mGameObject) return;
