@@ -11,7 +11,8 @@ namespace engine {
 
 namespace {
 constexpr float kMaxLookAtAngle = 70.0f;  // degrees a look-at may turn a bone
-}
+constexpr float kMaxWrapShare = 0.25f;    // of a clip's length: a larger jump back is a restart, not a loop
+}  // namespace
 
 void Animator::Describe(Fields<Animator>& fields) {
   fields.Required("Controller", &Animator::Controller);
@@ -121,7 +122,14 @@ void Animator::FireEvent(const std::string& handler) {
       taken = true;
     }
   }
-  if (!taken) Log::Warn(Str("clip event ", handler, " has no receiver on ", object.Name()));
+  if (!taken) {
+    static std::vector<std::string> reported;
+    std::string key = object.Name() + ":" + handler;
+    if (std::find(reported.begin(), reported.end(), key) == reported.end()) {
+      reported.push_back(key);
+      Log::Warn(Str("clip event ", handler, " has no receiver on ", object.Name()));
+    }
+  }
 }
 
 void Animator::ExtractRootMotion(const std::vector<MotionSample>& samples, bool vertical, float dt) {
@@ -151,9 +159,14 @@ void Animator::ExtractRootMotion(const std::vector<MotionSample>& samples, bool 
     if (to >= from) {
       step = positionAt(to) - positionAt(from);
       turned = DeltaAngle(yawAt(from), yawAt(to));
-    } else {  // the loop wrapped: to the end, then from the start
+    } else if ((clip->length - from) + to <= clip->length * kMaxWrapShare) {
+      // The loop wrapped: to the end, then from the start.
       step = positionAt(clip->length) - positionAt(from) + positionAt(to) - positionAt(0);
       turned = DeltaAngle(yawAt(from), yawAt(clip->length)) + DeltaAngle(yawAt(0), yawAt(to));
+    } else {
+      // The state began again (played anew, or faded back into): only the travel since its start counts.
+      step = positionAt(to) - positionAt(0);
+      turned = DeltaAngle(yawAt(0), yawAt(to));
     }
     delta += step * sample.weight;
     yaw += turned * sample.weight;

@@ -25,15 +25,21 @@ AnimatorGraph::AnimatorGraph(std::shared_ptr<const AnimatorController> controlle
 
 // ---- parameters ----
 
+namespace {
+/// Warns once for each animator file and text: callers ask every frame.
+void WarnOnce(const std::string& path, const std::string& what) {
+  static std::vector<std::string> reported;
+  std::string key = path + ":" + what;
+  if (std::find(reported.begin(), reported.end(), key) != reported.end()) return;
+  reported.push_back(key);
+  Log::Warn(Str(path, ": ", what));
+}
+}  // namespace
+
 int AnimatorGraph::Parameter(std::string_view name, AnimatorParameter::Type type) const {
   int index = mController->FindParameter(name);
   if (index < 0 || mController->Parameters()[index].type != type) {
-    static std::vector<std::string> reported;
-    std::string key = mController->Path() + ":" + std::string(name);
-    if (std::find(reported.begin(), reported.end(), key) == reported.end()) {
-      reported.push_back(key);
-      Log::Warn(Str(mController->Path(), ": no animator parameter '", name, "' of that type"));
-    }
+    WarnOnce(mController->Path(), Str("no animator parameter '", name, "' of that type"));
     return -1;
   }
   return index;
@@ -119,7 +125,8 @@ void AnimatorGraph::StartTransition(int layer, int state, float seconds) {
     running.next = {};
     return;
   }
-  if (running.next.state >= 0) running.current = running.next;  // a blend in progress settles first
+  // A blend under way settles first, unless it began this very frame: then the newer request replaces it.
+  if (running.next.state >= 0 && running.transitionTime > 0) running.current = running.next;
   running.next = {state, 0};
   running.transitionTime = 0;
   running.transitionLength = seconds;
@@ -128,7 +135,7 @@ void AnimatorGraph::StartTransition(int layer, int state, float seconds) {
 bool AnimatorGraph::CrossFade(std::string_view name, float seconds) {
   int layer, state;
   if (!Find(name, 0, layer, state)) {
-    Log::Warn(Str(mController->Path(), ": no animator state '", name, "'"));
+    WarnOnce(mController->Path(), Str("no animator state '", name, "'"));
     return false;
   }
   const Layer& running = mLayers[layer];
@@ -139,7 +146,10 @@ bool AnimatorGraph::CrossFade(std::string_view name, float seconds) {
 
 bool AnimatorGraph::CrossFade(uint32_t hash, float seconds) {
   int layer, state;
-  if (!Find({}, hash, layer, state)) return false;
+  if (!Find({}, hash, layer, state)) {
+    WarnOnce(mController->Path(), Str("no animator state with hash ", hash));
+    return false;
+  }
   const Layer& running = mLayers[layer];
   if (running.next.state == state || (running.next.state < 0 && running.current.state == state)) return true;
   StartTransition(layer, state, seconds);
@@ -149,7 +159,7 @@ bool AnimatorGraph::CrossFade(uint32_t hash, float seconds) {
 bool AnimatorGraph::Play(std::string_view name) {
   int layer, state;
   if (!Find(name, 0, layer, state)) {
-    Log::Warn(Str(mController->Path(), ": no animator state '", name, "'"));
+    WarnOnce(mController->Path(), Str("no animator state '", name, "'"));
     return false;
   }
   StartTransition(layer, state, 0);

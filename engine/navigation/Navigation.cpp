@@ -430,7 +430,7 @@ bool Navigation::Raycast(const Vec3& from, const Vec3& to, Vec3& stop) const {
   if (!mImpl->Has() || !IsFinite(from) || !IsFinite(to)) return false;
   Vec3 start;
   dtPolyRef startRef = mImpl->Nearest(from, Vec3(kSampleDistance, 1.0f, kSampleDistance), start);
-  if (!startRef) return false;
+  if (!startRef) return true;  // a start off the mesh is blocked where it stands: nothing past it was tested
   float t = 0;
   float normal[3];
   dtPolyRef visited[kRaycastPolys];

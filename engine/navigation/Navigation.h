@@ -37,7 +37,8 @@ class Navigation : public System {
   /// Whether the mesh lies within maxDistance (3D) of a point; nearest is the closest point on it.
   bool SamplePosition(const Vec3& point, Vec3& nearest, float maxDistance = kSampleDistance) const;
   /// Walks a straight line over the mesh from one point towards another. True when an edge stopped it; stop is
-  /// where it stopped, or the end point, on the ground either way. False with stop = from when from is off the mesh.
+  /// where it stopped, or the end point, on the ground either way. A start off the mesh is blocked at once, with
+  /// stop = from.
   bool Raycast(const Vec3& from, const Vec3& to, Vec3& stop) const;
 
   /// Moves the agents by one step of scaled time.

@@ -101,11 +101,11 @@ void ParticleSystem::Stop() { mPlaying = false; }
 void ParticleSystem::Clear() { mParticles.clear(); }
 
 void ParticleSystem::Simulate(float seconds) {
-  while (seconds > 0) {
-    float dt = std::min(seconds, kMaxStep);
-    Step(dt);
-    seconds -= dt;
-  }
+  if (!std::isfinite(seconds) || seconds <= 0) return;
+  // Beyond a cycle and a lifetime nothing older is still to be seen.
+  seconds = std::min(seconds, std::max(Duration, 0.0f) + std::max(Lifetime.x, Lifetime.y) + kMaxStep);
+  int steps = static_cast<int>(std::ceil(seconds / kMaxStep));
+  for (int i = 0; i < steps; ++i) Step(seconds / static_cast<float>(steps));
 }
 
 void ParticleSystem::Emit(int count) {

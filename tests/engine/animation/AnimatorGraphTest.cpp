@@ -91,6 +91,20 @@ TEST_F(AnimatorGraphTest, CrossFadeFindsTheLayerAndClipEndEventsFireOnce) {
   Run(1.0f);
   EXPECT_EQ(mEvents.size(), 1u);
   EXPECT_FALSE(mGraph->CrossFade("NoSuchState", 0.1f));
+  int warnings = 0;
+  static int* sink;
+  sink = &warnings;
+  Log::SetListener([](LogLevel level, std::string_view) { *sink += level == LogLevel::Warning; });
+  for (int i = 0; i < 5; ++i) mGraph->CrossFade("NoSuchState", 0.1f);
+  Log::SetListener(nullptr);
+  EXPECT_EQ(warnings, 0) << "a missing state is reported once";
+}
+
+TEST_F(AnimatorGraphTest, ASecondCrossFadeInOneFrameReplacesTheFirst) {
+  mGraph->CrossFade("Idle", 0.2f);
+  mGraph->CrossFade("FreeState.AirBorne", 0.2f);
+  EXPECT_TRUE(mGraph->CurrentStateInfo(0).IsName("Base Layer.FreeState_Grounded")) << "no snap to the first target";
+  EXPECT_TRUE(mGraph->NextStateInfo(0).IsName("FreeState.AirBorne"));
 }
 
 TEST_F(AnimatorGraphTest, BlendTreesWeighTheirMotionsAndTransitionsBlendLayers) {

@@ -116,7 +116,7 @@ TEST_F(NavigationTest, SamplingAndMeshRaysAnswerOnTheGround) {
   EXPECT_FALSE(mNavigation->Raycast({-15, 0, -5}, {-15, 0, 5}, stop)) << "past the obstacle's end";
   EXPECT_NEAR(stop.x, -15.0f, 1e-4f);
   EXPECT_NEAR(stop.z, 5.0f, 1e-4f);
-  EXPECT_FALSE(mNavigation->Raycast({100, 0, 0}, {0, 0, 0}, stop)) << "starting off the mesh";
+  EXPECT_TRUE(mNavigation->Raycast({100, 0, 0}, {0, 0, 0}, stop)) << "starting off the mesh blocks at once";
   EXPECT_EQ(stop, Vec3(100, 0, 0));
   EXPECT_FALSE(mNavigation->Raycast({nan, 0, 0}, {0, 0, 0}, stop));
 

@@ -1,5 +1,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/time/Time.h"
+
+#include <limits>
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -70,6 +72,10 @@ TEST_F(ParticleSystemTest, SimulateAdvancesWhilePausedAndClearEmpties) {
   dust->Stop();
   Steps(10);
   EXPECT_TRUE(dust->Particles().empty());
+  dust->Play();
+  dust->Simulate(std::numeric_limits<float>::infinity());  // harmless, and it returns
+  dust->Simulate(1e9f);
+  EXPECT_LE(static_cast<int>(dust->Particles().size()), dust->MaxParticles);
 }
 
 TEST_F(ParticleSystemTest, WorldSpaceParticlesStayBehindAMovingEmitter) {
