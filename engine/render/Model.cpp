@@ -65,7 +65,7 @@ bool ReadFloats(const tinygltf::Model& gltf, int index, int want, std::vector<fl
   for (size_t i = 0; i < accessor.count; ++i) {
     const unsigned char* at = data.data() + start + i * stride;
     for (int c = 0; c < want; ++c) {
-      float value = fill[c];
+      float value = c < 4 ? fill[c] : 0.0f;  // matrices read 16 values; the fill covers vectors only
       if (c < components) {
         const unsigned char* p = at + c * componentSize;
         switch (accessor.componentType) {
