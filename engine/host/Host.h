@@ -36,6 +36,11 @@ class Host {
   virtual bool QuitRequested() = 0;
   /// The seed for the game's random numbers.
   virtual uint64_t Seed() = 0;
+  /// The device's memory in megabytes, and the part the GPU may use (all of it where the two share memory).
+  virtual int SystemMemoryMB() = 0;
+  virtual int GraphicsMemoryMB() = 0;
+  /// The player's language as a code such as "en" or "de"; "en" when the system says nothing.
+  virtual std::string SystemLanguage() = 0;
 };
 
 }  // namespace engine

@@ -231,4 +231,15 @@ void SdlHost::ShowMessage(const std::string& title, const std::string& text) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
 
+int SdlHost::SystemMemoryMB() { return SDL_GetSystemRAM(); }
+
+std::string SdlHost::SystemLanguage() {
+  std::string language = "en";
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    if (locales[0].language) language = locales[0].language;
+    SDL_free(locales);
+  }
+  return language;
+}
+
 }  // namespace engine

@@ -44,6 +44,10 @@ class SdlHost : public Host {
   void RequestQuit() override { mQuit = true; }
   bool QuitRequested() override { return mQuit; }
   uint64_t Seed() override { return mSeed; }
+  int SystemMemoryMB() override;
+  /// Desktop drivers do not tell the GPU's share: the whole memory counts, as it does on phones that share it.
+  int GraphicsMemoryMB() override { return SystemMemoryMB(); }
+  std::string SystemLanguage() override;
 
  private:
   SdlHost() = default;

@@ -21,6 +21,8 @@ class SimHost : public Host {
     uint64_t seed = 1;
     int64_t startUnixMilliseconds = 1767268800000;  // 2026-01-01 12:00:00
     int64_t zoneOffsetSeconds = 0;
+    int memoryMB = 4096;  // a mid-range phone's
+    std::string language = "en";
   };
   explicit SimHost(Options options);
   ~SimHost() override;
@@ -49,6 +51,9 @@ class SimHost : public Host {
   void RequestQuit() override { mQuit = true; }
   bool QuitRequested() override { return mQuit; }
   uint64_t Seed() override { return mOptions.seed; }
+  int SystemMemoryMB() override { return mOptions.memoryMB; }
+  int GraphicsMemoryMB() override { return mOptions.memoryMB; }
+  std::string SystemLanguage() override { return mOptions.language; }
 
  private:
   Options mOptions;

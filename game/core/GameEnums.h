@@ -110,3 +110,14 @@ enum class ITEM_CONTAINER_TYPE { INVALID = -1, BACK_PACK = 0, EQUIP_PACK = 1, BO
 
 /// Tutorial-progress bits: value n is bit n of the game manager's TutorialFinishState.
 enum class TUTORIAL_TYPE { START_TUTORIAL = 0, MAP_TUTORIAL = 1, UPGRADE = 2, CLICK_ENTER = 3, MORE_GAMES_TIP = 4 };
+
+/// The object layers the game's rays, cameras and touches filter by (the ones the game names).
+enum class LAYER_DEFINE {
+  FLOOR = 9,
+  WALL = 12,
+  RESOURCE = 13,
+  BUILDING = 14,
+  IN_SCENE_BTN = 19,
+  NPC = 30,
+  MAINPLAYER = 31,
+};

@@ -1,5 +1,7 @@
 #include "game/core/GameManager.h"
 
+#include "engine/core/Engine.h"
+#include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Time.h"
@@ -289,5 +291,7 @@ void GameManager::InitAddItem(int id, int num, int endurance) {
   container->AddItem(item);
 }
 
-// PENDING: the platform tells no system language; the game's texts ship in English first.
-bool GameManager::IsEnglishLanguage() { return true; }
+bool GameManager::IsEnglishLanguage() {
+  if (!engine::Engine::Exists()) return true;
+  return engine::Engine::Current().GetHost().SystemLanguage().rfind("en", 0) == 0;
+}

@@ -42,10 +42,9 @@ void GameSettingData::InitGraphic() {
     engine::IVec2 size = engine::Engine::Current().GetHost().DrawableSize();
     device.screenWidth = size.x;
     device.screenHeight = size.y;
+    device.systemMemoryMB = engine::Engine::Current().GetHost().SystemMemoryMB();
+    device.graphicsMemoryMB = engine::Engine::Current().GetHost().GraphicsMemoryMB();
   }
-  // PENDING: the engine reports no memory sizes yet; until it does a device counts as having enough of both.
-  device.systemMemoryMB = kHighSystemMemoryMB;
-  device.graphicsMemoryMB = kHighGraphicsMemoryMB + 1;
   InitGraphic(device);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 #include "game/characters/player/BoneSave.h"
@@ -246,7 +247,10 @@ std::vector<engine::Ref<engine::Object>> QuenbySimpleBundleTool::RebuildBones(
     }
     bones.push_back(found->second);
   }
-  // PENDING: skinned renderers; the part's renderer takes this list, is enabled and updates off screen once the
-  // engine draws skinned models.
+  // The part's renderer follows these bones from now on, drawn even while off screen.
+  if (auto* skinned = skineObject->GetComponentInChildren<engine::SkinnedMeshRenderer>(true)) {
+    skinned->Bones = bones;
+    skinned->SetEnabled(true);
+  }
   return bones;
 }

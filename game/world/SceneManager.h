@@ -29,7 +29,6 @@ class SceneManager {
   virtual void OnLoadingFinish() {}
 
   /// The ground's height under (x, z) by a ray from 100 m straight down onto the floor layer; 0 when nothing is hit.
-  // PENDING: the ground ray; with no physics scene nothing is hit.
   static float GetHitHeight(float x, float z);
 
   /// Lights a fire at a point.

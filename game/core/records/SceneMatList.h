@@ -5,8 +5,10 @@
 #include "engine/object/Component.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/Object.h"
+#include "engine/render/Material.h"
 #include "game/core/records/SnowMatData.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,7 @@ class SceneMatList : public engine::Component {
     fields.Optional("NormalFloor", &SceneMatList::NormalFloor);
   }
 
-  // PENDING: shared materials; until the renderer has them the materials are named.
-  std::vector<std::string> SceneSnowMatList;
+  std::vector<std::shared_ptr<engine::Material>> SceneSnowMatList;  // shared materials, by path
   std::vector<SnowMatData> MatData;
   engine::Ref<engine::Object> SnowFloor;
   engine::Ref<engine::Object> NormalFloor;

@@ -14,9 +14,11 @@ class ResourcesManagerTest : public testing_support::EngineFixture {};
 
 TEST_F(ResourcesManagerTest, TemplatesAreInstancedAndOtherAssetsComeBackAsStored) {
   RegisterCoreComponents();
+  engine::RegisterMaterialLoader();
+  WriteContent("Materials/Rock.json", R"({"material": {"shader": "Custom/BaseDiffuse"}})");
   WriteContent("SceneItemPrefab/SnowCamp.json", R"({"object": {
     "name": "SnowCamp",
-    "components": [{"type": "SceneMatList", "SceneSnowMatList": ["Rock"], "SnowFloor": "@Snow",
+    "components": [{"type": "SceneMatList", "SceneSnowMatList": ["Materials/Rock"], "SnowFloor": "@Snow",
                     "MatData": [{"SnowLevel": 0.5, "SnowColor": "#E8EFF4", "SnowDirection": [0, 1, 0, 0]}]}],
     "children": [{"name": "Snow"}]
   }})");
@@ -33,6 +35,9 @@ TEST_F(ResourcesManagerTest, TemplatesAreInstancedAndOtherAssetsComeBackAsStored
   EXPECT_FLOAT_EQ(mats->MatData[0].SnowLevel, 0.5f);
   EXPECT_FLOAT_EQ(mats->MatData[0].SnowDirection.y, 1.0f);
   EXPECT_EQ(mats->SnowFloor.Get(), first.instance->Find("Snow"));
+  ASSERT_EQ(mats->SceneSnowMatList.size(), 1u);
+  ASSERT_NE(mats->SceneSnowMatList[0], nullptr);
+  EXPECT_EQ(mats->SceneSnowMatList[0]->ShaderName(), "Custom/BaseDiffuse");
 
   // A bare model is stood in the scene as well, one new object tree per call.
   engine::RegisterModelLoader();
