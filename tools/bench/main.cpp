@@ -1,6 +1,7 @@
 // bench: prints one "name value" line per figure, each a median over repeated runs.
 // It is a benchmark, not a test: run it on a quiet machine and compare figures between builds.
 
+#include "app/GameApp.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/resource/Resources.h"
@@ -25,6 +27,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,23 +55,45 @@ double Median(std::vector<double> values) {
 
 /// One step with many idle scenery objects in the scene.
 double IdleStepMilliseconds() {
-  engine::SimHost host({});
-  engine::Engine engine(host);
-  engine::World& world = engine.GetWorld();
-  for (int i = 0; i < kIdleObjects; ++i) {
-    engine::Object* object = world.CreateObject("Rock");
-    object->SetPosition({static_cast<float>(i % 100), 0.0f, static_cast<float>(i / 100)});
-    object->AddComponent<Scenery>();
+  // The whole game's start-up and systems (touch, tweens, physics, navigation, animation, drawing, the save), with
+  // rocks on the ground as the maps have them: drawn things that take no part in the step.
+  std::string home =
+      (std::filesystem::temp_directory_path() / ("fogbound-bench-" + std::to_string(::getpid()))).string();
+  engine::SimHost::Options options;
+  options.userFolder = home;
+  options.cacheFolder = home + "/cache";
+  engine::SimHost host(options);
+  double median = -1.0;
+  {
+    GameApp game(host);
+    std::string message;
+    if (!game.Start(message)) {
+      std::fprintf(stderr, "bench: %s\n", message.c_str());
+      return -1.0;
+    }
+    engine::World& world = game.GetEngine().GetWorld();
+    auto rock = engine::Resources::Load<engine::Model>("Models/Nature/RockA");
+    for (int i = 0; i < kIdleObjects; ++i) {
+      engine::Object* object = world.CreateObject("Rock");
+      object->SetPosition({static_cast<float>(i % 100), 0.0f, static_cast<float>(i / 100)});
+      if (rock)
+        object->AddComponent<engine::MeshRenderer>()->ModelAsset = rock;
+      else
+        object->AddComponent<Scenery>();
+    }
+    std::vector<double> samples;
+    for (int i = 0; i < kWarmupSteps + kMeasuredSteps; ++i) {
+      host.Advance(engine::Time::kStep);
+      auto start = std::chrono::steady_clock::now();
+      game.GetEngine().Step();
+      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      if (i >= kWarmupSteps) samples.push_back(ms);
+    }
+    median = Median(samples);
   }
-  std::vector<double> samples;
-  for (int i = 0; i < kWarmupSteps + kMeasuredSteps; ++i) {
-    host.Advance(engine::Time::kStep);
-    auto start = std::chrono::steady_clock::now();
-    engine.Step();
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (i >= kWarmupSteps) samples.push_back(ms);
-  }
-  return Median(samples);
+  std::error_code error;
+  std::filesystem::remove_all(home, error);
+  return median;
 }
 
 /// The start-up load of every configuration table and the text from the shipped content, as the game manager's
