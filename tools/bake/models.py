@@ -5,12 +5,13 @@ Each source is a short script over the modelling kit in tools/model with a `buil
 since the last bake, or when its output is missing. Sources run in separate processes; every written file is
 checked strictly before it counts.
 """
-import concurrent.futures
 import os
 import pathlib
 import runpy
 import sys
 import traceback
+
+import jobs as jobs_runner
 
 TOOLS = pathlib.Path(__file__).resolve().parent.parent
 KIT = TOOLS / "model"
@@ -61,25 +62,16 @@ def bake(source_root, out_root, stamp, jobs):
         if changed or not out.exists():
             todo.append((key, src, out))
     _prune(models_out, expected)
-    if not todo:
-        return []
-    errors = []
-    with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, min(jobs, len(todo)))) as pool:
-        futures = {pool.submit(_bake_one, src, out): (key, out) for key, src, out in todo}
-        for fut in concurrent.futures.as_completed(futures):
-            key, out = futures[fut]
-            try:
-                found = fut.result()
-            except Exception as e:  # the worker itself died
-                found = [f"{key}: worker failed: {e}"]
-            if found:
-                errors += found
-                stamp.now.pop(key, None)  # try again next time
-                try:
-                    os.remove(out)  # never leave a half-good model for the game to load
-                except OSError:
-                    pass
-    return errors
+    return jobs_runner.run(todo, _bake_one, jobs, stamp, _clear)
+
+
+def _clear(out):
+    """Never leave a half-good model for the game to load."""
+    for path in (out, out.with_suffix(".bin")):
+        try:
+            os.remove(path)
+        except OSError:
+            pass
 
 
 def _prune(models_out, expected):

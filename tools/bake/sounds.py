@@ -6,7 +6,6 @@ compressed with sox after it is written. A source is baked again when it, or any
 last bake, or when its output is missing. Sources run in separate processes; a bad signal (empty, not a number,
 over full scale) is an error and leaves no file behind.
 """
-import concurrent.futures
 import math
 import os
 import pathlib
@@ -15,6 +14,8 @@ import shutil
 import subprocess
 import sys
 import traceback
+
+import jobs as jobs_runner
 
 TOOLS = pathlib.Path(__file__).resolve().parent.parent
 KIT = TOOLS / "sound"
@@ -105,20 +106,10 @@ def bake(source_root, out_root, stamp, jobs):
         changed = stamp.changed(key, src, *helpers, *kit)
         if changed or not any(p.exists() for p in _outputs(stem)):
             todo.append((key, src, stem))
-    if not todo:
-        return []
-    errors = []
-    with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, min(jobs, len(todo)))) as pool:
-        futures = {pool.submit(_bake_one, src, stem): (key, stem) for key, src, stem in todo}
-        for fut in concurrent.futures.as_completed(futures):
-            key, stem = futures[fut]
-            try:
-                found = fut.result()
-            except Exception as e:  # the worker itself died
-                found = [f"{key}: worker failed: {e}"]
-            if found:
-                errors += found
-                stamp.now.pop(key, None)  # try again next time
-                for path in _outputs(stem):
-                    _remove(path)  # never leave a half-good sound for the game to load
-    return errors
+    return jobs_runner.run(todo, _bake_one, jobs, stamp, _clear)
+
+
+def _clear(stem):
+    """Never leave a half-good sound for the game to load."""
+    for path in _outputs(stem):
+        _remove(path)
