@@ -20,6 +20,7 @@
 #include "game/ui/ExitUIRoot.h"
 #include "game/ui/UIManager.h"
 #include "game/world/LoadingSceneCtl.h"
+#include "game/world/QuenbySimpleBundleTool.h"
 #include "game/world/SceneManager.h"
 #include "tests/game/core/LogCapture.h"
 #include "tests/support/EngineFixture.h"
@@ -62,6 +63,12 @@ class LoadingProbe : public engine::Component {
   bool SawTables = false;
   int SawGold = -1;
   int SawGameFirstFrames = -1;
+};
+
+/// A scene controller: it starts one queued load a frame.
+class QueueRunner : public engine::Component {
+ public:
+  void OnFrame() override { QuenbySimpleBundleTool::LoadBundleListUpdate(this); }
 };
 
 /// A window manager that notes what the game manager asks of it.
@@ -294,6 +301,29 @@ TEST_F(GameManagerTest, AChangeOfMapHandsOverAtOnceWhenNothingIsLoading) {
     EXPECT_EQ(attribute.CurHp(), left) << hp;
     EXPECT_EQ(LoadingSceneCtl::NextSceneId, kWorldMap);
   }
+}
+
+TEST_F(GameManagerTest, AChangeOfMapWaitsForTheLoadInFlightAndTheLastRequestWins) {
+  GameManager* game = StartGame();
+  EnterMap(*game, kHomeMap);
+  // A model that only a queued load finds, started by a scene controller.
+  WriteContent("Wolf.json", R"({"object": {"name": "Wolf"}})");
+  World().CreateObject("Controller")->AddComponent<QueueRunner>();
+  QuenbySimpleBundleTool::IsCanUnloadBundle = true;  // as the loading scene's controller leaves it
+  QuenbySimpleBundleTool::LoadBundleInList("Wolf", "Npc", nullptr, nullptr, {});
+  Steps(1);
+  ASSERT_EQ(QuenbySimpleBundleTool::LoadingBundleList().size(), 1u) << QuenbySimpleBundleTool::QueuedCount();
+
+  game->LoadScene(kTitleMenu, WEATHER_TYPE::SUN, true);
+  game->LoadScene(kWorldMap, WEATHER_TYPE::SUN, true);
+  EXPECT_TRUE(game->CurSceneManager()) << "nothing is handed over while a load is in flight";
+  Steps(2);
+  EXPECT_TRUE(QuenbySimpleBundleTool::LoadingBundleList().empty());
+  EXPECT_FALSE(game->CurSceneManager());
+  ASSERT_TRUE(game->NewMapData);
+  EXPECT_EQ(game->NewMapData->ID, kWorldMap) << "only the second map is entered";
+  EXPECT_EQ(LoadingSceneCtl::NextSceneId, kWorldMap);
+  EXPECT_EQ(LoadingSceneCtl::PreSceneId, kHomeMap);
 }
 
 /// The shipped tables and text, as the game starts on them.
