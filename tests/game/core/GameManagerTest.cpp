@@ -38,6 +38,7 @@ namespace {
 constexpr int kTitleMenu = 998;
 constexpr int kWorldMap = 999;
 constexpr int kHomeMap = 600000;
+constexpr int kResourceMap = 1000;
 
 /// Counts the first frames that reach the game manager, the copy's included.
 class CountingGameManager : public GameManager {
@@ -91,7 +92,7 @@ class GameManagerTest : public testing_support::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     CountingGameManager::FirstFrames = 0;
-    WriteContent("Data/MapData.csv", "*,ID,MapType\n*,998,3\n*,999,2\n*,600000,0\n*,1000,1\n");
+    WriteContent("Data/MapData.csv", "*,ID,MapType,LoadingPic\n*,998,3,\n*,999,2,\n*,600000,0,\n*,1000,1,Dusk\n");
     WriteContent("Data/GameProcessData.csv", "*,ID,DayTime\n*,1,1\n*,2,2\n*,3,1\n");
     // Mails of days 2 and 4 (the second day-4 row is never sent); three mail-box rows and eight boosters.
     WriteContent("Data/ShopData.csv",
@@ -324,6 +325,26 @@ TEST_F(GameManagerTest, AChangeOfMapWaitsForTheLoadInFlightAndTheLastRequestWins
   EXPECT_EQ(game->NewMapData->ID, kWorldMap) << "only the second map is entered";
   EXPECT_EQ(LoadingSceneCtl::NextSceneId, kWorldMap);
   EXPECT_EQ(LoadingSceneCtl::PreSceneId, kHomeMap);
+}
+
+TEST_F(GameManagerTest, APictureArrivingForAnEarlierChangeOfMapHandsNothingOver) {
+  GameManager* game = StartGame();
+  EnterMap(*game, kHomeMap);
+  // Both the model and map 1000's loading picture are found only by queued loads.
+  WriteContent("Wolf.json", R"({"object": {"name": "Wolf"}})");
+  WriteContent("Dusk.txt", "a picture");
+  World().CreateObject("Controller")->AddComponent<QueueRunner>();
+  QuenbySimpleBundleTool::IsCanUnloadBundle = true;
+  QuenbySimpleBundleTool::LoadBundleInList("Wolf", "Npc", nullptr, nullptr, {});
+  Steps(1);
+  ASSERT_EQ(QuenbySimpleBundleTool::LoadingBundleList().size(), 1u);
+
+  game->LoadScene(kResourceMap, WEATHER_TYPE::SUN, true);  // its picture queues behind the model
+  game->LoadScene(kWorldMap, WEATHER_TYPE::SUN, true);     // waits for the loads in flight
+  Steps(5);
+  ASSERT_TRUE(game->NewMapData);
+  EXPECT_EQ(game->NewMapData->ID, kWorldMap) << "the earlier request's picture hands nothing over";
+  EXPECT_EQ(LoadingSceneCtl::NextSceneId, kWorldMap);
 }
 
 /// The shipped tables and text, as the game starts on them.
