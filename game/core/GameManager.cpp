@@ -101,6 +101,11 @@ void GameManager::HandleEscape() {
 void GameManager::LoadScene(int newMapId, WEATHER_TYPE weather, bool isDeadLeave) {
   if (!isDeadLeave) LocalDataSaveManager::ExitGameMapSaveData();
   mCurSceneWeatherType = weather;
+  // The last request wins: an earlier one still waiting, for a load in flight or for its picture, is dropped, so
+  // neither its hand-over nor its picture can arrive after this one's.
+  int request = ++mLoadSceneRequest;
+  mLoadingSceneFlag = false;
+  mLoadingMapId = -1;
   std::shared_ptr<MapData> row = DataManager::GetMapDataById(newMapId);
   if (!row || row->LoadingPic.empty()) {
     HandOver(newMapId);
@@ -110,13 +115,13 @@ void GameManager::LoadScene(int newMapId, WEATHER_TYPE weather, bool isDeadLeave
   engine::Ref<GameManager> self(this);
   QuenbySimpleBundleTool::LoadBundleInList(
       row->LoadingPic, kLoadingPicFolder,
-      [self, newMapId](const ResourcesManager::Loaded& asset, const std::vector<std::any>&) {
-        if (!self) return;
+      [self, newMapId, request](const ResourcesManager::Loaded& asset, const std::vector<std::any>&) {
+        if (!self || self->mLoadSceneRequest != request) return;
         self->LoadingPic = std::dynamic_pointer_cast<engine::Texture>(asset.asset);
         self->HandOver(newMapId);
       },
-      [self, newMapId]() {
-        if (self) self->HandOver(newMapId);
+      [self, newMapId, request]() {
+        if (self && self->mLoadSceneRequest == request) self->HandOver(newMapId);
       },
       {});
 }

@@ -169,4 +169,5 @@ class GameManager : public SingletonDontDestoryVireo<GameManager> {
   WEATHER_TYPE mCurSceneWeatherType = WEATHER_TYPE::SUN;
   bool mLoadingSceneFlag = false;
   int mLoadingMapId = -1;
+  int mLoadSceneRequest = 0;  // counts changes of map; a picture answering an older one is ignored
 };

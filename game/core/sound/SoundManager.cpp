@@ -76,10 +76,15 @@ void SoundManager::OnPlayBGMWithFade(const std::shared_ptr<SoundClip>& clip,
     bool pending =
         m_fadeMode == FadeMode::FadeOut && m_NextSoundClip && m_NextSoundClip->m_audio_id == clip->m_audio_id;
     if (pending) return;
-    bool playing = m_fadeMode != FadeMode::FadeOut && m_BGAudioSource.m_audioID == clip->m_audio_id;
-    if (playing) {
-      // Asked for again while it was being stopped: it stays, at its own level.
-      if (wasStopping) SetMusicVolume(m_CurBGVolume * m_bgmVolume);
+    if (m_BGAudioSource.m_audioID == clip->m_audio_id) {
+      if (m_fadeMode == FadeMode::FadeOut) {
+        // Asked for again while it fades out toward another track: this request is the later one, so it stays.
+        EndPendingSwap();
+        SetMusicVolume(m_CurBGVolume * m_bgmVolume);
+      } else if (wasStopping) {
+        // Asked for again while it was being stopped: it stays, at its own level.
+        SetMusicVolume(m_CurBGVolume * m_bgmVolume);
+      }
       return;
     }
     m_fadeOutTime = param.m_FadeOutTime;

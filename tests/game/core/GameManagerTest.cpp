@@ -20,6 +20,7 @@
 #include "game/ui/ExitUIRoot.h"
 #include "game/ui/UIManager.h"
 #include "game/world/LoadingSceneCtl.h"
+#include "game/world/QuenbySimpleBundleTool.h"
 #include "game/world/SceneManager.h"
 #include "tests/game/core/LogCapture.h"
 #include "tests/support/EngineFixture.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr int kTitleMenu = 998;
 constexpr int kWorldMap = 999;
 constexpr int kHomeMap = 600000;
+constexpr int kResourceMap = 1000;
 
 /// Counts the first frames that reach the game manager, the copy's included.
 class CountingGameManager : public GameManager {
@@ -64,6 +66,12 @@ class LoadingProbe : public engine::Component {
   int SawGameFirstFrames = -1;
 };
 
+/// A scene controller: it starts one queued load a frame.
+class QueueRunner : public engine::Component {
+ public:
+  void OnFrame() override { QuenbySimpleBundleTool::LoadBundleListUpdate(this); }
+};
+
 /// A window manager that notes what the game manager asks of it.
 class RecordingUI : public UIManager {
  public:
@@ -84,7 +92,7 @@ class GameManagerTest : public testing_support::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     CountingGameManager::FirstFrames = 0;
-    WriteContent("Data/MapData.csv", "*,ID,MapType\n*,998,3\n*,999,2\n*,600000,0\n*,1000,1\n");
+    WriteContent("Data/MapData.csv", "*,ID,MapType,LoadingPic\n*,998,3,\n*,999,2,\n*,600000,0,\n*,1000,1,Dusk\n");
     WriteContent("Data/GameProcessData.csv", "*,ID,DayTime\n*,1,1\n*,2,2\n*,3,1\n");
     // Mails of days 2 and 4 (the second day-4 row is never sent); three mail-box rows and eight boosters.
     WriteContent("Data/ShopData.csv",
@@ -294,6 +302,49 @@ TEST_F(GameManagerTest, AChangeOfMapHandsOverAtOnceWhenNothingIsLoading) {
     EXPECT_EQ(attribute.CurHp(), left) << hp;
     EXPECT_EQ(LoadingSceneCtl::NextSceneId, kWorldMap);
   }
+}
+
+TEST_F(GameManagerTest, AChangeOfMapWaitsForTheLoadInFlightAndTheLastRequestWins) {
+  GameManager* game = StartGame();
+  EnterMap(*game, kHomeMap);
+  // A model that only a queued load finds, started by a scene controller.
+  WriteContent("Wolf.json", R"({"object": {"name": "Wolf"}})");
+  World().CreateObject("Controller")->AddComponent<QueueRunner>();
+  QuenbySimpleBundleTool::IsCanUnloadBundle = true;  // as the loading scene's controller leaves it
+  QuenbySimpleBundleTool::LoadBundleInList("Wolf", "Npc", nullptr, nullptr, {});
+  Steps(1);
+  ASSERT_EQ(QuenbySimpleBundleTool::LoadingBundleList().size(), 1u) << QuenbySimpleBundleTool::QueuedCount();
+
+  game->LoadScene(kTitleMenu, WEATHER_TYPE::SUN, true);
+  game->LoadScene(kWorldMap, WEATHER_TYPE::SUN, true);
+  EXPECT_TRUE(game->CurSceneManager()) << "nothing is handed over while a load is in flight";
+  Steps(2);
+  EXPECT_TRUE(QuenbySimpleBundleTool::LoadingBundleList().empty());
+  EXPECT_FALSE(game->CurSceneManager());
+  ASSERT_TRUE(game->NewMapData);
+  EXPECT_EQ(game->NewMapData->ID, kWorldMap) << "only the second map is entered";
+  EXPECT_EQ(LoadingSceneCtl::NextSceneId, kWorldMap);
+  EXPECT_EQ(LoadingSceneCtl::PreSceneId, kHomeMap);
+}
+
+TEST_F(GameManagerTest, APictureArrivingForAnEarlierChangeOfMapHandsNothingOver) {
+  GameManager* game = StartGame();
+  EnterMap(*game, kHomeMap);
+  // Both the model and map 1000's loading picture are found only by queued loads.
+  WriteContent("Wolf.json", R"({"object": {"name": "Wolf"}})");
+  WriteContent("Dusk.txt", "a picture");
+  World().CreateObject("Controller")->AddComponent<QueueRunner>();
+  QuenbySimpleBundleTool::IsCanUnloadBundle = true;
+  QuenbySimpleBundleTool::LoadBundleInList("Wolf", "Npc", nullptr, nullptr, {});
+  Steps(1);
+  ASSERT_EQ(QuenbySimpleBundleTool::LoadingBundleList().size(), 1u);
+
+  game->LoadScene(kResourceMap, WEATHER_TYPE::SUN, true);  // its picture queues behind the model
+  game->LoadScene(kWorldMap, WEATHER_TYPE::SUN, true);     // waits for the loads in flight
+  Steps(5);
+  ASSERT_TRUE(game->NewMapData);
+  EXPECT_EQ(game->NewMapData->ID, kWorldMap) << "the earlier request's picture hands nothing over";
+  EXPECT_EQ(LoadingSceneCtl::NextSceneId, kWorldMap);
 }
 
 /// The shipped tables and text, as the game starts on them.

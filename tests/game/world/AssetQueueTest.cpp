@@ -45,6 +45,9 @@ class AssetQueueTest : public testing_support::EngineFixture {
     for (const char* name : {"Wolf", "Boar", "Crow"})
       WriteContent(std::string(name) + ".json", std::string(R"({"object": {"name": ")") + name + R"("}})");
     mRunner = World().CreateObject("Controller")->AddComponent<QueueRunner>();
+    // The queue is process-wide: start from an empty, running one whatever an earlier test left.
+    Tool::CleanmLoadBundleList();
+    Tool::IsCanUnloadBundle = true;
   }
 
   std::shared_ptr<Tool::LoadBundleData> Ask(const std::string& name, const std::string& tag,

@@ -111,6 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   t.Run(70);
                                 },
                                 1, 0.8f, SoundManager::FadeMode::None},
+                      MusicCase{"ThePlayingTrackAskedForDuringItsFadeOutStays",
+                                [](MusicTest& t) {
+                                  t.Play(1, 0, 0);
+                                  t.Play(3, 1.0f, 0);
+                                  t.Run(30);
+                                  t.Play(1, 1.0f, 0);  // the later request: the swap to 3 is called off
+                                  t.Run(30);
+                                  EXPECT_EQ(t.Sound().CurFadeMode(), SoundManager::FadeMode::None);
+                                  EXPECT_FLOAT_EQ(t.Sound().MusicChannel().m_AudioSource->Volume(), 0.8f)
+                                      << "back at its level at once, not faded out and started again";
+                                  t.Run(60);
+                                },
+                                1, 0.8f, SoundManager::FadeMode::None},
                       MusicCase{"AnotherTrackFadesOutThenIn",
                                 [](MusicTest& t) {
                                   t.Play(1, 0, 0);
