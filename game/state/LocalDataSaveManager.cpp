@@ -31,7 +31,6 @@ constexpr int kHomeMaps[] = {600000, 600001};
 constexpr int kDefaultVital = 100;
 constexpr int kDefaultRelifeTimes = 1;
 constexpr int kDefaultStoreHouseNum = 1;
-constexpr int kDefaultSensitivity = 1;
 constexpr int kMaxSensitivity = 2;
 constexpr int kMailWithItems = 1;
 constexpr int kNoWater = -1;
@@ -394,13 +393,7 @@ void LocalDataSaveManager::SetMailData() {
   R::SetString("MailData", text);
 }
 
-void LocalDataSaveManager::SetSettingData() {
-  R::SetString("SettingData", std::to_string(Flag(GameSettingData::IsBGMEnable)) + "_" +
-                                  std::to_string(Flag(GameSettingData::IsSFXEnable)) + "_" +
-                                  std::to_string(Flag(GameSettingData::IsNotificationEnable)) + "_" +
-                                  std::to_string(GameSettingData::SensitiveVal) + "_" +
-                                  std::to_string(Flag(GameSettingData::IsEffectOn)));
-}
+void LocalDataSaveManager::SetSettingData() { R::SetString("SettingData", GameSettingData::GetSettingRecord()); }
 
 void LocalDataSaveManager::SetDeadData() {
   PlayerDataManager* player = Player();
@@ -469,31 +462,4 @@ int LocalDataSaveManager::GetShopSaleState() { return R::GetInt("ShopSaleState",
 int LocalDataSaveManager::IsTutorialFinish() { return R::GetInt("IsTutorialFinish", 0); }
 int LocalDataSaveManager::GetGameId() { return R::GetInt("GameId", 0); }
 
-void LocalDataSaveManager::GetSettingData() {
-  std::string text = R::GetString("SettingData");
-  if (text.empty()) {
-    GameSettingData::IsBGMEnable = GameSettingData::IsSFXEnable = true;
-    GameSettingData::IsNotificationEnable = GameSettingData::IsEffectOn = true;
-    GameSettingData::SensitiveVal = kDefaultSensitivity;
-    return;
-  }
-  // A malformed record stops at the bad field; what was read before it stays.
-  auto parts = ListParse::Split(text, SaveRecords::kFieldSeparator);
-  bool* switches[] = {&GameSettingData::IsBGMEnable, &GameSettingData::IsSFXEnable,
-                      &GameSettingData::IsNotificationEnable};
-  for (size_t i = 0; i < parts.size() && i < 5; ++i) {
-    int value = 0;
-    if (!NumberText::ParseInt(parts[i], value)) {
-      R::LogBad("SettingData", text);
-      return;
-    }
-    if (i < 3)
-      *switches[i] = value == 1;
-    else if (i == 3)
-      // Only slow, normal and fast exist; anything else stored there means the record was damaged.
-      GameSettingData::SensitiveVal = value >= 0 && value <= kMaxSensitivity ? value : kDefaultSensitivity;
-    else
-      GameSettingData::IsEffectOn = value == 1;
-  }
-  if (parts.size() < 4) R::LogBad("SettingData", text);
-}
+void LocalDataSaveManager::GetSettingData() { GameSettingData::ReadSettingRecord(R::GetString("SettingData")); }
