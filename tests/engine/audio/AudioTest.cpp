@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/Object.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ToneWav.h"
 
 #include <cmath>
 #include <cstdint>
@@ -25,20 +26,7 @@ void CountErrors(LogLevel level, std::string_view) {
   if (level == LogLevel::Error) ++gErrorLines;
 }
 
-// A 16-bit mono WAV of a soft sine tone.
-std::string ToneWav(float seconds) {
-  int frames = static_cast<int>(seconds * kRate);
-  std::string data;
-  for (int i = 0; i < frames; ++i) {
-    auto sample = static_cast<int16_t>(8000.0 * std::sin(2.0 * 3.14159265 * 440.0 * i / kRate));
-    data.push_back(static_cast<char>(sample & 0xff));
-    data.push_back(static_cast<char>((sample >> 8) & 0xff));
-  }
-  auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-  auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-  return "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(kRate) + u32(kRate * 2) +
-         u16(2) + u16(16) + "data" + u32(data.size()) + data;
-}
+std::string ToneWav(float seconds) { return testing_support::ToneWav(seconds, kRate); }
 
 class AudioTest : public testing_support::EngineFixture {
  protected:

@@ -9,6 +9,7 @@
 #include "game/core/GameSettingData.h"
 #include "game/core/sound/SoundManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ToneWav.h"
 
 #include <cmath>
 #include <cstdint>
@@ -66,21 +67,7 @@ class SoundTestFixture : public testing_support::EngineFixture {
   engine::AudioSource& Effect(int channel) const { return *mSound->Channel(channel).m_AudioSource; }
   int EffectId(int channel) const { return mSound->Channel(channel).m_audioID; }
 
-  // A 16-bit mono tone.
-  static std::string ToneWav(float seconds) {
-    constexpr int kRate = 22050;
-    int frames = static_cast<int>(seconds * kRate);
-    std::string data;
-    for (int i = 0; i < frames; ++i) {
-      auto sample = static_cast<int16_t>(4000.0 * std::sin(2.0 * 3.14159265 * 330.0 * i / kRate));
-      data.push_back(static_cast<char>(sample & 0xff));
-      data.push_back(static_cast<char>((sample >> 8) & 0xff));
-    }
-    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    return "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(kRate) + u32(kRate * 2) +
-           u16(2) + u16(16) + "data" + u32(data.size()) + data;
-  }
+  static std::string ToneWav(float seconds) { return testing_support::ToneWav(seconds, 22050, 330.0); }
 
   std::unique_ptr<engine::AudioSystem> mAudio;
   SoundManager* mSound = nullptr;
