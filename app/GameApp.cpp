@@ -22,10 +22,12 @@
 #include "engine/widget/WidgetRenderer.h"
 #include "engine/widget/Widgets.h"
 #include "game/core/CoreComponents.h"
+#include "game/ui/HudComponents.h"
 
 GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
   engine::RegisterAudioComponents();
   RegisterCoreComponents();
+  RegisterHudComponents();
   mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
 }
 
