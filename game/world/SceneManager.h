@@ -5,6 +5,7 @@
 // here are only the map, the lists, the moments the game manager calls and the calls the player state makes.
 
 #include "engine/math/Math.h"
+#include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
 #include <memory>
@@ -31,6 +32,10 @@ class SceneManager {
   /// The ground's height under (x, z) by a ray from 100 m straight down onto the floor layer; 0 when nothing is hit.
   static float GetHitHeight(float x, float z);
 
+  /// Takes a used-up scene object out of the map's lists (the object hides itself).
+  // PENDING(world): the play maps' lists, block grid, target and minimap.
+  virtual void RescycleSceneItemObj(SceneItemObj* /*itemObj*/) {}
+
   /// Lights a fire at a point.
   // PENDING: fires come with the play maps' manager; the base manager lights none.
   virtual void CreateFire(const engine::Vec3& /*pos*/) {}
@@ -38,8 +43,16 @@ class SceneManager {
   // PENDING: the lookup comes with the play maps' manager.
   virtual engine::Ref<SceneItemObj> GetTargetItemObjByType(int /*type*/, int /*id*/) { return nullptr; }
 
+  /// The object under which floating texts and in-scene icons hang.
+  // PENDING(world): the root is found or made when the map is built.
+  const engine::Ref<engine::Object>& DamageBoardRoot() const { return mDamageBoardRoot; }
+  void SetDamageBoardRoot(engine::Object* root) { mDamageBoardRoot = root; }
+
   std::shared_ptr<MapData> CurMapData;
   std::vector<engine::Ref<SceneItemObj>> CurSceneItemObjList;
   std::vector<engine::Ref<CharacterRootCtl>> CurSceneNpcList;
   int SceneEnterCount = 0;
+
+ protected:
+  engine::Ref<engine::Object> mDamageBoardRoot;
 };
