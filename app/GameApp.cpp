@@ -24,12 +24,14 @@
 #include "game/characters/combat/CombatComponents.h"
 #include "game/characters/player/CameraComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/ui/HudComponents.h"
 
 GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
   engine::RegisterAudioComponents();
   RegisterCoreComponents();
   RegisterCombatComponents();
   RegisterCameraComponents();
+  RegisterHudComponents();
   mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
 }
 

@@ -44,10 +44,10 @@ void CameraCtl::OnFrame() {
   LookTarget->SetEulerAngles({angles.x + mDeltaY * kPitchPerDrag, angles.y + mDeltaX, 0.0f});
 }
 
-void CameraCtl::UpdateDeltaPos(const engine::Vec2& delta) {
+void CameraCtl::UpdateDeltaPos(float x, float y) {
   size_t index = SensitivityIndex();
-  mDeltaX = delta.x * GameDefine::xSensitiveVal[index];
-  mDeltaY = delta.y * GameDefine::ySensitiveVal[index];
+  mDeltaX = x * GameDefine::xSensitiveVal[index];
+  mDeltaY = y * GameDefine::ySensitiveVal[index];
 }
 
 void CameraCtl::SetLookAtLerp(const engine::Vec3& targetPos, float lerpTime) {

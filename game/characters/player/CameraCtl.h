@@ -23,7 +23,7 @@ class CameraCtl : public SingletonVireo<CameraCtl> {
   void OnFrame() override;
 
   /// The drag of this event in pixels, scaled by the sensitivity setting; zero stops the turn.
-  void UpdateDeltaPos(const engine::Vec2& delta);
+  void UpdateDeltaPos(float x, float y);
   /// Turns the look target towards a point over lerpTime seconds of game time.
   void SetLookAtLerp(const engine::Vec3& targetPos, float lerpTime);
   /// Moves the camera proper into a window's view point at once, even while the game is paused.
