@@ -158,12 +158,12 @@ TEST_F(CameraRigTest, ADragTurnsTheLookTargetEveryFrameBySensitivityUntilRelease
     CameraCtl* ctl = rig->AddComponent<CameraCtl>();
     Steps(1);
     ASSERT_EQ(ctl->LookTarget.Get(), look);
-    ctl->UpdateDeltaPos({10.0f, 5.0f});
+    ctl->UpdateDeltaPos(10.0f, 5.0f);
     Steps(4);  // the finger rests after the drag: the turn goes on
     EXPECT_NEAR(engine::DeltaAngle(0.0f, look->EulerAngles().y), 4 * c.yawPerFrame, 0.01f) << c.sensitivity;
     EXPECT_NEAR(engine::DeltaAngle(0.0f, look->EulerAngles().x), 4 * c.pitchPerFrame, 0.01f) << c.sensitivity;
     EXPECT_NEAR(look->EulerAngles().z, 0.0f, 0.01f);
-    ctl->UpdateDeltaPos({0.0f, 0.0f});
+    ctl->UpdateDeltaPos(0.0f, 0.0f);
     float yaw = look->EulerAngles().y;
     Steps(3);
     EXPECT_NEAR(look->EulerAngles().y, yaw, 0.01f) << "the release stops the turn at once";
