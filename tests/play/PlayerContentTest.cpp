@@ -4,15 +4,18 @@
 #include "engine/animation/Animator.h"
 #include "engine/object/World.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/render/Decal.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Loader.h"
 #include "game/characters/combat/BulletPool.h"
 #include "game/characters/combat/FireBombObj.h"
 #include "game/characters/combat/MissileObj.h"
 #include "game/characters/combat/PlayerBombObj.h"
+#include "game/characters/combat/SelectCircle.h"
 #include "game/characters/combat/TrapObj.h"
 #include "game/characters/player/BoneSave.h"
 #include "game/characters/player/CameraTargetObj.h"
+#include "game/core/Obj.h"
 #include "tests/play/PlayFixture.h"
 
 namespace play {
@@ -81,6 +84,32 @@ TEST_F(PlayerContentTest, ThePoolBuildsFromItsTemplatesAndHandsOutEveryKind) {
   EXPECT_NE(pool->GetTrap(), nullptr);
   EXPECT_EQ(engine::Loader::FaultCount(), faults);
   EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(PlayerContentTest, TheSelectionCircleHangsUnderItsTargetSizedToItAndHidesForNone) {
+  Launch();
+  int faults = engine::Loader::FaultCount();
+  engine::Object* made = Make("Items/SelectCircle");
+  ASSERT_NE(made, nullptr);
+  SelectCircle* circle = SelectCircle::Instance();
+  ASSERT_NE(circle, nullptr);
+  ASSERT_NE(circle->CirclePorjector, nullptr);
+  engine::Object* thing = mGame->GetEngine().GetWorld().CreateObject("Crate");
+  thing->SetPosition({4.0f, 0.0f, -2.0f});
+  Obj* target = thing->AddComponent<Obj>();
+
+  circle->UpdateSelectTarget(target);
+  EXPECT_EQ(circle->TargetObj(), target);
+  EXPECT_EQ(made->Parent(), thing);
+  EXPECT_TRUE(made->ActiveInHierarchy());
+  EXPECT_NEAR(glm::distance(made->Position(), engine::Vec3(4.0f, 0.3f, -2.0f)), 0.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(circle->CirclePorjector->Size, target->Radius() * 2.0f);
+
+  circle->UpdateSelectTarget(nullptr);
+  EXPECT_EQ(circle->TargetObj(), nullptr);
+  EXPECT_EQ(made->Parent(), nullptr);
+  EXPECT_FALSE(made->ActiveInHierarchy());
+  EXPECT_EQ(engine::Loader::FaultCount(), faults);
 }
 
 }  // namespace
