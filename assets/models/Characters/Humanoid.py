@@ -105,8 +105,9 @@ def lerp_value(a, b, s):
 
 def posed(rig, keys, upper_only=False):
     """A pose function through key poses [(time, params)], eased between keys. Params (all optional):
-    "hips": position; "rot": {bone: (x, y, z) degrees}; "R", "L": wrist targets in the chest's frame, or "Rw", "Lw"
-    in the rig's space; "Rfwd", "Rup", "Lfwd", "Lup": where the hand's +z and +y point, in the chest's frame;
+    "hips": position; "rot": {bone: (x, y, z) degrees}; "R", "L": wrist targets as offsets from the chest along the
+    rig's own axes (so a twisting torso does not swing what the hands hold off its line), or "Rw", "Lw" in the
+    rig's space; "Rfwd", "Rup", "Lfwd", "Lup": where the hand's +z and +y point, along the rig's axes;
     "FL", "FR": ankle targets in the rig's space (feet stay flat, pitched by "FLp", "FRp" degrees)."""
     def params_at(t):
         k = 0
@@ -130,16 +131,14 @@ def posed(rig, keys, upper_only=False):
         for side in ("R", "L"):
             target = None
             if side in q:
-                target = vm.add(chest[0], vm.qrot(chest[1], q[side]))
+                target = vm.add(chest[0], q[side])
             elif side + "w" in q:
                 target = q[side + "w"]
             if target is not None:
                 reach_arm(rig, p, side, target)
-        chest_q = rig.solve(p)["chest"][1]
         for side in ("R", "L"):
             if side + "fwd" in q:
-                up = q.get(side + "up", (0.0, 1.0, 0.0))
-                orient_hand(rig, p, side, vm.qrot(chest_q, q[side + "fwd"]), vm.qrot(chest_q, up))
+                orient_hand(rig, p, side, q[side + "fwd"], q.get(side + "up", (0.0, 1.0, 0.0)))
         for side in ("L", "R"):
             if "F" + side in q:
                 R.reach_leg(rig, p, side, q["F" + side], q.get("F" + side + "p", 0.0))
@@ -398,10 +397,10 @@ def melee(rig):
             "R": (-0.32, 0.3, -0.08), "Rfwd": (0.3, 0.7, -0.6), "Rup": (0.3, 0.4, 0.8), "L": (0.3, 0.0, 0.3),
             "hips": (0.0, 0.91, -0.04)}
     strike = {"rot": {"hips": (0, 20, 0), "spine": (15, 25, 0), "chest": (8, 10, 0), "head": (-10, -25, 0)},
-              "R": (0.12, -0.15, 0.42), "Rfwd": (0.7, -0.35, 0.6), "Rup": (0.3, 0.6, -0.6), "L": (0.3, -0.25, -0.05),
+              "R": (0.08, -0.15, 0.42), "Rfwd": (0.55, -0.4, 0.73), "Rup": (0.3, 0.75, 0.2), "L": (0.3, -0.25, -0.05),
               "hips": (0.0, 0.86, 0.06)}
     follow = {"rot": {"hips": (0, 25, 0), "spine": (18, 30, 0), "chest": (8, 12, 0), "head": (-10, -28, 0)},
-              "R": (0.22, -0.3, 0.3), "Rfwd": (0.6, -0.6, 0.3), "Rup": (0.3, 0.6, -0.6), "L": (0.3, -0.25, -0.1),
+              "R": (0.2, -0.3, 0.3), "Rfwd": (0.6, -0.65, 0.45), "Rup": (0.3, 0.6, 0.3), "L": (0.3, -0.25, -0.1),
               "hips": (0.0, 0.86, 0.06)}
     keys = [(0.0, with_feet(feet, guard)), (0.26, with_feet(feet, wind)), (MELEE_HIT, with_feet(feet, strike)),
             (0.5, with_feet(feet, follow)), (0.85, with_feet(feet, guard))]
@@ -447,10 +446,10 @@ def chop_keys(rig, t0, hit, end, feet):
              "R": (-0.16, -0.12, 0.3), "Rfwd": (0.2, 0.6, 0.7), "L": (-0.06, -0.2, 0.25)}
     wind = {"hips": (0.0, 0.91, -0.05), "rot": {"hips": (0, -30, 0), "spine": (0, -35, 0), "chest": (-5, -10, 0),
                                                 "head": (-5, 40, 0)},
-            "R": (-0.35, 0.2, -0.12), "Rfwd": (0.3, 0.7, -0.6), "L": (-0.2, 0.05, 0.05)}
+            "R": (-0.33, 0.22, -0.1), "Rfwd": (-0.25, 0.75, -0.6), "L": (-0.2, 0.05, 0.05)}
     strike = {"hips": (0.0, 0.86, 0.04), "rot": {"hips": (0, 15, 0), "spine": (14, 22, 0), "chest": (5, 8, 0),
                                                  "head": (-10, -25, 0)},
-              "R": (0.05, -0.12, 0.45), "Rfwd": (0.75, -0.05, 0.65), "L": (-0.05, -0.15, 0.4)}
+              "R": (-0.04, -0.18, 0.44), "Rfwd": (0.45, -0.12, 0.88), "L": (-0.08, -0.22, 0.36)}
     return [(t0, with_feet(feet, ready)), (t0 + (hit - t0) * 0.7, with_feet(feet, wind)),
             (hit, with_feet(feet, strike)), (hit + 0.08, with_feet(feet, strike)), (end, with_feet(feet, ready))]
 
@@ -567,11 +566,12 @@ def die(rig):
 GUN_AIM = {
     # wrist targets in the chest's frame: the right hand on the grip, the left under the barrel or round the hand
     "pistol": {"R": (-0.06, 0.16, 0.44), "L": (0.0, 0.13, 0.4), "Lfwd": (-0.6, 0.3, 0.7), "Lup": (0, 1, 0),
-               "rot": {"spine": (0, 4, 0), "chest": (0, 4, 0), "head": (4, -6, 0)}},
-    "rifle": {"R": (-0.13, 0.12, 0.2), "L": (-0.04, 0.08, 0.43), "Lfwd": (-0.4, 0.2, 0.9), "Lup": (-0.7, 0.7, 0),
-              "rot": {"spine": (0, 12, 0), "chest": (0, 8, 0), "head": (10, -18, 4)}},
-    "shotgun": {"R": (-0.14, 0.1, 0.18), "L": (-0.05, 0.04, 0.4), "Lfwd": (-0.4, 0.2, 0.9), "Lup": (-0.7, 0.7, 0),
-                "rot": {"spine": (0, 12, 0), "chest": (0, 8, 0), "head": (8, -16, 4)}},
+               "rot": {"spine": (0, -4, 0), "chest": (0, -2, 0), "head": (4, 6, 0)}},
+    # the long guns: the stock in the right shoulder, the body bladed to the right, the head down on the sights
+    "rifle": {"R": (-0.14, 0.12, 0.2), "L": (-0.03, 0.08, 0.44), "Lfwd": (-0.4, 0.2, 0.9), "Lup": (-0.7, 0.7, 0),
+              "rot": {"spine": (0, -10, 0), "chest": (0, -6, 0), "head": (10, 16, -4)}},
+    "shotgun": {"R": (-0.15, 0.1, 0.18), "L": (-0.04, 0.04, 0.41), "Lfwd": (-0.4, 0.2, 0.9), "Lup": (-0.7, 0.7, 0),
+                "rot": {"spine": (0, -10, 0), "chest": (0, -6, 0), "head": (8, 16, -4)}},
 }
 
 

@@ -59,16 +59,17 @@ class PlayerAnimatorTest : public ::testing::Test {
         }
     return nullptr;
   }
-  /// Metres per second the root of a clip travels on the ground.
-  float GroundSpeed(const std::string& name) const {
+  /// Metres per second the root of a clip travels on the ground, along the game's axes.
+  Vec3 GroundVelocity(const std::string& name) const {
     const AnimationClip* clip = mClips->Find(name);
-    if (!clip || clip->length <= 0) return -1;
+    if (!clip || clip->length <= 0) return Vec3(-1.0f);
     const AnimationChannel* root = clip->Find("hips", AnimationChannel::Path::Translation);
-    if (!root) return 0;
+    if (!root) return Vec3(0.0f);
     Vec3 travel = Vec3(AnimationClip::Sample(*root, clip->length) - AnimationClip::Sample(*root, 0));
     travel.y = 0;
-    return glm::length(travel) / clip->length;
+    return travel / clip->length;
   }
+  float GroundSpeed(const std::string& name) const { return glm::length(GroundVelocity(name)); }
 
   JsonDocument mDocument;
   std::shared_ptr<AnimatorController> mController;
@@ -148,9 +149,13 @@ TEST_F(PlayerAnimatorTest, UnarmedSpeedComesFromTheRunAndArmedClipsMatchTheirWal
   EXPECT_EQ(*samples[0].clip, "run");
   EXPECT_NEAR(GroundSpeed("run"), 5.0f, 0.3f);
   EXPECT_NEAR(GroundSpeed("idle"), 0.0f, 0.01f);
-  const std::pair<const char*, float> kSpeeds[] = {{"walk_forward", 2.0f}, {"walk_back", 2.0f}, {"walk_left", 2.0f},
-                                                   {"walk_right", 2.0f},   {"rifle_run", 6.0f}, {"armed_run", 6.0f}};
-  for (const auto& [clip, speed] : kSpeeds) EXPECT_NEAR(GroundSpeed(clip), speed, 0.1f) << clip;
+  // The armed walks travel at the walking speed the way their move entries say (+x is the player's right); the
+  // forced runs straight ahead.
+  const std::pair<const char*, Vec3> kVelocities[] = {{"walk_forward", {0, 0, 2}}, {"walk_back", {0, 0, -2}},
+                                                      {"walk_left", {-2, 0, 0}},   {"walk_right", {2, 0, 0}},
+                                                      {"rifle_run", {0, 0, 6}},    {"armed_run", {0, 0, 6}}};
+  for (const auto& [clip, velocity] : kVelocities)
+    EXPECT_LT(glm::distance(GroundVelocity(clip), velocity), 0.1f) << clip;
 }
 
 TEST_F(PlayerAnimatorTest, WeaponAndFightingStatesDriveBothLayersAndGunClipsReportTheirEnds) {
