@@ -34,7 +34,7 @@ COPIED = [
 ]
 
 # Bakers: modules in this folder with bake(source_root, out_root, stamp, jobs) -> list of errors.
-BAKERS = ["sprites", "models", "sounds"]
+BAKERS = ["sprites", "textures", "models", "sounds"]
 
 
 class Stamp:
