@@ -8,8 +8,11 @@
 #include "game/core/records/SceneMatList.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/services/Platform.h"
+#include "game/world/CullDistance.h"
 #include "game/world/LoadingSceneCtl.h"
+#include "game/world/MainSceneController.h"
 #include "game/world/QuenbyAnimaListTool.h"
+#include "game/world/SceneController.h"
 #include "game/world/TransDicts.h"
 
 void RegisterCoreComponents() {
@@ -25,4 +28,7 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<BoneSave>("BoneSave");
   engine::ComponentType::Register<Platform>("Platform");
   engine::ComponentType::Register<LoadingSceneCtl>("LoadingSceneCtl");
+  engine::ComponentType::Register<SceneController>("SceneController");
+  engine::ComponentType::Register<MainSceneController>("MainSceneController");
+  engine::ComponentType::Register<CullDistance>("CullDistance");
 }
