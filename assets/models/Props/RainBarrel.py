@@ -1,4 +1,5 @@
-"""A rain barrel: a hooped wooden barrel under a bent gutter, its water surface its own node (hidden once drunk)."""
+"""A rain barrel: a hooped wooden barrel under a bent gutter. Its water is the model RainBarrelWater, which the scene
+object hides once it has been drunk."""
 from model import mesh as M
 from model import palette as P
 from model.gltf import Model, Node
@@ -16,7 +17,9 @@ def barrel():
     return m.vary(0.05, seed=91)
 
 
+def water():
+    return M.cylinder(0.28, 0.02, 10, P.WATER).translate(0, 0.78, 0)
+
+
 def build():
-    water = M.cylinder(0.28, 0.02, 10, P.WATER).translate(0, 0.78, 0)
-    return Model("RainBarrel", [Node("Barrel", barrel(), children=[Node("Water", water)])],
-                 extras={"kind": "berry", "fruit": "Water"})
+    return Model("RainBarrel", [Node("Barrel", barrel())], extras={"kind": "berry"})
