@@ -60,7 +60,7 @@ TEST_F(ActionButtonsTest, FireAndCollectWriteTheirPressesAndJumpIsRequested) {
   EXPECT_TRUE(mInput->IsPressFire());
   Move(0, kFire + Vec2(30, 10));  // dragging the fire button turns the camera
   Steps(1);
-  EXPECT_NE(mCamera->DeltaX, 0.0f);
+  EXPECT_NE(mCamera->DeltaX(), 0.0f);
   Down(1, kCollect);
   Steps(1);
   EXPECT_TRUE(mInput->IsPressCollectBtn());
@@ -69,8 +69,8 @@ TEST_F(ActionButtonsTest, FireAndCollectWriteTheirPressesAndJumpIsRequested) {
   Steps(1);
   EXPECT_FALSE(mInput->IsPressCollectBtn());
   EXPECT_FALSE(mInput->IsPressFire());
-  EXPECT_EQ(mCamera->DeltaX, 0.0f);  // letting go stops the turn
-  EXPECT_EQ(mCamera->DeltaY, 0.0f);
+  EXPECT_EQ(mCamera->DeltaX(), 0.0f);  // letting go stops the turn
+  EXPECT_EQ(mCamera->DeltaY(), 0.0f);
 
   buttons->OnClickJumpBtn();
   EXPECT_TRUE(mInput->Jump());
