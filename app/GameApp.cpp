@@ -21,11 +21,17 @@
 #include "engine/widget/TouchSystem.h"
 #include "engine/widget/WidgetRenderer.h"
 #include "engine/widget/Widgets.h"
+#include "game/characters/combat/CombatComponents.h"
+#include "game/characters/player/CameraComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/ui/HudComponents.h"
 
 GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
   engine::RegisterAudioComponents();
   RegisterCoreComponents();
+  RegisterCombatComponents();
+  RegisterCameraComponents();
+  RegisterHudComponents();
   mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
 }
 

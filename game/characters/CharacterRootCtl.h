@@ -14,6 +14,7 @@ class CharacterRootCtl : public Obj {
   void SetAttributeGameData(std::shared_ptr<AttributeGameData> data) { mAttributeGameData = std::move(data); }
 
   bool IsNeedSave = false;
+  bool IsDie = false;  // PENDING(player): set by the character's death
 
  protected:
   std::shared_ptr<AttributeGameData> mAttributeGameData;

@@ -10,11 +10,14 @@
 #include "game/services/Platform.h"
 #include "game/world/BoxObj.h"
 #include "game/world/BuildingItemObj.h"
+#include "game/world/CullDistance.h"
 #include "game/world/DisappearTreeObj.h"
 #include "game/world/LoadingSceneCtl.h"
+#include "game/world/MainSceneController.h"
 #include "game/world/MiniMapCtl.h"
 #include "game/world/QuenbyAnimaListTool.h"
 #include "game/world/ResourceItemObj.h"
+#include "game/world/SceneController.h"
 #include "game/world/SceneFireObj.h"
 #include "game/world/TransDicts.h"
 
@@ -38,4 +41,7 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<SceneFireObj>("SceneFireObj");
   engine::ComponentType::Register<DisappearTreeObj>("DisappearTreeObj");
   engine::ComponentType::Register<MiniMapCtl>("MiniMapCtl");
+  engine::ComponentType::Register<SceneController>("SceneController");
+  engine::ComponentType::Register<MainSceneController>("MainSceneController");
+  engine::ComponentType::Register<CullDistance>("CullDistance");
 }

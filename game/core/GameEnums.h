@@ -118,6 +118,13 @@ enum class LAYER_DEFINE {
   RESOURCE = 13,
   BUILDING = 14,
   IN_SCENE_BTN = 19,
+  CULL20 = 21,   // scene objects drawn only near the camera
+  CULL50 = 22,   // drawn to middle distance
+  CULL100 = 23,  // drawn far
+  NOCULL = 24,   // always drawn
   NPC = 30,
   MAINPLAYER = 31,
 };
+
+/// Why a character's health changed; for NPC the parameter carries the attacker's NpcData id.
+enum class DAMAGE_TYPE { NPC = 0, HUNGRY = 1, THIRSTY = 2, COLD = 3, POISON = 4, SICK = 5, OTHER = 6, GIVE_UP = 7 };

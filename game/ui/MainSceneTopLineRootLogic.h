@@ -1,10 +1,40 @@
 #pragma once
-// The title menu's top line: money and the shop badge.
-// PENDING: the top line window; while it is absent nothing is redrawn.
+// The title menu's top line: gold, diamonds, level and experience, and the settings, shop, gold and diamond
+// buttons, with the sale marker on the shop button.
 
-class MainSceneTopLineRootLogic {
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+#include "game/ui/UIBase.h"
+
+namespace engine {
+class Label;
+class ProgressBar;
+}  // namespace engine
+
+class MainSceneTopLineRootLogic : public UIBase<MainSceneTopLineRootLogic> {
  public:
-  static bool IsActive() { return false; }
-  /// Redraws the shop badge.
-  static void UpdateShopTip() {}
+  static constexpr const char* kName = "MainSceneTopLineRoot";
+
+  static void Describe(engine::Fields<MainSceneTopLineRootLogic>& fields);
+
+  /// Redraws the whole line when the title opens.
+  void Reset();
+  /// Gold and diamonds again.
+  void UpdateMoney();
+  /// Shows the sale marker while the sale runs; acts on the open top line.
+  static void UpdateShopTip();
+
+  void OnClickSettingBtn();
+  void OnClickShopBtn();
+  void OnClickGoldBtn();
+  void OnClickDiamondBtn();
+
+  engine::Ref<engine::Label> GoldLabel;
+  engine::Ref<engine::Label> DiamondLabel;
+  engine::Ref<engine::Label> LevelLabel;
+  engine::Ref<engine::ProgressBar> ExpSlider;
+  engine::Ref<engine::Object> ShopTipObj;
+
+ private:
+  void OpenPage(const char* window);
 };

@@ -88,7 +88,7 @@ void BuildingItemObj::EnableBtn() {
 
 void BuildingItemObj::MakeIcon(const std::string& sprite) {
   auto manager = CurManager();
-  engine::Object* parent = manager ? manager->DamageBoardRoot().Get() : nullptr;
+  engine::Object* parent = manager ? manager->DamageBoardRoot() : nullptr;
   engine::Object* icon = engine::World::Current().Instantiate(kIconTemplate, parent);
   if (!icon) return;
   auto* button = icon->GetComponent<InSceneIcon>();

@@ -1,5 +1,6 @@
 #include "game/world/LoadingSceneCtl.h"
 
+#include "engine/scene/SceneLoad.h"
 #include "engine/time/Scheduler.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/MapData.h"
@@ -25,3 +26,9 @@ void LoadingSceneCtl::LoadScene(int mapId) {
 void LoadingSceneCtl::ChangeSceneClearAction() { engine::Scheduler::Instance().DestroyAllTimers(); }
 
 void LoadingSceneCtl::OnFirstFrame() { QuenbySimpleBundleTool::IsCanUnloadBundle = true; }
+
+void LoadingSceneCtl::CreateNewGame() {}
+void LoadingSceneCtl::LoadBundleScene(const std::string&) {}
+void LoadingSceneCtl::OnLoadSceneFinish(bool, const std::string&) {}
+void LoadingSceneCtl::OnFrame() {}
+void LoadingSceneCtl::StartSceneLoad(const std::string&) {}

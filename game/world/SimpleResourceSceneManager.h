@@ -1,7 +1,6 @@
 #pragma once
 // The scene manager of the resource maps, which stay open for a limited time.
-// PENDING: the time limit, its countdown and the teleports.
 
-#include "game/world/GameSceneManager.h"
+#include "game/world/TimeLimitSceneManager.h"
 
-class SimpleResourceSceneManager : public GameSceneManager {};
+class SimpleResourceSceneManager : public TimeLimitSceneManager {};

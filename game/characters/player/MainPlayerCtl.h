@@ -10,6 +10,7 @@
 
 class BuildingData;
 class BuildingItemObj;
+class ItemDataGameData;
 
 class MainPlayerCtl : public CharacterRootCtl {
  public:
@@ -32,6 +33,18 @@ class MainPlayerCtl : public CharacterRootCtl {
   /// Ends the work on a building by its kind.
   // PENDING(player): the ends of the work.
   void BuildingFinishAction(BuildingItemObj* /*obj*/) {}
+  /// Pistol, rifle or shotgun in hand.
+  // PENDING(player): the weapon states; bare hands until they come.
+  bool IsGunState() const { return false; }
+  /// Reloads the gun in hand.
+  // PENDING(player): reloading.
+  void Reload() {}
+  /// Stops the player and ends a walk to a target.
+  // PENDING(player): movement.
+  void StopMove() {}
+  /// Uses a trap or a potion from the quick-use slot.
+  // PENDING(player): item use.
+  void UseItem(const std::shared_ptr<ItemDataGameData>& /*item*/) {}
 
   float ForceWalkSpeed = 0.0f;  // metres per second
   float ForceRunSpeed = 0.0f;

@@ -1,0 +1,20 @@
+#include "game/characters/combat/CombatComponents.h"
+
+#include "engine/object/ComponentType.h"
+#include "game/characters/combat/BulletPool.h"
+#include "game/characters/combat/FireBombObj.h"
+#include "game/characters/combat/MissileObj.h"
+#include "game/characters/combat/PlayerBombObj.h"
+#include "game/characters/combat/TrapObj.h"
+#include "game/characters/combat/WeaponBaseObj.h"
+#include "game/characters/combat/WeaponGunObj.h"
+
+void RegisterCombatComponents() {
+  engine::ComponentType::Register<BulletPool>("BulletPool");
+  engine::ComponentType::Register<MissileObj>("MissileObj");
+  engine::ComponentType::Register<FireBombObj>("FireBombObj");
+  engine::ComponentType::Register<PlayerBombObj>("PlayerBombObj");
+  engine::ComponentType::Register<TrapObj>("TrapObj");
+  engine::ComponentType::Register<WeaponBaseObj>("WeaponBaseObj");
+  engine::ComponentType::Register<WeaponGunObj>("WeaponGunObj");
+}

@@ -1,0 +1,19 @@
+#include "game/ui/BeginGameRootLogic.h"
+
+#include "game/core/GameManager.h"
+#include "game/ui/MiniMapUILogic.h"
+#include "game/ui/TutorialManager.h"
+#include "game/ui/UIManager.h"
+
+void BeginGameRootLogic::Describe(engine::Fields<BeginGameRootLogic>& fields) {
+  fields.Handler("Close", &BeginGameRootLogic::Close);
+}
+
+void BeginGameRootLogic::Close() {
+  GameManager* game = GameManager::Instance();
+  if (game && !game->IsTutorialFinish(TUTORIAL_TYPE::START_TUTORIAL))
+    TutorialManager::ShowTutorial(TUTORIAL_STEP::SHOW_JOY_STICK);
+  if (MiniMapUILogic* minimap = MiniMapUILogic::Instance(); minimap && minimap->MapPicObj)
+    minimap->MapPicObj->SetActive(true);
+  if (UIManager::Exists()) UIManager::Instance()->CloseUI(kName);
+}

@@ -1,0 +1,59 @@
+#include "game/ui/MainSceneTopLineRootLogic.h"
+
+#include "engine/widget/Label.h"
+#include "engine/widget/ProgressBar.h"
+#include "game/core/GameDefine.h"
+#include "game/core/tables/ExpData.h"
+#include "game/services/AdUtil.h"
+#include "game/state/PlayerDataManager.h"
+#include "game/ui/UIManager.h"
+
+#include <string>
+
+void MainSceneTopLineRootLogic::Describe(engine::Fields<MainSceneTopLineRootLogic>& fields) {
+  fields.Optional("GoldLabel", &MainSceneTopLineRootLogic::GoldLabel);
+  fields.Optional("DiamondLabel", &MainSceneTopLineRootLogic::DiamondLabel);
+  fields.Optional("LevelLabel", &MainSceneTopLineRootLogic::LevelLabel);
+  fields.Optional("ExpSlider", &MainSceneTopLineRootLogic::ExpSlider);
+  fields.Optional("ShopTipObj", &MainSceneTopLineRootLogic::ShopTipObj);
+  fields.Handler("OnClickSettingBtn", &MainSceneTopLineRootLogic::OnClickSettingBtn);
+  fields.Handler("OnClickShopBtn", &MainSceneTopLineRootLogic::OnClickShopBtn);
+  fields.Handler("OnClickGoldBtn", &MainSceneTopLineRootLogic::OnClickGoldBtn);
+  fields.Handler("OnClickDiamondBtn", &MainSceneTopLineRootLogic::OnClickDiamondBtn);
+}
+
+void MainSceneTopLineRootLogic::Reset() {
+  if (!GetGameManager()) return;
+  UpdateMoney();
+  PlayerDataManager& player = PlayerData();
+  if (LevelLabel)
+    LevelLabel->SetText(player.Level() == GameDefine::MaxLevel ? "Lv.Max" : "Lv." + std::to_string(player.Level()));
+  if (ExpSlider) {
+    const auto& level = player.CurLevelData();
+    ExpSlider->SetValue(level && level->Exp > 0 ? static_cast<float>(player.Exp()) / level->Exp : 1.0f);
+  }
+  UpdateShopTip();
+}
+
+void MainSceneTopLineRootLogic::UpdateMoney() {
+  if (!GetGameManager()) return;
+  if (GoldLabel) GoldLabel->SetText(std::to_string(PlayerData().Gold()));
+  if (DiamondLabel) DiamondLabel->SetText(std::to_string(PlayerData().Diamond()));
+}
+
+void MainSceneTopLineRootLogic::UpdateShopTip() {
+  MainSceneTopLineRootLogic* line = Instance();
+  if (line && line->ShopTipObj && GameManager::Instance())
+    line->ShopTipObj->SetActive(GameManager::Instance()->IsOnSale());
+}
+
+void MainSceneTopLineRootLogic::OpenPage(const char* window) {
+  AdUtil::ShowAdWhenSwitch(0.1f, "_switch_pages_times_", 5);
+  // PENDING: the settings window's and the shop's pages on opening.
+  if (UIManager::Exists()) UIManager::Instance()->ShowUI(window);
+}
+
+void MainSceneTopLineRootLogic::OnClickSettingBtn() { OpenPage("SettingRoot"); }
+void MainSceneTopLineRootLogic::OnClickShopBtn() { OpenPage("ShopRoot"); }
+void MainSceneTopLineRootLogic::OnClickGoldBtn() { OpenPage("ShopRoot"); }
+void MainSceneTopLineRootLogic::OnClickDiamondBtn() { OpenPage("ShopRoot"); }

@@ -1,0 +1,3 @@
+#include "game/world/CullDistance.h"
+
+void CullDistance::OnCreate() {}
