@@ -25,6 +25,7 @@
 #include "game/characters/player/CameraComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/ui/HudComponents.h"
+#include "game/ui/WindowComponents.h"
 
 GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
   engine::RegisterAudioComponents();
@@ -32,6 +33,7 @@ GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<eng
   RegisterCombatComponents();
   RegisterCameraComponents();
   RegisterHudComponents();
+  RegisterWindowComponents();
   mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
 }
 
