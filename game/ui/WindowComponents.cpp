@@ -27,5 +27,5 @@ void RegisterWindowComponents() {
   ComponentType::Register<UIWidgetControl>("UIWidgetControl");
   ComponentType::Register<ScaleUI>("ScaleUI");
   ComponentType::Register<UIPlaySoundTool>("UIPlaySoundTool");
-  ComponentType::Register<TweenStretch>("TweenStretch");
+  ComponentType::Register<TweenStretch>("TweenRelativeStretch");
 }
