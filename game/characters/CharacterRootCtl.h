@@ -13,6 +13,10 @@ class CharacterRootCtl : public Obj {
   const std::shared_ptr<AttributeGameData>& GetAttributeGameData() const { return mAttributeGameData; }
   void SetAttributeGameData(std::shared_ptr<AttributeGameData> data) { mAttributeGameData = std::move(data); }
 
+  /// Every health change: the new health, its cause and the attacker's row id (0 for none).
+  // PENDING(player): health, the hit board and death.
+  virtual void ChangeHP(int /*newHP*/, DAMAGE_TYPE /*type*/, int /*param*/) {}
+
   bool IsNeedSave = false;
   bool IsDie = false;  // PENDING(player): set by the character's death
 
