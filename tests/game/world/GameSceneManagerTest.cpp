@@ -37,6 +37,13 @@ constexpr int kFloor = 9;
 constexpr int kScatter = 13;
 constexpr int kTree = 1010, kStone = 1003, kGrass = 1002, kSite = 2007, kRubble = 2008;
 
+/// Dropped onto the fixture's floor, whose top is at 0.25 m; x and z are kept exactly.
+void ExpectOnGround(const engine::Vec3& pos, float x, float z) {
+  EXPECT_EQ(pos.x, x);
+  EXPECT_NEAR(pos.y, 0.25f, 1e-3f);
+  EXPECT_EQ(pos.z, z);
+}
+
 /// A scene object that only keeps its record, for the manager's own bookkeeping.
 class ProbeItem : public SceneItemObj {};
 
@@ -134,7 +141,7 @@ TEST_F(GameSceneManagerTest, TheFirstEntryPlacesTheTableAndALaterEntryRebuildsFr
   SceneItemObj* tree = FindItem(*first, kTree);
   SceneItemObj* grass = FindItem(*first, kGrass);
   ASSERT_TRUE(tree && grass);
-  EXPECT_EQ(tree->CurData()->Pos, engine::Vec3(5.0f, 0.25f, 5.0f));
+  ExpectOnGround(tree->CurData()->Pos, 5.0f, 5.0f);
   EXPECT_EQ(tree->CurData()->AnglesY, 90.0f);
   EXPECT_EQ(tree->CurData()->HP(), 10);
   EXPECT_TRUE(tree->CurData()->IsNeedSave);
@@ -153,7 +160,7 @@ TEST_F(GameSceneManagerTest, TheFirstEntryPlacesTheTableAndALaterEntryRebuildsFr
   ASSERT_EQ(second->CurSceneItemObjList.size(), 3u);
   SceneItemObj* flash = FindItem(*second, kStone);
   ASSERT_TRUE(flash);
-  EXPECT_EQ(flash->CurData()->Pos, engine::Vec3(15.0f, 0.25f, 15.0f));
+  ExpectOnGround(flash->CurData()->Pos, 15.0f, 15.0f);
   EXPECT_FALSE(flash->CurData()->IsNeedSave);
   EXPECT_TRUE(FindItem(*second, kTree));
 }
