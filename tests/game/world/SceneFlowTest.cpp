@@ -3,8 +3,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/resource/Resources.h"
 #include "engine/time/Scheduler.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/SceneMatList.h"
 #include "game/core/tables/MapData.h"
 #include "game/state/AttributeGameData.h"
 #include "game/state/ItemContainer.h"
@@ -131,6 +135,62 @@ TEST_F(SceneFlowTest, TheShownProgressRisesByAtMostAStepAFrame) {
   }
   EXPECT_GT(highest, 0.0f);
   EXPECT_EQ(ActiveScene(), "Title");
+}
+
+}  // namespace
+
+namespace {
+
+/// The play map's controller on a map's object with three snow materials and both floors.
+class SceneControllerTest : public testing_support::WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    engine::RegisterRenderComponents();  // materials are read as render assets
+  }
+};
+
+TEST_F(SceneControllerTest, ASnowyMapSwitchesItsMaterialsAndFloorToSnow) {
+  for (const char* name : {"SnowA", "SnowB", "SnowC"})
+    WriteContent(std::string("Materials/") + name + ".json", R"({"material": {"shader": "Diffuse"}})");
+  WriteContent("Scenes/Snowy.json", R"({"objects": [
+    {"name": "SnowFloor"}, {"name": "NormalFloor"},
+    {"name": "Controller", "components": [
+      {"type": "SceneMatList", "SceneSnowMatList": ["Materials/SnowA", "Materials/SnowB", "Materials/SnowC"],
+       "MatData": [{"SnowLevel": 0.2}, {"SnowLevel": 0.5}, {"SnowLevel": 0.8, "SnowDirection": [0, 1, 0, 0]}],
+       "SnowFloor": "@SnowFloor", "NormalFloor": "@NormalFloor"},
+      {"type": "SceneController"}]}]})");
+  struct Case {
+    int mapId;
+    const char* shader;
+    bool snowFloor;
+  };
+  StartGame();
+  for (Case c : {Case{1002, "Custom/BaseDiffuse", true}, Case{kResourceMap, "Mobile/Diffuse", false}}) {
+    SCOPED_TRACE(c.mapId);
+    mGame->ChangeScene(c.mapId);
+    World().LoadScene("Snowy");
+    Steps(1);
+    // The controller made the map's manager when it was created.
+    ASSERT_TRUE(mGame->CurSceneManager());
+    EXPECT_EQ(mGame->CurSceneManager()->CurMapData->ID, c.mapId);
+    for (const char* name : {"SnowA", "SnowB", "SnowC"}) {
+      auto material = engine::Resources::Load<engine::Material>(std::string("Materials/") + name);
+      ASSERT_TRUE(material);
+      EXPECT_EQ(material->ShaderName(), c.shader);
+    }
+    if (c.snowFloor) {
+      auto material = engine::Resources::Load<engine::Material>("Materials/SnowB");
+      const engine::ShaderProperty* snow =
+          material->Properties().count("_Snow") ? &material->Properties().at("_Snow") : nullptr;
+      ASSERT_TRUE(snow);
+      EXPECT_FLOAT_EQ(snow->value.x, 0.5f);
+    }
+    auto* list = World().FindComponent<SceneMatList>();
+    ASSERT_TRUE(list && list->SnowFloor && list->NormalFloor);
+    EXPECT_EQ(list->SnowFloor->ActiveSelf(), c.snowFloor);
+    EXPECT_EQ(list->NormalFloor->ActiveSelf(), !c.snowFloor);
+  }
 }
 
 }  // namespace

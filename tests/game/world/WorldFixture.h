@@ -1,8 +1,8 @@
 #pragma once
 // A small world for the scene flow and the play-map manager: physics for the ground rays, a preferences store, the
 // game's core components and a handful of tables. Maps: 998 the title, 600000 and 600001 the homes (40 m square,
-// four blocks a side), 1000 a cold resource map, 1001 a map whose scene is missing, 600002 to 600004 homes
-// with placements of their own.
+// four blocks a side), 1000 a cold resource map, 1001 a map whose scene is missing, 1002 a snowy one, 600002 to 600004
+// homes with placements of their own.
 
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -46,17 +46,18 @@ class WorldFixture : public EngineFixture {
   void WriteTables() {
     WriteContent("Data/MapData.csv",
                  "*,ID,SceneName,IsDirectLoad,MapType,MapSizeX,MapSizeY,BlockNum,StartPos,StartAngle,"
-                 "TargetPosItem,PosItem,TargetPosMonster,MapResource,MapMonster,ColdValue\n"
-                 "*,998,Title,1,3,0,0,1,,,,,,,,0\n"
-                 "*,600000,Home,1,0,400,400,4,0;0;0,0;0;0,,,,,,0\n"
-                 "*,600001,Home2,1,0,400,400,4,0;0;0,0;0;0,,,,,,0\n"
-                 "*,1000,Wood,1,1,400,400,4,0;0;0,0;0;0,,,,,,25\n"
-                 "*,1001,Nowhere,1,1,400,400,4,0;0;0,0;0;0,,,,,,0\n"
+                 "TargetPosItem,PosItem,TargetPosMonster,MapResource,MapMonster,ColdValue,Snow\n"
+                 "*,998,Title,1,3,0,0,1,,,,,,,,0,0\n"
+                 "*,600000,Home,1,0,400,400,4,0;0;0,0;0;0,,,,,,0,0\n"
+                 "*,600001,Home2,1,0,400,400,4,0;0;0,0;0;0,,,,,,0,0\n"
+                 "*,1000,Wood,1,1,400,400,4,0;0;0,0;0;0,,,,,,25,0\n"
+                 "*,1001,Nowhere,1,1,400,400,4,0;0;0,0;0;0,,,,,,0,0\n"
+                 "*,1002,Snowy,1,1,400,400,4,0;0;0,0;0;0,,,,,,0,1\n"
                  // Homes of the tests' own: fixed and flash objects; a site and rubble; random blocks.
                  "*,600002,Home3,1,0,400,400,4,0;0;0,0;0;0,1010_50_50_90;1003_-50_-50_0;1002_100_100_0,"
-                 "1003_150_150_0,,,,0\n"
-                 "*,600003,Home4,1,0,400,400,4,0;0;0,0;0;0,2007_0_0_0;2008_50_50_0,,,,,0\n"
-                 "*,600004,Home5,1,0,400,400,4,0;0;0,0;0;0,,,,2_2_9;1_1_7,1_1_8,0\n");
+                 "1003_150_150_0,,,,0,0\n"
+                 "*,600003,Home4,1,0,400,400,4,0;0;0,0;0;0,2007_0_0_0;2008_50_50_0,,,,,0,0\n"
+                 "*,600004,Home5,1,0,400,400,4,0;0;0,0;0;0,,,,2_2_9;1_1_7,1_1_8,0,0\n");
     WriteContent("Data/ItemData.csv", "*,ID,MinLevel,ItemType,SubType,Stack\n*,100012,1,0,4,1\n");
     WriteContent("Data/EquipData.csv", "*,ID,Endurance,Atk\n*,100012,50,25\n");
     WriteContent("Data/SceneItemData.csv",
