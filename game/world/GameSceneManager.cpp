@@ -5,7 +5,6 @@
 #include "engine/object/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/time/Random.h"
 #include "game/characters/combat/DamageBoardManager.h"
 #include "game/characters/combat/ObjManager.h"
@@ -302,7 +301,6 @@ void GameSceneManager::OnLoadingFinish() {
   if (PlayerData().IsPoison()) ShowOverlayForm(false);
   if (MiniMapCtl* minimap = MiniMapCtl::Instance()) {
     minimap->Reset();
-    if (MiniMapUILogic* view = MiniMapUILogic::Instance())
-      view->UpdateTexture(minimap->MapRenderTex ? minimap->MapRenderTex->ColorTexture() : nullptr);
+    if (MiniMapUILogic* view = MiniMapUILogic::Instance()) view->UpdateTexture();
   }
 }
