@@ -95,6 +95,10 @@ void MiniMapCtl::Reset() {
   MapCam->SetTarget(MapRenderTex);
   MapCam->Orthographic = true;
   MapCam->OrthographicSize = kViewHalfHeight;
+  // The camera itself clears and draws nothing: its painter has put the sprites in already.
+  MapCam->Clear = "Nothing";
+  MapCam->CullingMask = 0;
+  MapCam->SetEnabled(true);
   if (engine::Camera* main = engine::Camera::Main()) MainCamTrans = &main->GetObject();
   auto* painter = MapCam->GetObject().GetComponent<MiniMapPainter>();
   if (!painter) painter = MapCam->GetObject().AddComponent<MiniMapPainter>();
