@@ -34,6 +34,9 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<BoneSave>("BoneSave");
   engine::ComponentType::Register<Platform>("Platform");
   engine::ComponentType::Register<LoadingSceneCtl>("LoadingSceneCtl");
+  engine::ComponentType::Register<SceneController>("SceneController");
+  engine::ComponentType::Register<MainSceneController>("MainSceneController");
+  engine::ComponentType::Register<CullDistance>("CullDistance");
   // The scene objects and the minimap.
   engine::ComponentType::Register<ResourceItemObj>("ResourceItemObj");
   engine::ComponentType::Register<BuildingItemObj>("BuildingItemObj");
@@ -41,7 +44,4 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<SceneFireObj>("SceneFireObj");
   engine::ComponentType::Register<DisappearTreeObj>("DisappearTreeObj");
   engine::ComponentType::Register<MiniMapCtl>("MiniMapCtl");
-  engine::ComponentType::Register<SceneController>("SceneController");
-  engine::ComponentType::Register<MainSceneController>("MainSceneController");
-  engine::ComponentType::Register<CullDistance>("CullDistance");
 }
