@@ -109,6 +109,14 @@ void MiniMapCtl::Reset() {
   mMainPlayer = ObjManager::MainPlayer();
   mCurMapData = manager ? manager->CurMapData : nullptr;
 
+  // A second build of the same map starts from a clean plane.
+  for (auto* dictionary : {&StaticItemsDic, &MoveItemsDic})
+    for (auto& entry : *dictionary)
+      if (entry.second) engine::World::Current().Destroy(&entry.second->GetObject());
+  StaticItemsDic.clear();
+  MoveItemsDic.clear();
+  mStaticList.clear();
+
   ItemsPrefab->SetSize(kNpcWidth, kMarkHeight);
   if (manager) {
     for (auto& ref : manager->CurSceneItemObjList) {

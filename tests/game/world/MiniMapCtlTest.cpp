@@ -148,6 +148,14 @@ TEST_F(MiniMapCtlTest, ResetMakesASpriteForEveryObjectAndNpcWithoutErrors) {
   std::vector<engine::WidgetRenderer::Batch> batches;
   engine::WidgetRenderer::Instance().BuildScreen(quads, batches);
   EXPECT_TRUE(quads.empty());
+
+  // Built again, the plane holds one sprite a thing.
+  engine::Ref<engine::Sprite> oldTreePic = treePic;
+  map->Reset();
+  Steps(1);
+  EXPECT_FALSE(oldTreePic);
+  EXPECT_EQ(map->StaticItemsDic.size(), 2u);
+  EXPECT_EQ(map->ItemsPrefab->GetObject().Parent()->ChildCount(), 5u);  // the marker and four sprites
 }
 
 TEST_F(MiniMapCtlTest, TheMapFollowsThePlayerAndTurnsWithTheView) {
