@@ -3,6 +3,7 @@
 // PENDING: the player controller; only the speeds the player model sets are here.
 
 #include "game/characters/CharacterRootCtl.h"
+#include "game/core/DelegateDefine.h"
 #include "game/world/QuenbySimpleBundleTool.h"
 
 #include <array>
@@ -11,6 +12,8 @@
 
 #include <memory>
 
+class BuildingData;
+class BuildingItemObj;
 class ItemDataGameData;
 
 class MainPlayerCtl : public CharacterRootCtl {
@@ -29,6 +32,24 @@ class MainPlayerCtl : public CharacterRootCtl {
   /// Uses a trap or a potion from the quick-use slot.
   // PENDING(player): item use.
   void UseItem(const std::shared_ptr<ItemDataGameData>& /*item*/) {}
+
+  /// Takes the cold away (a campfire is near).
+  // PENDING(player): the cold mark, the overlay and the cold value.
+  void BreakCold() {}
+  /// Walks to a point and calls onMoveFinished on arrival (within stopDis metres).
+  // PENDING(player): movement; until it comes the player stands still and arrives at once.
+  void MoveTo(const engine::Vec3& /*pos*/, float /*stopDis*/, DelegateDefine::NoParamDelegate onMoveFinished) {
+    if (onMoveFinished) onMoveFinished();
+  }
+  /// The work on a building with the progress bar; onFinish once it is done.
+  // PENDING(player): the work animation and the progress bar; the work is done at once.
+  void PlayBuildingLoopAnim(const std::shared_ptr<BuildingData>& /*data*/, DelegateDefine::NoParamDelegate onFinish,
+                            const std::string& /*progressStr*/) {
+    if (onFinish) onFinish();
+  }
+  /// Ends the work on a building by its kind.
+  // PENDING(player): the ends of the work.
+  void BuildingFinishAction(BuildingItemObj* /*obj*/) {}
 
   // ---- the avatar's worn parts, kept current by the object factory's part loader ----
   // PENDING(player): the name arrays are the player model's own; here the controller keeps them itself.
