@@ -5,6 +5,7 @@
 #include "engine/object/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/time/Random.h"
 #include "engine/time/Scheduler.h"
 #include "game/characters/npc/NPCCtl.h"
@@ -97,9 +98,13 @@ void DressPartMaterials(engine::Object& part) {
   std::shared_ptr<engine::Material> partMat = renderer->GetMaterial(0);
   if (!partMat) return;
   std::vector<std::shared_ptr<engine::Material>> materials{partMat};
+  // A shipped material of that name is copied; without one, a fresh material of the outline shader serves.
   auto outline = std::dynamic_pointer_cast<engine::Material>(ResourcesManager::Load(kOutlineMaterial));
-  if (outline) {
+  if (outline)
     outline = outline->Clone();
+  else if (engine::Shader::Find(kOutlineMaterial, false))
+    outline = engine::Material::Create(kOutlineMaterial);
+  if (outline) {
     outline->SetTexture("_MainTex", partMat->GetTexture("_MainTex"));
     materials.push_back(outline);
   }
