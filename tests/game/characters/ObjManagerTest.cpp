@@ -6,6 +6,8 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/storage/Prefs.h"
 #include "game/characters/combat/CombatComponents.h"
 #include "game/characters/combat/WeaponGunObj.h"
@@ -58,6 +60,7 @@ class ObjManagerTest : public testing_support::EngineFixture {
     RegisterCombatComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterMaterialLoader();
+    engine::RegisterRenderComponents();
     engine::ComponentType::Register<MainPlayerCtl>("MainPlayerCtl");
     mPhysics = std::make_unique<engine::PhysicsWorld>(*mEngine);
     WriteContent("Data/ItemData.csv", "*,ID,ItemType,SubType,Stack\n*,7001,0,0,1\n*,8001,0,4,1\n");
@@ -70,8 +73,11 @@ class ObjManagerTest : public testing_support::EngineFixture {
       "children": [{"name": "Capsule"}, {"name": "Root"}, {"name": "Parts"},
                    {"name": "Skeleton", "components": [{"type": "TransDicts", "boneList": ["@Skeleton/Hips"]}],
                     "children": [{"name": "Hips", "children": [{"name": "HeadBone"}]}]}]}})");
-    for (const char* name : {"Player_0_S", "Player_0_X", "Hat_1"})
-      WriteContent(std::string("Model/") + name + ".json", Model(name));
+    // The body draws through its own renderer, as the shipped parts do.
+    WriteContent("Materials/Cloth.json", R"({"material": {"shader": "Diffuse"}})");
+    WriteContent("Model/Player_0_S.json", R"({"object": {"name": "Player_0_S", "components": [
+      {"type": "BoneSave", "BoneNames": ["Hips"]}, {"type": "MeshRenderer", "Materials": ["Materials/Cloth"]}]}})");
+    for (const char* name : {"Player_0_X", "Hat_1"}) WriteContent(std::string("Model/") + name + ".json", Model(name));
     // Found only by a queued load, a frame or more later.
     for (const char* name : {"Body_2", "Body_3", "Body_4", "Body_5"})
       WriteContent(std::string(name) + ".json", Model(name));
@@ -148,6 +154,15 @@ TEST_F(ObjManagerTest, TheFactoryCreatesOnePlayerOnTheGroundDressedInItsDefaultP
     EXPECT_EQ(obj->Layer(), kShadowCasterLayer);
     EXPECT_TRUE(obj->ActiveSelf());
   }
+  // The body is drawn tinted for daylight (the negation of IsNight) and a second time by the outline.
+  auto* renderer = PartObject(player, Part::BODY)->GetComponent<engine::MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_EQ(renderer->Materials.size(), 2u);
+  EXPECT_EQ(renderer->Materials[0]->ShaderName(), "Outline_/OutLineHighLightSelfIllumVirtualLightDir");
+  EXPECT_NEAR(renderer->Materials[0]->GetColor("_Color").r, 70 / 255.0f, 1e-4f);
+  EXPECT_EQ(renderer->Materials[1]->ShaderName(), "Material/XRay");
+  EXPECT_EQ(engine::Resources::Load("Materials/Cloth").get() == renderer->Materials[0].get(), false)
+      << "the part tints its own copy, not the shared material";
   EXPECT_EQ(PartObject(player, Part::HEAD), nullptr) << "no default head";
   EXPECT_EQ(PartObject(player, Part::BAG), nullptr) << "no default bag";
   EXPECT_EQ(mMeshEvents, 1) << "every part was in the store: the batch completed inside the call";
