@@ -7,7 +7,10 @@
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/tables/TaskInfoData.h"
 #include "game/state/ItemContainer.h"
+#include "game/state/PlayerFoodData.h"
 #include "game/ui/BeginGameRootLogic.h"
+#include "game/ui/InSceneFoodBtn.h"
+#include "game/ui/InSceneIcon.h"
 #include "game/ui/MiniMapUILogic.h"
 #include "game/ui/MoveTargetRootLogic.h"
 #include "game/ui/ProgressLineLogic.h"
@@ -154,6 +157,43 @@ TEST_F(HudPiecesTest, ThePointerKeepsToTheScreenAndArrivalWaitsForTheNextFrame) 
   EXPECT_EQ(arrived, 1);
   marker->HideMoveTarget();
   EXPECT_EQ(marker->MoveTargetObj->Parent(), root);
+}
+
+TEST_F(HudPiecesTest, SceneButtonsFaceTheCameraAndGrowToFullSizeAtTenMetres) {
+  MakeCamera();
+  struct Case {
+    float metres, scale;
+  } cases[] = {{0.0f, 0.2f}, {5.0f, 0.6f}, {10.0f, 1.0f}, {25.0f, 1.0f}};
+  for (const Case& c : cases) {
+    Object* target = World().CreateObject("Building");
+    target->SetPosition({0.0f, 0.0f, c.metres});
+    auto* icon = World().CreateObject("InSceneIcon")->AddComponent<InSceneIcon>();
+    int clicks = 0;
+    icon->Reset(
+        target, {0.0f, 0.0f, 0.0f}, "", "Open", [&] { ++clicks; }, 0, 0);
+    EXPECT_NEAR(icon->GetObject().LocalScale().x, c.scale, 1e-4f) << c.metres;
+    icon->OnClickIcon();
+    EXPECT_EQ(clicks, 1);
+    mGame->TutorialFinishState = 0;  // during the start tutorial the buttons take no clicks
+    icon->OnClickIcon();
+    EXPECT_EQ(clicks, 1);
+    mGame->TutorialFinishState = 1;
+  }
+}
+
+TEST_F(HudPiecesTest, TheFoodButtonCountsWhatIsReadyAndMarksItFull) {
+  Object* root = World().CreateObject("FoodBtn");
+  auto* button = root->AddComponent<InSceneFoodBtn>();
+  button->NumLabel = World().CreateObject("Count", root)->AddComponent<Label>();
+  button->MaxLabel = World().CreateObject("Full", root);
+  PlayerFoodData& food = Player().FoodData();
+  for (int ready : {3, PlayerFoodData::CurFoodMaxNum}) {
+    food.SetCurFoodNum(ready);
+    button->UpdatePic();
+    EXPECT_EQ(button->NumLabel->Text(), "X" + std::to_string(food.CurFoodNum()));
+    EXPECT_EQ(button->MaxLabel->ActiveSelf(), food.CurFoodNum() == PlayerFoodData::CurFoodMaxNum);
+  }
+  EXPECT_EQ(button->NumLabel->Text(), "X10");
 }
 
 }  // namespace
