@@ -4,8 +4,11 @@
 #include "engine/object/World.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/Panel.h"
+#include "game/core/GameManager.h"
+#include "game/state/PlayerDataManager.h"
 #include "tests/play/PlayFixture.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,13 +21,38 @@ struct Screen {
 };
 constexpr Screen kScreens[] = {{1024, 768, "4x3"}, {1280, 720, "16x9"}, {1680, 720, "21x9"}};
 
+/// Builds a content folder of real folders and linked files: the shipped content with the fixture content beside.
+void LinkTree(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (std::filesystem::is_directory(from)) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+      LinkTree(entry.path(), to / entry.path().filename());
+  } else if (!std::filesystem::exists(to)) {
+    std::filesystem::create_symlink(from, to);
+  }
+}
+
 class HudShotsTest : public PlayFixture {
  protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    // The fixture meadow stands behind the play HUD until the home map's own components are all in.
+    std::filesystem::path content = mHome / "content";
+    LinkTree(FOGBOUND_CONTENT_DIR, content);
+    LinkTree(FOGBOUND_FIXTURE_CONTENT_DIR, content);
+    mContent = content.string();
+  }
+
   engine::World& World() { return mGame->GetEngine().GetWorld(); }
 
-  /// Opens windows on the layers they live on, with the first scene's own window put away.
-  void Open(const std::vector<std::pair<std::string, int>>& windows) {
-    if (engine::Object* showcase = World().FindObject("Showcase")) showcase->SetActive(false);
+  /// Opens windows on the layers they live on over a scene, with the first scene's own screen put away.
+  void Open(const std::vector<std::pair<std::string, int>>& windows, const std::string& scene = "") {
+    if (!scene.empty()) {
+      World().LoadScene(scene);
+      Steps(1);
+    }
+    for (const char* own : {"Showcase", "LoadingUI"})  // the first scene's own screen goes
+      if (engine::Object* object = World().FindObject(own)) object->SetActive(false);
     for (const auto& [path, depth] : windows) {
       engine::Object* layer = World().CreateObject("Layer" + std::to_string(depth));
       layer->AddComponent<engine::Panel>()->SetDepth(depth);
@@ -41,14 +69,18 @@ class HudShotsTest : public PlayFixture {
   void ExpectOnScreen(const Screen& screen) {
     nlohmann::json ui = Ui();
     ASSERT_FALSE(ui["widgets"].empty());
+    int checked = 0;
     for (const auto& widget : ui["widgets"]) {
       const auto& r = widget["rect"];
       std::string path = widget["path"].get<std::string>();
+      if (!path.starts_with("Layer")) continue;  // only the windows opened here
+      ++checked;
       EXPECT_GE(r[0].get<float>(), -0.5f) << path << " at " << screen.name;
       EXPECT_GE(r[1].get<float>(), -0.5f) << path << " at " << screen.name;
       EXPECT_LE(r[0].get<float>() + r[2].get<float>(), screen.width + 0.5f) << path << " at " << screen.name;
       EXPECT_LE(r[1].get<float>() + r[3].get<float>(), screen.height + 0.5f) << path << " at " << screen.name;
     }
+    EXPECT_GT(checked, 5) << screen.name;
     EXPECT_EQ(State()["errors"].get<int>(), 0);
   }
 };
@@ -56,7 +88,7 @@ class HudShotsTest : public PlayFixture {
 TEST_F(HudShotsTest, TheTitleMenuFitsEveryScreenShape) {
   for (const Screen& screen : kScreens) {
     Launch(screen.width, screen.height);
-    Open({{"MainSceneMenuRoot", 10}, {"MainSceneTopLineRoot", 11}});
+    Open({{"MainSceneMenuRoot", 10}, {"MainSceneTopLineRoot", 11}}, "title_menu");
     Steps(5);
     ExpectOnScreen(screen);
     Shot(std::string("title_") + screen.name);
@@ -78,12 +110,18 @@ TEST_F(HudShotsTest, TheLoadingScreenFitsEveryScreenShape) {
 TEST_F(HudShotsTest, ThePlayHudFitsEveryScreenShape) {
   for (const Screen& screen : kScreens) {
     Launch(screen.width, screen.height);
+    Steps(1);
+    // The player's values as a play map applies them, so the gauges show a survivor, not the save's raw maxima.
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    GameManager::Instance()->PlayerData().InitPlayerInfoData();
+    GameManager::Instance()->PlayerData().FreshPlayerInfo();
     Open({{"BottomRoot", 10},
           {"PlayerInfoRoot", 10},
           {"JoyStickRoot", 10},
           {"PlayerCtlRoot", 10},
           {"MiniMapRoot", 10},
-          {"TaskInfoRoot", 10}});
+          {"TaskInfoRoot", 10}},
+         "Showcase");
     SetText("Title", "Make an axe at the hand workshop");
     SetText("Progress", "0/1");
     SetText("Name", "Home Meadow");
