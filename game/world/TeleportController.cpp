@@ -1,7 +1,5 @@
 #include "game/world/TeleportController.h"
 
-#include "engine/object/Object.h"
-
 void TeleportController::ShowEffect() {
   for (auto& effect : TeleportEffect)
     if (effect) effect->SetActive(true);

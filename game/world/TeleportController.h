@@ -1,17 +1,13 @@
 #pragma once
-// The teleports of a map: the exits the player leaves by and the glow over them, which shows only once leaving is
-// allowed.
-// PENDING: the time-limited maps come with the world map; until then the glow stays as the scene has it.
+// A map's teleports: its trigger exits and the effects that mark them. Placed in the play maps' scenes; the
+// time-limited maps show the effects only in their last 45 seconds.
+// PENDING: time-limited maps and teleports (the countdown that shows and hides the effects).
 
 #include "engine/object/ComponentType.h"
 #include "engine/object/Ref.h"
 #include "game/core/SingletonVireo.h"
 
 #include <vector>
-
-namespace engine {
-class Object;
-}
 
 class TeleportController : public SingletonVireo<TeleportController> {
  public:
@@ -20,11 +16,12 @@ class TeleportController : public SingletonVireo<TeleportController> {
     fields.Optional("TeleportEffect", &TeleportController::TeleportEffect);
   }
 
-  /// Lights every exit's glow.
+  /// Shows every teleport effect.
   void ShowEffect();
-  /// Puts every exit's glow out.
+  /// Hides every teleport effect.
   void HideEffect();
 
-  std::vector<engine::Ref<engine::Object>> TeleportList;  // the map's trigger exits, entry 0 the main one
-  std::vector<engine::Ref<engine::Object>> TeleportEffect;
+  std::vector<engine::Ref<engine::Object>>
+      TeleportList;  // the trigger exits; entry 0 of the first home map is its gate
+  std::vector<engine::Ref<engine::Object>> TeleportEffect;  // what marks them
 };

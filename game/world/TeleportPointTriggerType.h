@@ -1,12 +1,12 @@
 #pragma once
-// An exit that the player walks into: it asks before letting the player leave the map.
-// PENDING: the leave dialogue and the way back to the world map come with the world map; until then the exit is
-// there but lets nobody through.
+// A map exit with a trigger collider: walking into it asks whether to leave for the world map.
+// PENDING: time-limited maps and teleports (the leave dialogue and its time rule); until then it is the gate's mark
+// and does nothing when entered.
 
 #include "engine/object/Component.h"
 #include "engine/object/ComponentType.h"
 
 class TeleportPointTriggerType : public engine::Component {
  public:
-  static void Describe(engine::Fields<TeleportPointTriggerType>& /*fields*/) {}
+  static void Describe(engine::Fields<TeleportPointTriggerType>&) {}
 };
