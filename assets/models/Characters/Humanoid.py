@@ -325,15 +325,20 @@ def climb(rig):
 # ---- armed locomotion ------------------------------------------------------------------------------------------
 
 
-def armed_upper(kind):
-    """Arms of the armed lower-body clips, seen only while the upper-body layer is faded out (the forced run)."""
+def armed_upper(kind, rig=None):
+    """Arms of the armed lower-body clips, seen only while the upper-body layer is faded out (the forced run): a
+    long gun is carried across the chest in both hands, a pistol or a bomb in a pumping right hand."""
     def upper(p, ph):
         c = math.cos(2 * math.pi * ph)
         p.turn("spine", x=6.0, y=5.0 * c)
         p.turn("head", x=-6.0, y=-5.0 * c)
         if kind == "rifle":
-            R.swing_arm(p, "R", forward=25 + 6 * c, out=20, elbow=95)
-            R.swing_arm(p, "L", forward=55 + 6 * c, out=-10, elbow=70)
+            chest = rig.solve(p)["chest"][0]
+            bob = 0.015 * c
+            reach_arm(rig, p, "R", vm.add(chest, (-0.12, -0.04 + bob, 0.24)))
+            reach_arm(rig, p, "L", vm.add(chest, (0.1, 0.1 + bob, 0.3)))
+            orient_hand(rig, p, "R", (0.45, 0.5, 0.74), (0.0, 1.0, 0.0))
+            orient_hand(rig, p, "L", (-0.5, 0.3, 0.8), (0.0, 1.0, 0.0))
         else:
             R.swing_arm(p, "R", forward=10 + 40 * c, out=10, elbow=85 + 10 * c)
             R.swing_arm(p, "L", forward=10 - 40 * c, out=10, elbow=85 - 10 * c)
@@ -356,7 +361,7 @@ def armed_idle(rig):
 def armed_walk(rig, name, heading):
     """A walk at the armed walking speed towards a heading of the rig's space; the back walk is the forward walk
     played backwards, heel and toe included."""
-    period = 0.9 if heading in (0, 180) else 0.7
+    period = {0: 0.9, 180: 0.7}.get(heading, 0.7)  # seconds a cycle: stepping back or aside takes shorter steps
     stride = ARMED_WALK_SPEED * period
     if heading == 180:
         fwd, speed = travel_gait(rig, period, stride, 0.62, 0.08, 0.02, 0, 0.9, upper=armed_upper("pistol"),
@@ -379,7 +384,7 @@ def armed_walk(rig, name, heading):
 def armed_run(rig, name, kind):
     period = 0.6
     stride = ARMED_RUN_SPEED * period
-    pose_at, speed = travel_gait(rig, period, stride, 0.26, 0.22, 0.035, 0, 0.85, upper=armed_upper(kind), lean=6.0,
+    pose_at, speed = travel_gait(rig, period, stride, 0.26, 0.22, 0.035, 0, 0.85, upper=armed_upper(kind, rig), lean=6.0,
                                  twist=8.0, offset=(0.0, -0.03))
     return clip(name, period, pose_at, rate=30, cycleDistance=stride, speed=speed, rootMotion=True)
 
