@@ -13,6 +13,10 @@ class CharacterRootCtl : public Obj {
   const std::shared_ptr<AttributeGameData>& GetAttributeGameData() const { return mAttributeGameData; }
   void SetAttributeGameData(std::shared_ptr<AttributeGameData> data) { mAttributeGameData = std::move(data); }
 
+  /// An attack of atk lands on the character; param is the attacking NPC's row id, 0 for the player's own hits.
+  // PENDING(player): the damage against the defence and the health change.
+  virtual void ChangeHpDamage(int /*atk*/, int /*param*/) {}
+
   bool IsNeedSave = false;
   bool IsDie = false;  // PENDING(player): set by the character's death
 

@@ -18,6 +18,7 @@ class SceneManager;
 class TrapObj : public engine::Component {
  public:
   static constexpr float kRecycleDelay = 2.0f;  // seconds from the explosion back to the pool, unscaled
+  static constexpr int kTrapDamageParam = 0;    // the player's own hit: no attacking NPC
 
   static void Describe(engine::Fields<TrapObj>& fields);
 
