@@ -118,7 +118,12 @@ def posed(rig, keys, upper_only=False):
         s = 0.0 if t1 <= t0 else ease(min(1.0, max(0.0, (t - t0) / (t1 - t0))))
         out = {}
         for name in set(a) | set(b):
-            va, vb = a.get(name, b.get(name)), b.get(name, a.get(name))
+            if name == "rot":  # a key without turns is the rest pose
+                va, vb = a.get(name, {}), b.get(name, {})
+            elif name == "hips":
+                va, vb = a.get(name, rig.rest["hips"]), b.get(name, rig.rest["hips"])
+            else:  # a place or direction a key leaves out holds its neighbour's
+                va, vb = a.get(name, b.get(name)), b.get(name, a.get(name))
             out[name] = lerp_value(va, vb, s) if not isinstance(va, (int, float)) else va + (vb - va) * s
         return out
 
@@ -502,9 +507,9 @@ def work_loop(rig, name, kind):
         return (t, with_feet(kneel, {"hips": (0.0, 0.52, -0.05),
                                      "rot": {"spine": (bow, 0, 0), "chest": (8, 0, 0), "head": (-20, 0, 0)},
                                      "Rw": r, "Lw": l, "Rfwd": (0.5, -0.4, 0.7), "Lfwd": (-0.5, -0.4, 0.7)}))
-    keys = [key(0.0, (-0.1, 0.32, 0.45), (0.1, 0.3, 0.42), 30), key(0.3, (-0.05, 0.4, 0.42), (0.12, 0.26, 0.46), 32),
-            key(0.6, (-0.12, 0.3, 0.47), (0.06, 0.36, 0.42), 28), key(0.9, (-0.04, 0.38, 0.43), (0.13, 0.28, 0.45), 32),
-            key(1.2, (-0.1, 0.32, 0.45), (0.1, 0.3, 0.42), 30)]
+    keys = [key(0.0, (-0.1, 0.56, 0.42), (0.1, 0.54, 0.4), 30), key(0.3, (-0.05, 0.64, 0.4), (0.12, 0.5, 0.44), 32),
+            key(0.6, (-0.12, 0.54, 0.44), (0.06, 0.6, 0.4), 28), key(0.9, (-0.04, 0.62, 0.41), (0.13, 0.52, 0.43), 32),
+            key(1.2, (-0.1, 0.56, 0.42), (0.1, 0.54, 0.4), 30)]
     return clip(name, 1.2, posed(rig, keys))
 
 
@@ -527,10 +532,10 @@ def use_trap(rig):
     up = with_feet(stand(rig, 1.2), {"hips": (0.0, 0.93, 0.0), "R": (-0.24, -0.32, 0.03), "L": (0.24, -0.32, 0.02)})
 
     def work(t, press):
-        return (t, with_feet(kneel, {"hips": (0.0, 0.52 - 0.02 * press, -0.05),
-                                     "rot": {"spine": (32 + 6 * press, 0, 0), "chest": (10, 0, 0),
-                                             "head": (-22, 0, 0)},
-                                     "Rw": (-0.1, 0.12 - 0.03 * press, 0.5), "Lw": (0.1, 0.12 - 0.03 * press, 0.5),
+        return (t, with_feet(kneel, {"hips": (0.0, 0.47 - 0.02 * press, -0.05),
+                                     "rot": {"spine": (45 + 6 * press, 0, 0), "chest": (18, 0, 0),
+                                             "head": (-35, 0, 0)},
+                                     "Rw": (-0.1, 0.22 - 0.04 * press, 0.55), "Lw": (0.1, 0.22 - 0.04 * press, 0.55),
                                      "Rfwd": (0.3, -0.5, 0.8), "Lfwd": (-0.3, -0.5, 0.8)}))
     keys = [(0.0, up), work(0.45, 0.0), work(0.8, 1.0), work(1.05, 0.0), work(1.3, 1.0), work(1.55, 0.0),
             (2.0, up)]
