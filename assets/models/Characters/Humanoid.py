@@ -300,12 +300,14 @@ def climb(rig):
     top = LEDGE + rig.rest["foot_l"][1]
     hands = {"Lw": (0.2, LEDGE, 0.42), "Rw": (-0.2, LEDGE, 0.42), "Lfwd": (0, 0, 1), "Rfwd": (0, 0, 1)}
     keys = [
+        # standing through the blend into the state (the rise counts only once the state is current), then the dip
         (0.0, with_feet(stand(rig), {"hips": (0.0, 0.95, 0.0), "rot": {"spine": (5, 0, 0)}})),
-        (0.14, with_feet(stand(rig, 1.1, 0.04, 0.0), {"hips": (0.0, 0.72, -0.02),
+        (0.1, with_feet(stand(rig), {"hips": (0.0, 0.95, 0.0), "rot": {"spine": (8, 0, 0)}})),
+        (0.2, with_feet(stand(rig, 1.1, 0.04, 0.0), {"hips": (0.0, 0.74, -0.02),
                                                       "rot": {"spine": (25, 0, 0), "head": (-25, 0, 0),
                                                               "upper_arm_l": (40, 0, 10), "upper_arm_r": (40, 0, -10)}})),
         # the spring: arms thrown up at the edge
-        (0.3, {"hips": (0.0, 1.25, 0.12), "rot": {"spine": (0, 0, 0), "head": (-30, 0, 0)},
+        (0.32, {"hips": (0.0, 1.25, 0.12), "rot": {"spine": (0, 0, 0), "head": (-30, 0, 0)},
                "Lw": (0.2, LEDGE + 0.05, 0.4), "Rw": (-0.2, LEDGE + 0.05, 0.4),
                "FL": (0.1, 0.4, 0.12), "FR": (-0.1, 0.2, -0.05), "FLp": -20, "FRp": -30}),
         (0.48, dict(hands, hips=(0.0, 1.32, 0.16), rot={"spine": (6, 0, 0), "head": (-25, 0, 0)},
