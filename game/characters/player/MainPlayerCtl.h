@@ -49,6 +49,22 @@ class MainPlayerCtl : public CharacterRootCtl {
   // PENDING(player): the ends of the work.
   void BuildingFinishAction(BuildingItemObj* /*obj*/) {}
 
+  /// Makes obj the target of the next action (null for none).
+  // PENDING(player): the action target; only kept here.
+  void SelectTarget(Obj* obj) { mCurSelectTarget = obj; }
+  /// The nearest thing to act on, offered by the map's manager (null for none).
+  // PENDING(player): the selection circle and the collect button.
+  void UpdatePreSelectTarget(Obj* target) { mPreSelectTarget = target; }
+  /// The player has turned cold.
+  // PENDING(player): the cold mark and the overlay.
+  void InCold() {}
+  Obj* PreSelectTarget() const { return mPreSelectTarget.Get(); }
+  Obj* CurSelectTarget() const { return mCurSelectTarget.Get(); }
+
   float ForceWalkSpeed = 0.0f;  // metres per second
   float ForceRunSpeed = 0.0f;
+
+ private:
+  engine::Ref<Obj> mPreSelectTarget;
+  engine::Ref<Obj> mCurSelectTarget;
 };
