@@ -2,6 +2,7 @@
 """Checks the shipped tables in data/: the file format, required rows, references between tables, and that every
 item can be obtained, every recipe made and every task finished. Also checks the tutorial's layout rules.
 Run: python3 tools/check_data.py [data folder] [--assets]. Exits 1 and lists the faults when any is found."""
+import json
 import math
 import os
 import sys
@@ -719,6 +720,146 @@ else:
     if (not (232.5 < ival(home, "MapSizeX") * 5 and 277.3 < ival(home, "MapSizeY") * 5)
             or ival(home, "MapSizeX") < 600):
         fault("600000 must contain the exit point")
+
+# ---------------------------------------------------------------- scenes and templates the maps need
+ASSETS = os.path.join(DATA, "..", "assets")
+
+
+def asset_json(folder, name):
+    path = os.path.join(ASSETS, folder, name + ".json")
+    try:
+        return json.load(open(path, encoding="utf-8"))
+    except (OSError, ValueError):
+        return None
+
+
+def entry_components(entry):
+    return {c.get("type"): c for c in entry.get("components", [])}
+
+
+def child_entry(entry, path):
+    """The entry at a path of names below an entry, looking through template instances."""
+    for name in path:
+        kids = list(entry.get("children", []))
+        if entry.get("template"):
+            t = asset_json("templates", entry["template"])
+            kids += t["object"].get("children", []) if t else []
+        entry = next((k for k in kids if k.get("name") == name), None)
+        if entry is None:
+            return None
+    return entry
+
+
+def renderer_materials(entry):
+    out = [m for c in entry.get("components", []) if c.get("type") == "MeshRenderer" for m in c.get("Materials", [])]
+    for k in entry.get("children", []):
+        out += renderer_materials(k)
+    return out
+
+
+# Every scene object placed on a map, by its rows, has a template whose root carries the component it needs.
+building_materials = {}
+for sid in sorted(placed_scene | {2002}):
+    s = SCENE.get(I(sid))
+    if not s or not s.get("PrefabName"):
+        continue
+    t = asset_json("templates", "SceneItemPrefab/" + s["PrefabName"])
+    if not t:
+        fault("SceneItemPrefab/%s: no template" % s["PrefabName"])
+        continue
+    root = t["object"]
+    comps = entry_components(root)
+    b = BUILD.get(I(sid), {})
+    if s["ItemType"] == "1":
+        r = comps.get("ResourceItemObj")
+        need = {"0": ("SubObj", "SubObj2"), "3": ("SubObj",)}.get(s["FunctionType"], ())
+        if not r or not r.get("MatArray") or any(not r.get(f) for f in need):
+            fault("SceneItemPrefab/%s: ResourceItemObj with MatArray %s" % (s["PrefabName"], " ".join(need)))
+        continue
+    kind = "SceneFireObj" if sid == 2002 else "BoxObj" if b.get("BuildingType") == "3" else "BuildingItemObj"
+    c = comps.get(kind)
+    if not c or not c.get("RenderList"):
+        fault("SceneItemPrefab/%s: %s with a RenderList" % (s["PrefabName"], kind))
+        continue
+    if s["FunctionType"] in ("2003", "2004") and not c.get("BuildingCamPos"):
+        fault("SceneItemPrefab/%s: a workshop needs BuildingCamPos" % s["PrefabName"])
+    if b.get("BuildingType") == "1":
+        for m in renderer_materials(root):
+            if building_materials.setdefault(m, s["PrefabName"]) != s["PrefabName"]:
+                fault("%s and %s share material %s" % (building_materials[m], s["PrefabName"], m))
+for k, m in T["MapData"].items():
+    # the home maps and the title are built; the world map and the resource maps come with their own scenes later
+    if ival(m, "MapType") in (0, 3) and not os.path.exists(os.path.join(ASSETS, "scenes", m["SceneName"] + ".json")):
+        fault("MapData %s: no scene %s" % (k, m["SceneName"]))
+    if m.get("LoadingPic") and not os.path.exists(os.path.join(ASSETS, "textures", "LightMap", m["LoadingPic"] + ".svg")):
+        fault("MapData %s: no loading picture %s" % (k, m["LoadingPic"]))
+
+
+def inside(poly, x, z):
+    hit = False
+    for (ax, az), (bx, bz) in zip(poly, poly[1:] + poly[:1]):
+        if (az > z) != (bz > z) and x < ax + (z - az) * (bx - ax) / (bz - az):
+            hit = not hit
+    return hit
+
+
+# The first home map as the tutorial walks it: its exit, its fence and the way to the storehouse site.
+if "600000" in T["MapData"] and box and trees and store:
+    scene = asset_json("scenes", home["SceneName"]) or {"objects": []}
+    roots = {o.get("name"): o for o in scene["objects"]}
+    tc = next((entry_components(o)["TeleportController"] for o in scene["objects"]
+               if "TeleportController" in entry_components(o)), None)
+    exit_ok = False
+    if tc and tc.get("TeleportList"):
+        path = tc["TeleportList"][0].lstrip("@").split("/")
+        e = child_entry(roots.get(path[0], {}), path[1:]) if path[0] in roots else None
+        if e is not None:
+            ec = entry_components(e)
+            top = roots[path[0]].get("position", [0, 0, 0])
+            here = [a + b for a, b in zip(top, e.get("position", [0, 0, 0]))] if len(path) > 1 else top
+            sphere = ec.get("SphereCollider", {})
+            exit_ok = ("TeleportPointTriggerType" in ec and sphere.get("IsTrigger") and sphere.get("Radius", 0.5) < 3
+                       and math.hypot(here[0] - 23.25, here[2] - 27.73) < 1.5)
+    if not exit_ok:
+        fault("600000: TeleportList entry 0 must be a trigger exit under 3 m at (23.25, 27.73)")
+    fence = asset_json("templates", "Items/LockArea1")
+    if not fence:
+        fault("Items/LockArea1: no fence")
+    else:
+        ends = []
+        for side in fence["object"].get("children", []):
+            bc = entry_components(side).get("BoxCollider")
+            if not bc:
+                continue
+            x, _, z = side.get("position", [0, 0, 0])
+            yaw = math.radians(side.get("rotation", [0, 0, 0])[1])
+            half = bc["Size"][2] / 2
+            ends.append((x - math.sin(yaw) * half, z - math.cos(yaw) * half))
+        poly = [(round(a, 1), round(b, 1)) for a, b in ends]
+        fx = lambda o: (o[1] / 10, o[2] / 10)
+        for what, o in (("start", [0, sp[0], sp[2]]), ("box", bx), ("tree", tree)):
+            if len(poly) < 3 or not inside(poly, *fx(o)):
+                fault("600000: the fence must enclose the %s" % what)
+        for what, o in (("first NPC", mons[0] if mons else None), ("storehouse site", store[0])):
+            if o and len(poly) >= 3 and inside(poly, *fx(o)):
+                fault("600000: the %s must lie outside the fence" % what)
+    # Arrival at the site is measured to its origin: a capsule of 0.4 m must get within 2 m of it.
+    st = asset_json("templates", "SceneItemPrefab/" + SCENE[I(store[0][0])]["PrefabName"])
+    for k in (st["object"].get("children", []) if st else []):
+        bc = entry_components(k).get("BoxCollider")
+        if bc:
+            cx, _, cz = bc.get("Center", [0, 0, 0])
+            sx, _, sz = bc["Size"]
+            # inside the box grown by the capsule, the nearest way out along x or z
+            reach = max(0.0, min(sx / 2 + 0.4 - abs(cx), sz / 2 + 0.4 - abs(cz)))
+            if reach >= 2.0:
+                fault("600000: the storehouse site's collider keeps the player %.1f m from its origin" % reach)
+    bn = ival(home, "BlockNum", 1)
+    bsx, bsy = ival(home, "MapSizeX") // bn, ival(home, "MapSizeY") // bn
+    block = lambda x, z: ((x + ival(home, "MapSizeX") // 2) // bsx, (z + ival(home, "MapSizeY") // 2) // bsy)
+    sb, bb2 = block(sp[0], sp[2]), block(bx[1], bx[2])
+    if abs(sb[0] - bb2[0]) > 1 or abs(sb[1] - bb2[1]) > 1:
+        fault("600000: the box must lie in the start's block or a neighbour")
 if T["GameProcessData"].get("1", {}).get("DayTime") != "1":
     fault("GameProcessData 1: DayTime 1")
 

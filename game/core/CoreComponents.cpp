@@ -8,11 +8,20 @@
 #include "game/core/records/SceneMatList.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/services/Platform.h"
+#include "game/world/BoxObj.h"
+#include "game/world/BuildingItemObj.h"
 #include "game/world/CullDistance.h"
+#include "game/world/DisappearTreeObj.h"
 #include "game/world/LoadingSceneCtl.h"
 #include "game/world/MainSceneController.h"
+#include "game/world/MiniMapCtl.h"
 #include "game/world/QuenbyAnimaListTool.h"
+#include "game/world/ResourceItemObj.h"
 #include "game/world/SceneController.h"
+#include "game/world/SceneFireObj.h"
+#include "game/world/TeleportController.h"
+#include "game/world/TeleportPoint.h"
+#include "game/world/TeleportPointTriggerType.h"
 #include "game/world/TransDicts.h"
 
 void RegisterCoreComponents() {
@@ -31,4 +40,14 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<SceneController>("SceneController");
   engine::ComponentType::Register<MainSceneController>("MainSceneController");
   engine::ComponentType::Register<CullDistance>("CullDistance");
+  // The scene objects and the minimap.
+  engine::ComponentType::Register<ResourceItemObj>("ResourceItemObj");
+  engine::ComponentType::Register<BuildingItemObj>("BuildingItemObj");
+  engine::ComponentType::Register<BoxObj>("BoxObj");
+  engine::ComponentType::Register<SceneFireObj>("SceneFireObj");
+  engine::ComponentType::Register<DisappearTreeObj>("DisappearTreeObj");
+  engine::ComponentType::Register<MiniMapCtl>("MiniMapCtl");
+  engine::ComponentType::Register<TeleportController>("TeleportController");
+  engine::ComponentType::Register<TeleportPoint>("TeleportPoint");
+  engine::ComponentType::Register<TeleportPointTriggerType>("TeleportPointTriggerType");
 }

@@ -67,8 +67,8 @@ std::string LocalDataSaveManager::GetCurSceneItemStr() {
   if (!manager) return text;
   for (auto& ref : manager->CurSceneItemObjList) {
     SceneItemObj* obj = ref.Get();
-    if (!obj || !obj->CurData || !obj->CurData->IsNeedSave || !obj->CurData->ItemData()) continue;
-    SceneItemGameData& data = *obj->CurData;
+    if (!obj || !obj->CurData() || !obj->CurData()->IsNeedSave || !obj->CurData()->ItemData()) continue;
+    SceneItemGameData& data = *obj->CurData();
     if (data.ItemData()->SceneItemType() == OBJ_TYPE::BUILDING) {
       auto& building = data.GetBuildingData();
       if (building && building->BuildingFunctionTypeE() == BUILDING_FUNCTION_TYPE::BOX && data.HP() >= kOpenedBoxHp)

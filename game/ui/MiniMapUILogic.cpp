@@ -1,8 +1,10 @@
 #include "game/ui/MiniMapUILogic.h"
 
+#include "engine/render/RenderTexture.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/TextureWidget.h"
 #include "game/core/tables/MapData.h"
+#include "game/world/MiniMapCtl.h"
 #include "game/world/SceneManager.h"
 
 void MiniMapUILogic::Describe(engine::Fields<MiniMapUILogic>& fields) {
@@ -30,6 +32,7 @@ void MiniMapUILogic::GenerateMesh() {
   MapPicObj->SetLocalPosition({0.0f, 0.0f, MapPicObj->LocalPosition().z});
 }
 
-void MiniMapUILogic::UpdateTexture(std::shared_ptr<engine::Texture> mapRenderTex) {
-  if (mMapMat) mMapMat->SetTexture(std::move(mapRenderTex));
+void MiniMapUILogic::UpdateTexture() {
+  MiniMapCtl* minimap = MiniMapCtl::Instance();
+  if (mMapMat && minimap && minimap->MapRenderTex) mMapMat->SetTexture(minimap->MapRenderTex->ColorTexture());
 }

@@ -24,8 +24,8 @@ class MiniMapUILogic : public UIBase<MiniMapUILogic> {
   void Reset();
   /// Lays the picture out as a square of MapSize whose top right corner is the window's own position.
   void GenerateMesh();
-  /// Shows the minimap camera's picture, once it has one.
-  void UpdateTexture(std::shared_ptr<engine::Texture> mapRenderTex);
+  /// Shows the minimap camera's picture; the play map calls it once the minimap camera has one.
+  void UpdateTexture();
 
   engine::Ref<engine::Object> MapPicObj;
   float MapSize = 128.0f;  // side of the square in UI units

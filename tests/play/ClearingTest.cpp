@@ -28,17 +28,6 @@ constexpr float kWallHalfThickness = 0.2f;  // metres
 constexpr float kThinWallX = -13.0f;        // the stone's wall, 0.05 m thick and 6 m long
 constexpr float kCapsuleRadius = 0.4f;
 
-/// Builds a content folder of real folders and linked files: the shipped content with the fixture content beside.
-void LinkTree(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (std::filesystem::is_directory(from)) {
-    std::filesystem::create_directories(to);
-    for (const auto& entry : std::filesystem::directory_iterator(from))
-      LinkTree(entry.path(), to / entry.path().filename());
-  } else if (!std::filesystem::exists(to)) {
-    std::filesystem::create_symlink(from, to);
-  }
-}
-
 /// What one step leaves of the scene.
 struct Sample {
   engine::Vec3 survivor, survivorVelocity, footL, footR, zombie, trunk, trunkUp, stone;
@@ -48,10 +37,7 @@ class ClearingTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    std::filesystem::path content = mHome / "content";
-    LinkTree(FOGBOUND_CONTENT_DIR, content);
-    LinkTree(FOGBOUND_FIXTURE_CONTENT_DIR, content);
-    mContent = content.string();
+    UseFixtureContent();
     static bool registered = false;
     if (!registered) fixtures::RegisterFixtureComponents();
     registered = true;

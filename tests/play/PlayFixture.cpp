@@ -10,7 +10,25 @@ std::pair<float, float> Centre(const nlohmann::json& widget) {
   const auto& rect = widget["rect"];
   return {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
 }
+
+/// Builds a content folder of real folders and linked files, keeping what is already there.
+void LinkTree(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (std::filesystem::is_directory(from)) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+      LinkTree(entry.path(), to / entry.path().filename());
+  } else if (!std::filesystem::exists(to)) {
+    std::filesystem::create_symlink(from, to);
+  }
+}
 }  // namespace
+
+void PlayFixture::UseFixtureContent() {
+  std::filesystem::path content = mHome / "content";
+  LinkTree(FOGBOUND_CONTENT_DIR, content);
+  LinkTree(FOGBOUND_FIXTURE_CONTENT_DIR, content);
+  mContent = content.string();
+}
 
 void PlayFixture::SetUp() {
   mHome = std::filesystem::temp_directory_path() / ("fogbound-play-" + std::to_string(::getpid()) + "-" +

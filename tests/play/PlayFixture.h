@@ -43,6 +43,10 @@ class PlayFixture : public ::testing::Test {
   /// Writes a screenshot under build/screenshots and returns its triangles and draw calls.
   nlohmann::json Shot(const std::string& name);
 
+  /// Makes the game start on the shipped content with the test fixtures' content beside it (linked, in the home
+  /// folder), for scenes and templates that only tests use.
+  void UseFixtureContent();
+
   /// The content folder the game starts on; empty: the shipped content.
   std::string mContent;
   std::filesystem::path mHome;

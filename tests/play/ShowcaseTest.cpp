@@ -1,10 +1,21 @@
+#include "engine/object/World.h"
 #include "tests/play/PlayFixture.h"
 
 namespace play {
 namespace {
 
+// The widget showcase is a test scene beside the shipped content: the game starts as usual, then swaps to it.
 class ShowcaseTest : public PlayFixture {
  protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    UseFixtureContent();
+  }
+  void LaunchShowcase(int width = 1280, int height = 720) {
+    Launch(width, height);
+    mGame->GetEngine().GetWorld().LoadScene("Showcase");
+    Steps(1);
+  }
   std::string StatusText() { return FindWidget("Frame/Status")["text"].get<std::string>(); }
   float RowTop(const std::string& row) {
     auto widget = FindWidget("List/View/Content/" + row);
@@ -13,7 +24,7 @@ class ShowcaseTest : public PlayFixture {
 };
 
 TEST_F(ShowcaseTest, AButtonTapsWhileAnotherFingerScrollsTheListAllPaused) {
-  Launch();
+  LaunchShowcase();
   Steps(5);
   EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f) << "the window pauses the game";
   float before = RowTop("2");
@@ -38,7 +49,7 @@ TEST_F(ShowcaseTest, AButtonTapsWhileAnotherFingerScrollsTheListAllPaused) {
 }
 
 TEST_F(ShowcaseTest, AnItemDraggedOntoASlotLandsThereAndOneDroppedOnNothingGoesHome) {
-  Launch();
+  LaunchShowcase();
   Steps(5);
   auto axe = FindWidget("Frame/Axe");
   auto slot = FindWidget("Frame/SlotB");
@@ -68,7 +79,7 @@ TEST_F(ShowcaseTest, TheWindowFitsAndDrawsWithinBudgetOnWideAndSquareScreens) {
   };
   for (Screen screen : {Screen{1280, 720, "showcase_1280x720"}, Screen{1024, 768, "showcase_1024x768"},
                         Screen{1680, 720, "showcase_1680x720"}}) {
-    Launch(screen.width, screen.height);
+    LaunchShowcase(screen.width, screen.height);
     Steps(10);
     // Every widget lies wholly on screen (the listing is kept: a loop over a temporary's member would dangle).
     nlohmann::json ui = Ui();

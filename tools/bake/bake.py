@@ -3,8 +3,8 @@
 
     bake.py --source REPO --out build/content [--jobs N]
 
-Copies tables, templates and scenes as they are, and hands models, sprites and sounds to their own bakers, which
-turn text sources into standard files (glTF, PNG, WAV). Work is done only for sources that changed since the last
+Copies tables, templates and scenes as they are, and hands models, sprites, whole-picture textures and sounds to their
+own bakers, which turn text sources into standard files (glTF, PNG, WAV). Work is done only for sources that changed since the last
 bake, in parallel.
 """
 import argparse
@@ -34,7 +34,7 @@ COPIED = [
 ]
 
 # Bakers: modules in this folder with bake(source_root, out_root, stamp, jobs) -> list of errors.
-BAKERS = ["sprites", "models", "sounds"]
+BAKERS = ["sprites", "textures", "models", "sounds"]
 
 
 class Stamp:

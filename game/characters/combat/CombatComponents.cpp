@@ -5,6 +5,7 @@
 #include "game/characters/combat/FireBombObj.h"
 #include "game/characters/combat/MissileObj.h"
 #include "game/characters/combat/PlayerBombObj.h"
+#include "game/characters/combat/SelectCircle.h"
 #include "game/characters/combat/TrapObj.h"
 #include "game/characters/combat/WeaponBaseObj.h"
 #include "game/characters/combat/WeaponGunObj.h"
@@ -15,6 +16,7 @@ void RegisterCombatComponents() {
   engine::ComponentType::Register<FireBombObj>("FireBombObj");
   engine::ComponentType::Register<PlayerBombObj>("PlayerBombObj");
   engine::ComponentType::Register<TrapObj>("TrapObj");
+  engine::ComponentType::Register<SelectCircle>("SelectCircle");
   engine::ComponentType::Register<WeaponBaseObj>("WeaponBaseObj");
   engine::ComponentType::Register<WeaponGunObj>("WeaponGunObj");
 }

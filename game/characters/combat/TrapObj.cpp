@@ -2,23 +2,18 @@
 
 #include "engine/object/Object.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
+#include "game/characters/CharacterRootCtl.h"
 #include "game/characters/combat/BulletPool.h"
 #include "game/core/GameEnums.h"
 #include "game/core/GameManager.h"
 #include "game/world/SceneManager.h"
 
-namespace {
-
-constexpr float kRayStartHeight = 100.0f;  // metres
-constexpr float kRayLength = 200.0f;       // metres
-
-}  // namespace
-
 void TrapObj::ResetTrap(const engine::Vec3& pos, float exploreTime, float damageRange, int atk) {
+  // A trap the full pool handed out again before its earlier blast sent it back must not vanish under the player.
+  engine::Scheduler::Instance().CancelTimer(mRecycleHandle);
   if (ExplosionEffect) {
     ExplosionEffect->Clear();
     ExplosionEffect->GetObject().SetActive(false);
@@ -30,9 +25,8 @@ void TrapObj::ResetTrap(const engine::Vec3& pos, float exploreTime, float damage
   mAtk = atk;
   engine::Object& self = GetObject();
   engine::RaycastHit hit;
-  engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
-  uint32_t floor = 1u << static_cast<int>(LAYER_DEFINE::FLOOR);
-  if (physics && physics->Raycast({pos.x, kRayStartHeight, pos.z}, -engine::axis::Up, kRayLength, floor, hit)) {
+  int floor = 1 << static_cast<int>(LAYER_DEFINE::FLOOR);
+  if (SceneManager::GetSceneHitInfo(pos.x, pos.z, hit, floor)) {
     self.SetPosition(hit.point);
     self.SetRotation(engine::Quat(engine::axis::Up, hit.normal));
   } else {
@@ -47,7 +41,9 @@ void TrapObj::ResetTrap(const engine::Vec3& pos, float exploreTime, float damage
 void TrapObj::OnFrame() {
   if (mIsExplore) return;
   if (!mIsActive) {
-    // PENDING: arming waits for the scene manager's NPC range test.
+    // Arming takes the frame: the fuse starts counting on the next one.
+    std::shared_ptr<SceneManager> manager = curSceneManager.lock();
+    mIsActive = manager && manager->IsNpcInRange(GetObject().Position(), mDamageRange);
     return;
   }
   mExploreTimeCount += engine::Time::DeltaTime();
@@ -62,7 +58,11 @@ void TrapObj::Explode() {
   }
   if (MeshObj) MeshObj->SetActive(false);
   engine::Ref<TrapObj> self(this);
-  engine::Scheduler::Instance().AddTimer(kRecycleDelay, [self] {
+  // Whoever stands in range now is hit, not whoever armed the trap.
+  if (std::shared_ptr<SceneManager> manager = curSceneManager.lock())
+    for (const engine::Ref<CharacterRootCtl>& npc : manager->GetNpcInRange(GetObject().Position(), mDamageRange))
+      if (npc) npc->ChangeHpDamage(mAtk, kTrapDamageParam);
+  mRecycleHandle = engine::Scheduler::Instance().AddTimer(kRecycleDelay, [self] {
     if (self && BulletPool::Instance()) BulletPool::Instance()->RecycleTrap(self.Get());
   });
 }

@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/Ref.h"
+#include "engine/time/Scheduler.h"
 
 #include <memory>
 
@@ -18,6 +19,7 @@ class SceneManager;
 class TrapObj : public engine::Component {
  public:
   static constexpr float kRecycleDelay = 2.0f;  // seconds from the explosion back to the pool, unscaled
+  static constexpr int kTrapDamageParam = 0;    // the player's own hit: no attacking NPC
 
   static void Describe(engine::Fields<TrapObj>& fields);
 
@@ -41,5 +43,7 @@ class TrapObj : public engine::Component {
   float mDamageRange = 0.0f;  // metres: arming distance and blast radius
   bool mIsExplore = false;
   bool mIsActive = false;
-  std::weak_ptr<SceneManager> curSceneManager;  // the map's manager, taken at reset
+  std::weak_ptr<SceneManager> curSceneManager;
+  engine::TimerHandle
+      mRecycleHandle;  // the pending return to the pool after a blast  // the map's manager, taken at reset
 };

@@ -396,12 +396,13 @@ TEST_F(SaveStoreTest, MapObjectsAndNpcsAreSavedInTenthsAndNpcsWhereTheyWereBorn)
   mGame->SetCurSceneManager(manager);
   auto place = [&](int id, int hp, engine::Vec3 pos, float yaw) {
     auto* obj = World().CreateObject("obj")->AddComponent<SceneItemObj>();
-    obj->CurData = std::make_shared<SceneItemGameData>();
-    obj->CurData->SetItemData(DataManager::GetSceneItemDataById(id));
-    obj->CurData->SetHP(hp);
-    obj->CurData->Pos = pos;
-    obj->CurData->AnglesY = yaw;
-    obj->CurData->IsNeedSave = true;
+    auto data = std::make_shared<SceneItemGameData>();
+    data->SetItemData(DataManager::GetSceneItemDataById(id));
+    data->SetHP(hp);
+    data->Pos = pos;
+    data->AnglesY = yaw;
+    data->IsNeedSave = true;
+    obj->Reset(data);
     manager->CurSceneItemObjList.emplace_back(obj);
   };
   place(10, 40, {12.345f, 3.0f, -4.56f}, 90.0f);

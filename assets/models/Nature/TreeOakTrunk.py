@@ -1,0 +1,14 @@
+"""The oak tree's trunk alone, for scene objects that keep trunk and stump apart (the trunk falls, the stump stays);
+same shape as the whole TreeOak."""
+import pathlib
+import runpy
+
+from model import flora
+from model.gltf import Model, Node
+
+WHOLE = runpy.run_path(str(pathlib.Path(__file__).with_name("TreeOak.py")))
+
+
+def build():
+    stump, trunk = flora.tree("oak", WHOLE["SEED"])
+    return Model("TreeOakTrunk", [Node("Trunk", trunk)], extras={"kind": "tree", "cutHeight": flora.CUT})

@@ -1,0 +1,14 @@
+"""The pine tree's stump alone, for scene objects that keep trunk and stump apart (the trunk falls, the stump stays);
+same shape as the whole TreePine."""
+import pathlib
+import runpy
+
+from model import flora
+from model.gltf import Model, Node
+
+WHOLE = runpy.run_path(str(pathlib.Path(__file__).with_name("TreePine.py")))
+
+
+def build():
+    stump, trunk = flora.tree("pine", WHOLE["SEED"])
+    return Model("TreePineStump", [Node("Stump", stump)], extras={"kind": "tree", "cutHeight": flora.CUT})

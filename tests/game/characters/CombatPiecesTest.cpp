@@ -1,0 +1,273 @@
+#include "engine/object/Object.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/Time.h"
+#include "game/characters/CharacterRootCtl.h"
+#include "game/characters/combat/BulletPool.h"
+#include "game/characters/combat/CombatComponents.h"
+#include "game/characters/combat/FireBombObj.h"
+#include "game/characters/combat/MissileObj.h"
+#include "game/characters/combat/PlayerBombObj.h"
+#include "game/characters/combat/TrapObj.h"
+#include "game/characters/combat/WeaponGunObj.h"
+#include "game/core/GameManager.h"
+#include "game/world/SceneManager.h"
+#include "tests/game/core/LogCapture.h"
+#include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+constexpr int kFloorLayer = 9;
+
+/// An NPC that only notes the hits it takes.
+class HitDummy : public CharacterRootCtl {
+ public:
+  void ChangeHpDamage(int atk, int param) override {
+    ++Hits;
+    LastAtk = atk;
+    LastParam = param;
+  }
+  int Hits = 0;
+  int LastAtk = -1;
+  int LastParam = -1;
+};
+
+const char* kParticles = R"({"type": "ParticleSystem", "PlayOnStart": false, "Rate": 50, "Loop": true})";
+
+std::string Template(const std::string& name, const std::string& components, const std::string& children = "[]") {
+  return R"({"object": {"name": ")" + name + R"(", "components": [)" + components + R"(], "children": )" + children +
+         "}}";
+}
+
+class CombatPiecesTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::RegisterParticleComponents();
+    engine::RegisterPhysicsComponents();
+    RegisterCombatComponents();
+    mPhysics = std::make_unique<engine::PhysicsWorld>(*mEngine);
+    Steps(1);  // latches the clocks
+    mPrefs = std::make_unique<engine::Prefs>((mFolder / "user").string());
+  }
+  void TearDown() override {
+    World().Clear();
+    mPrefs.reset();
+    mPhysics.reset();
+    EngineFixture::TearDown();
+  }
+
+  void WritePoolTemplates(bool withProjectiles = true) {
+    WriteContent("Items/BulletEffect.json", Template("BulletEffect", kParticles));
+    WriteContent("Items/BloodBullet.json", Template("BloodBullet", kParticles));
+    if (!withProjectiles) return;
+    WriteContent("Items/MissileStone.json", Template("MissileStone", R"({"type": "MissileObj"})"));
+    WriteContent("Items/FireBomb.json", Template("FireBomb", R"({"type": "FireBombObj"})"));
+    WriteContent("Items/PlayerBomb.json", Template("PlayerBomb", R"({"type": "PlayerBombObj", "MeshObj": "@Mesh"})",
+                                                   R"([{"name": "Mesh", "active": false}])"));
+    WriteContent(
+        "Items/Trap.json",
+        Template("Trap", R"({"type": "TrapObj", "ExplosionEffect": "@Explosion", "MeshObj": "@Mesh"})",
+                 std::string(R"([{"name": "Explosion", "components": [)") + kParticles + R"(]}, {"name": "Mesh"}])"));
+  }
+
+  BulletPool* MakePool() {
+    BulletPool* pool = World().CreateObject("BulletPool")->AddComponent<BulletPool>();
+    Steps(1);
+    return pool;
+  }
+
+  /// A game manager on a map whose manager lists the given NPCs.
+  std::shared_ptr<SceneManager> MapWith(std::initializer_list<HitDummy*> npcs) {
+    if (!GameManager::Instance()) World().CreateObject("GameManager")->AddComponent<GameManager>();
+    auto manager = std::make_shared<SceneManager>();
+    for (HitDummy* npc : npcs) manager->CurSceneNpcList.push_back(npc);
+    GameManager::Instance()->SetCurSceneManager(manager);
+    return manager;
+  }
+
+  HitDummy* Npc(const Vec3& pos) {
+    Object* object = World().CreateObject("Zombie");
+    object->SetPosition(pos);
+    return object->AddComponent<HitDummy>();
+  }
+
+  std::unique_ptr<engine::PhysicsWorld> mPhysics;
+  std::unique_ptr<engine::Prefs> mPrefs;
+};
+
+TEST_F(CombatPiecesTest, EachPoolClonesItsHiddenModelAndAFullOneReusesTheOldest) {
+  WritePoolTemplates();
+  BulletPool* pool = MakePool();
+  Object& root = pool->GetObject();
+  for (const auto* model : {&pool->mBulletPrefabObj, &pool->mBloodBulletPrefabObj, &pool->mMissileStonePrefabObj,
+                            &pool->mFireBombPrefabObj, &pool->mPlayerBombPrefabObj, &pool->mTrapPrefabObj}) {
+    ASSERT_TRUE(*model);
+    EXPECT_EQ((*model)->Parent(), &root);
+    EXPECT_FALSE((*model)->ActiveSelf()) << (*model)->Name() << " stays hidden";
+  }
+
+  engine::ParticleSystem* first = pool->GetBullet();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetObject().Parent(), &root);
+  EXPECT_TRUE(first->GetObject().ActiveInHierarchy());
+  EXPECT_TRUE(first->IsPlaying());
+  for (int i = 1; i < BulletPool::kEffectCapacity; ++i) EXPECT_NE(pool->GetBullet(), first);
+  first->GetObject().SetPosition({3.0f, 0.0f, 3.0f});
+  Steps(5);
+  ASSERT_FALSE(first->Particles().empty());
+  EXPECT_EQ(pool->GetBullet(), first) << "the 21st in use is the oldest again";
+  EXPECT_TRUE(first->Particles().empty()) << "restarted from the beginning";
+  EXPECT_TRUE(first->IsPlaying());
+  EXPECT_EQ(pool->BulletSimplePool.EnableObjList().size(), static_cast<size_t>(BulletPool::kEffectCapacity));
+
+  for (int i = 0; i < BulletPool::kProjectileCapacity; ++i) pool->GetMissileStone();
+  MissileObj* oldest = pool->MissileStonePool.EnableObjList().front().Get();
+  EXPECT_EQ(pool->GetMissileStone(), oldest) << "stones are never handed back: the oldest flies again";
+  EXPECT_TRUE(oldest->GetObject().ActiveSelf());
+}
+
+TEST_F(CombatPiecesTest, RecyclingHidesAnElementAndTwiceChangesNothing) {
+  WritePoolTemplates();
+  BulletPool* pool = MakePool();
+  PlayerBombObj* bomb = pool->GetPlayerBomb();
+  ASSERT_NE(bomb, nullptr);
+  EXPECT_TRUE(bomb->MeshObj->ActiveSelf()) << "a bomb comes out with all its children on";
+  TrapObj* trap = pool->GetTrap();
+  ASSERT_NE(trap, nullptr);
+  pool->RecycleTrap(trap);
+  pool->RecycleTrap(trap);
+  EXPECT_FALSE(trap->GetObject().ActiveSelf());
+  EXPECT_EQ(pool->TrapPool.DisableObjList().size(), 1u);
+  EXPECT_TRUE(pool->TrapPool.EnableObjList().empty());
+  EXPECT_EQ(pool->GetTrap(), trap) << "the free one is taken first";
+  EXPECT_TRUE(trap->GetObject().ActiveSelf());
+  EXPECT_NE(pool->GetFireBomb(), nullptr);
+  EXPECT_FALSE(pool->FireBombPool.EnableObjList().front()->GetObject().ActiveSelf()) << "its own reset turns it on";
+}
+
+TEST_F(CombatPiecesTest, AMissingTemplateLeavesItsPoolAndTheLaterOnesEmpty) {
+  WritePoolTemplates(false);
+  LogCapture log;
+  BulletPool* pool = MakePool();
+  EXPECT_NE(pool->GetBloodBullet(), nullptr);
+  EXPECT_EQ(pool->GetMissileStone(), nullptr);
+  EXPECT_EQ(pool->GetTrap(), nullptr);
+  bool reported = false;
+  for (const std::string& line : log.Texts()) reported |= line.find("Items/MissileStone") != std::string::npos;
+  EXPECT_TRUE(reported);
+}
+
+TEST_F(CombatPiecesTest, ATrapStandsOnTheFloorBelowItOrUprightWhereThereIsNone) {
+  WritePoolTemplates();
+  BulletPool* pool = MakePool();
+  MapWith({});
+  Object* floor = World().CreateObject("Slope");
+  floor->SetLayer(kFloorLayer);
+  floor->SetPosition({10.0f, 1.0f, 0.0f});
+  floor->SetEulerAngles({0.0f, 0.0f, 20.0f});
+  floor->AddComponent<engine::BoxCollider>()->SetSize({6.0f, 0.2f, 6.0f});
+  Steps(1);
+
+  TrapObj* bare = pool->GetTrap();
+  bare->ResetTrap({-20.0f, 3.0f, 4.0f}, 1.0f, 2.0f, 10);
+  EXPECT_EQ(bare->GetObject().Position(), Vec3(-20.0f, 3.0f, 4.0f));
+  EXPECT_NEAR(bare->GetObject().Up().y, 1.0f, 1e-4f);
+
+  TrapObj* sloped = pool->GetTrap();
+  sloped->ResetTrap({10.0f, 5.0f, 0.0f}, 1.0f, 2.0f, 10);
+  EXPECT_LT(sloped->GetObject().Position().y, 2.0f) << "down on the slope";
+  EXPECT_NEAR(engine::Angle(sloped->GetObject().Up(), floor->Up()), 0.0f, 0.5f) << "along the ground's normal";
+  EXPECT_FALSE(sloped->IsActive());
+  EXPECT_TRUE(sloped->MeshObj->ActiveSelf());
+  EXPECT_FALSE(sloped->ExplosionEffect->GetObject().ActiveSelf());
+}
+
+TEST_F(CombatPiecesTest, ATrapArmsOnAnNpcInRangeBlowsAfterItsFuseAndGoesBackToThePool) {
+  WritePoolTemplates();
+  BulletPool* pool = MakePool();
+  HitDummy* armer = Npc({1.0f, 0.0f, 0.0f});
+  MapWith({armer});
+  for (int round = 0; round < 2; ++round) {  // the second round reuses the trap from the pool
+    armer->GetObject().SetPosition({1.0f, 0.0f, 0.0f});
+    TrapObj* trap = pool->GetTrap();
+    trap->ResetTrap({0.0f, 0.0f, 0.0f}, 0.5f, 2.0f, 25);
+    Steps(1);
+    EXPECT_TRUE(trap->IsActive()) << "armed in its first frame, round " << round;
+    armer->GetObject().SetPosition({20.0f, 0.0f, 0.0f});  // walks off before the fuse ends
+    Steps(29);
+    EXPECT_FALSE(trap->IsExplore()) << "half a second of fuse has not passed yet";
+    Steps(2);
+    ASSERT_TRUE(trap->IsExplore()) << "it blows even though the NPC has left";
+    EXPECT_FALSE(trap->MeshObj->ActiveSelf());
+    EXPECT_TRUE(trap->ExplosionEffect->GetObject().ActiveSelf());
+    Steps(60);
+    EXPECT_TRUE(trap->GetObject().ActiveSelf());
+    Steps(62);
+    EXPECT_FALSE(trap->GetObject().ActiveSelf()) << "back in the pool two seconds after the blast";
+    EXPECT_EQ(pool->TrapPool.DisableObjList().size(), 1u);
+  }
+  TrapObj* idle = pool->GetTrap();
+  idle->ResetTrap({0.0f, 0.0f, 0.0f}, 0.5f, 2.0f, 25);
+  Steps(60);
+  EXPECT_FALSE(idle->IsActive()) << "nobody near: it waits";
+}
+
+TEST_F(CombatPiecesTest, ATrapPlacedAgainBeforeItsBlastSentItBackStaysPut) {
+  WritePoolTemplates();
+  BulletPool* pool = MakePool();
+  HitDummy* npc = Npc({1.0f, 0.0f, 0.0f});
+  MapWith({npc});
+  TrapObj* trap = pool->GetTrap();
+  trap->ResetTrap({0.0f, 0.0f, 0.0f}, 0.1f, 2.0f, 25);
+  Steps(10);
+  ASSERT_TRUE(trap->IsExplore());
+  npc->GetObject().SetPosition({30.0f, 0.0f, 0.0f});
+  trap->ResetTrap({5.0f, 0.0f, 5.0f}, 1.0f, 2.0f, 25);  // the full pool hands the oldest out again
+  Steps(150);
+  EXPECT_TRUE(trap->GetObject().ActiveSelf()) << "the earlier blast's return was called off";
+  EXPECT_TRUE(trap->MeshObj->ActiveSelf());
+  EXPECT_TRUE(pool->TrapPool.DisableObjList().empty());
+}
+
+TEST_F(CombatPiecesTest, RapidShotsKeepTheMuzzleFlashOnUntilATenthAfterTheLast) {
+  Object* gunObject = World().CreateObject("Pistol");
+  Object* flash = World().CreateObject("Flash", gunObject);
+  gunObject->SetActive(false);  // as a weapon model waits in the hand
+  WeaponGunObj* gun = gunObject->AddComponent<WeaponGunObj>();
+  gun->MuzzleFlash = flash;
+  gunObject->SetActive(true);
+  Steps(1);
+  EXPECT_FALSE(flash->ActiveSelf()) << "hidden when the gun comes on";
+  for (int shot = 0; shot < 6; ++shot) {  // every 0.05 s
+    gun->Shot();
+    for (int frame = 0; frame < 3; ++frame) {
+      Steps(1);
+      EXPECT_TRUE(flash->ActiveSelf()) << "shot " << shot << " frame " << frame;
+    }
+  }
+  Steps(2);  // five frames after the last shot
+  EXPECT_TRUE(flash->ActiveSelf());
+  Steps(2);
+  EXPECT_FALSE(flash->ActiveSelf()) << "out 0.1 s after the last shot";
+
+  gun->Shot();
+  gunObject->SetActive(false);
+  gunObject->SetActive(true);
+  EXPECT_FALSE(flash->ActiveSelf()) << "a gun turned off while flashing comes back dark";
+  Steps(10);
+  EXPECT_FALSE(flash->ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// A started game (tables, save, player model) with the widget toolkit and its fingers, for the HUD's windows. The
+// start tutorial is marked finished, as on a returning player's save, unless a test clears it.
+
+#include "engine/input/Input.h"
+#include "engine/widget/TouchArea.h"
+#include "engine/widget/TouchSystem.h"
+#include "engine/widget/UISpace.h"
+#include "engine/widget/Widget.h"
+#include "engine/widget/Widgets.h"
+#include "game/ui/HudComponents.h"
+#include "tests/game/state/StateFixture.h"
+
+#include <string>
+
+namespace testing_support {
+
+class HudFixture : public StateFixture {
+ protected:
+  void SetUp() override {
+    StateFixture::SetUp();
+    engine::RegisterWidgetComponents();
+    RegisterHudComponents();
+    mTouches.ReleaseAll();
+    mEngine->AddSystem(mTouches);
+    mGame->TutorialFinishState |= 1 << static_cast<int>(TUTORIAL_TYPE::START_TUTORIAL);
+  }
+
+  /// An object under parent with a touchable box of a size in units, centred at a point.
+  engine::Object* MakeBox(const std::string& name, engine::Object* parent, engine::Vec2 at, engine::IVec2 size) {
+    engine::Object* object = World().CreateObject(name, parent);
+    object->SetPosition({at, 0.0f});
+    object->AddComponent<engine::Widget>()->SetSize(size.x, size.y);
+    object->AddComponent<engine::TouchArea>();
+    return object;
+  }
+
+  void Down(int finger, engine::Vec2 ui) { Queue(engine::FingerEvent::Kind::Down, finger, ui); }
+  void Move(int finger, engine::Vec2 ui) { Queue(engine::FingerEvent::Kind::Move, finger, ui); }
+  void Up(int finger, engine::Vec2 ui) { Queue(engine::FingerEvent::Kind::Up, finger, ui); }
+  void Queue(engine::FingerEvent::Kind kind, int finger, engine::Vec2 ui) {
+    engine::Input::Instance().QueueFinger({kind, finger, engine::UISpace::UnitsToPixels(ui)});
+  }
+
+  engine::TouchSystem& mTouches = engine::TouchSystem::Instance();
+};
+
+}  // namespace testing_support

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""The data check catches a broken first home map: each case breaks one rule of the tutorial's layout in a copy of
+the shipped tables, scenes and templates, and the check must name it; the untouched copy must pass.
+
+    python3 tests/tools/check_data_test.py
+"""
+import json
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+
+REPO = pathlib.Path(__file__).resolve().parents[2]
+CHECK = REPO / "tools" / "check_data.py"
+
+
+def edit_json(path, change):
+    data = json.loads(path.read_text())
+    change(data)
+    path.write_text(json.dumps(data))
+
+
+def move_gate(root):
+    def change(scene):
+        gate = next(o for o in scene["objects"] if o.get("name") == "CampGate")
+        gate["position"] = [0, 0, 0]
+    edit_json(root / "assets/scenes/map_home.json", change)
+
+
+def tree_outside_fence(root):
+    table = root / "data/MapData.txt"
+    table.write_text(table.read_text().replace("1001_-130_100_20;", "1001_-260_100_20;", 1))
+
+
+def deep_site_collider(root):
+    def change(t):
+        collider = next(c for c in t["object"]["children"] if c["name"] == "Collider")
+        collider["components"][0]["Size"] = [5.0, 2.3, 5.0]
+    edit_json(root / "assets/templates/SceneItemPrefab/Building_Storehouse.json", change)
+
+
+def shared_material(root):
+    def change(t):
+        t["object"]["children"][0]["components"][0]["Materials"] = ["Materials/SceneItem/Building_Storehouse"]
+    edit_json(root / "assets/templates/SceneItemPrefab/Building_Mailbox.json", change)
+
+
+def tree_without_stump(root):
+    def change(t):
+        del t["object"]["components"][0]["SubObj2"]
+    edit_json(root / "assets/templates/SceneItemPrefab/Res_Tree_Oak.json", change)
+
+
+CASES = [
+    ("the exit away from the gate", move_gate, "TeleportList entry 0"),
+    ("the tree outside the fence", tree_outside_fence, "the fence must enclose the tree"),
+    ("a site the player cannot reach", deep_site_collider, "storehouse site's collider"),
+    ("two buildings on one material", shared_material, "share material"),
+    ("a tree with no stump", tree_without_stump, "Res_Tree_Oak: ResourceItemObj"),
+    ("no grass template", lambda r: (r / "assets/templates/SceneItemPrefab/Res_Grass_Tuft.json").unlink(),
+     "Res_Grass_Tuft: no template"),
+    ("no loading picture", lambda r: (r / "assets/textures/LightMap/loading1.svg").unlink(),
+     "no loading picture loading1"),
+]
+
+
+def copy(root):
+    shutil.copytree(REPO / "data", root / "data")
+    for folder in ("scenes", "templates", "textures"):
+        shutil.copytree(REPO / "assets" / folder, root / "assets" / folder)
+
+
+def run(root):
+    result = subprocess.run([sys.executable, str(CHECK), str(root / "data")], capture_output=True, text=True)
+    return result.returncode, result.stdout
+
+
+def main():
+    failures = []
+    with tempfile.TemporaryDirectory() as tmp:
+        base = pathlib.Path(tmp) / "base"
+        copy(base)
+        code, out = run(base)
+        if code != 0:
+            failures.append(f"the shipped content fails:\n{out}")
+        for what, breaks, expected in CASES:
+            root = pathlib.Path(tmp) / what.replace(" ", "_")
+            copy(root)
+            breaks(root)
+            code, out = run(root)
+            if code == 0 or expected not in out:
+                failures.append(f"{what}: expected a fault with '{expected}', got:\n{out}")
+    for f in failures:
+        print("FAIL:", f)
+    print(f"{len(CASES) - len(failures)} of {len(CASES) + 1} checks as expected" if failures else "ok")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
