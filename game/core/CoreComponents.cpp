@@ -19,6 +19,9 @@
 #include "game/world/ResourceItemObj.h"
 #include "game/world/SceneController.h"
 #include "game/world/SceneFireObj.h"
+#include "game/world/TeleportController.h"
+#include "game/world/TeleportPoint.h"
+#include "game/world/TeleportPointTriggerType.h"
 #include "game/world/TransDicts.h"
 
 void RegisterCoreComponents() {
@@ -37,6 +40,9 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<SceneController>("SceneController");
   engine::ComponentType::Register<MainSceneController>("MainSceneController");
   engine::ComponentType::Register<CullDistance>("CullDistance");
+  engine::ComponentType::Register<TeleportController>("TeleportController");
+  engine::ComponentType::Register<TeleportPointTriggerType>("TeleportPointTriggerType");
+  engine::ComponentType::Register<TeleportPoint>("TeleportPoint");
   // The scene objects and the minimap.
   engine::ComponentType::Register<ResourceItemObj>("ResourceItemObj");
   engine::ComponentType::Register<BuildingItemObj>("BuildingItemObj");
