@@ -40,9 +40,6 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<SceneController>("SceneController");
   engine::ComponentType::Register<MainSceneController>("MainSceneController");
   engine::ComponentType::Register<CullDistance>("CullDistance");
-  engine::ComponentType::Register<TeleportController>("TeleportController");
-  engine::ComponentType::Register<TeleportPointTriggerType>("TeleportPointTriggerType");
-  engine::ComponentType::Register<TeleportPoint>("TeleportPoint");
   // The scene objects and the minimap.
   engine::ComponentType::Register<ResourceItemObj>("ResourceItemObj");
   engine::ComponentType::Register<BuildingItemObj>("BuildingItemObj");
@@ -50,4 +47,7 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<SceneFireObj>("SceneFireObj");
   engine::ComponentType::Register<DisappearTreeObj>("DisappearTreeObj");
   engine::ComponentType::Register<MiniMapCtl>("MiniMapCtl");
+  engine::ComponentType::Register<TeleportController>("TeleportController");
+  engine::ComponentType::Register<TeleportPoint>("TeleportPoint");
+  engine::ComponentType::Register<TeleportPointTriggerType>("TeleportPointTriggerType");
 }

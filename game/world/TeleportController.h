@@ -1,9 +1,10 @@
 #pragma once
-// A map's teleports: the exits placed in its scene and the glow over them, shown only near the end of a stay.
-// PENDING: the time-limited stay that shows the glow; until it comes nothing calls ShowEffect.
+// A map's teleports: its trigger exits and the effects that mark them. Placed in the play maps' scenes; the
+// time-limited maps show the effects only in their last 45 seconds.
+// PENDING: time-limited maps and teleports (the countdown that shows and hides the effects).
 
 #include "engine/object/ComponentType.h"
-#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
 #include "game/core/SingletonVireo.h"
 
 #include <vector>
@@ -15,17 +16,12 @@ class TeleportController : public SingletonVireo<TeleportController> {
     fields.Optional("TeleportEffect", &TeleportController::TeleportEffect);
   }
 
-  /// Turns every teleport's effect on.
-  void ShowEffect() {
-    for (auto& effect : TeleportEffect)
-      if (effect) effect->SetActive(true);
-  }
-  /// ... and off.
-  void HideEffect() {
-    for (auto& effect : TeleportEffect)
-      if (effect) effect->SetActive(false);
-  }
+  /// Shows every teleport effect.
+  void ShowEffect();
+  /// Hides every teleport effect.
+  void HideEffect();
 
-  std::vector<engine::Ref<engine::Object>> TeleportList;    // the exits; the first one is the home map's way out
-  std::vector<engine::Ref<engine::Object>> TeleportEffect;  // the glows over them
+  std::vector<engine::Ref<engine::Object>>
+      TeleportList;  // the trigger exits; entry 0 of the first home map is its gate
+  std::vector<engine::Ref<engine::Object>> TeleportEffect;  // what marks them
 };

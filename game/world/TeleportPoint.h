@@ -1,10 +1,9 @@
 #pragma once
-// An exit by proximity: coming within 2 m leaves for the world map at once.
-// PENDING: the proximity check; until it comes nothing leaves through it.
+// An exit that takes the player away as soon as the player comes near.
+// PENDING: the way back to the world map comes with the world map; until then it lets nobody through.
 
 #include "engine/object/Component.h"
 #include "engine/object/ComponentType.h"
-#include "engine/object/Object.h"
 
 class TeleportPoint : public engine::Component {
  public:

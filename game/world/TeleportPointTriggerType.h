@@ -1,12 +1,12 @@
 #pragma once
-// An exit with a trigger: walking into it asks whether to leave for the world map.
-// PENDING: the leave dialogue and the stay's time rule; until they come walking in does nothing.
+// A map exit with a trigger collider: walking into it asks whether to leave for the world map.
+// PENDING: time-limited maps and teleports (the leave dialogue and its time rule); until then it is the gate's mark
+// and does nothing when entered.
 
 #include "engine/object/Component.h"
 #include "engine/object/ComponentType.h"
-#include "engine/object/Object.h"
 
 class TeleportPointTriggerType : public engine::Component {
  public:
-  static void Describe(engine::Fields<TeleportPointTriggerType>& /*fields*/) {}
+  static void Describe(engine::Fields<TeleportPointTriggerType>&) {}
 };

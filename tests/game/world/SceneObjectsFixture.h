@@ -41,9 +41,9 @@ class RecordingSceneManager : public SceneManager {
 /// Notes every window asked for and fills it at once.
 class RecordingUIManager : public UIManager {
  public:
-  void ShowUI(const std::string& name, OnOpenUIDelegate onOpen) override {
-    Opened.push_back(name);
-    if (onOpen) onOpen(true, nullptr);
+  void ShowUI(const UIPathData& entry, OnOpenUIDelegate onOpen, std::any param) override {
+    Opened.push_back(entry.name);
+    if (onOpen) onOpen(true, param);
   }
   std::vector<std::string> Opened;
 };
