@@ -51,6 +51,17 @@ class MainPlayerCtl : public CharacterRootCtl {
   // PENDING(player): the ends of the work.
   void BuildingFinishAction(BuildingItemObj* /*obj*/) {}
 
+  /// Makes obj the target of the next action (null for none).
+  // PENDING(player): the action target; only kept here.
+  void SelectTarget(Obj* obj) { mCurSelectTarget = obj; }
+  /// The nearest thing to act on, offered by the map's manager (null for none).
+  // PENDING(player): the selection circle and the collect button.
+  void UpdatePreSelectTarget(Obj* target) { mPreSelectTarget = target; }
+  /// The player has turned cold.
+  // PENDING(player): the cold mark and the overlay.
+  void InCold() {}
+  Obj* PreSelectTarget() const { return mPreSelectTarget.Get(); }
+  Obj* CurSelectTarget() const { return mCurSelectTarget.Get(); }
   // ---- the avatar's worn parts, kept current by the object factory's part loader ----
   // PENDING(player): the name arrays are the player model's own; here the controller keeps them itself.
   using PartNames = std::array<std::string, static_cast<size_t>(EQUIP_PART_TYPE::COUNT)>;
@@ -79,6 +90,8 @@ class MainPlayerCtl : public CharacterRootCtl {
   float ForceRunSpeed = 0.0f;
 
  private:
+  engine::Ref<Obj> mPreSelectTarget;
+  engine::Ref<Obj> mCurSelectTarget;
   PartNames mTargetPartModelId;
   PartNames mPartModelId;
   std::array<engine::Ref<engine::Object>, static_cast<size_t>(EQUIP_PART_TYPE::COUNT)> mPartModelObj;
