@@ -25,6 +25,7 @@
 #include "game/ui/EventTipRootLogic.h"
 #include "game/ui/ExitUIRoot.h"
 #include "game/ui/MainSceneTopLineRootLogic.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/world/ChooseMapSceneManager.h"
 #include "game/world/HomeSceneManager.h"
@@ -91,7 +92,7 @@ void GameManager::HandleEscape() {
   if (type == MAP_TYPE::CHOOSE_MAP && EventTipRootLogic::IsActive()) return;
   if (ExitUIRoot::IsActive()) return;
   ui->CloseAllPOPUI();
-  ui->ShowUI(ExitUIRoot::kName, [](bool, engine::Component*) {
+  ui->ShowUI(UIInfo::ExitRoot, [](bool, const std::any&) {
     if (ExitUIRoot* exit = ExitUIRoot::Instance()) exit->ShowAdsPage();
   });
 }

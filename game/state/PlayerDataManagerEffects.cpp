@@ -21,6 +21,7 @@
 #include "game/ui/GetItemTipLogic.h"
 #include "game/ui/SystemTipRootLogic.h"
 #include "game/ui/TaskInfoRootLogic.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/BackPackRootLogic.h"
 #include "game/ui_inventory/PlayerInfoRootLogic.h"
@@ -41,7 +42,7 @@ constexpr int kConditionPoison = 2;
 constexpr int kConditionSick = 3;
 
 void CloseTaskPanel() {
-  if (UIManager::Exists()) UIManager::Instance()->CloseUI(TaskInfoRootLogic::kName);
+  if (UIManager::Exists()) UIManager::Instance()->CloseUI(UIInfo::TaskInfoRoot);
 }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "game/ui/ChooseMapBaseRootLogic.h"
 #include "game/ui/IconMessageBoxLogic.h"
 #include "game/ui/PlayerDialog.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/BackPackRootLogic.h"
 #include "game/ui_inventory/PlayerInfoRootLogic.h"
@@ -58,9 +59,9 @@ int LevelLine(const LevelLines& lines, int old, int now) {
 void OpenShopPage(SHOP_TYPE page) {
   // No window manager (no scene yet, or a test): nothing to open.
   if (!UIManager::Exists()) return;
-  UIManager::Instance()->ShowUI(ShopRootLogic::kName, [page](bool shown, engine::Component* window) {
-    if (shown && window)
-      if (auto* shop = dynamic_cast<ShopRootLogic*>(window)) shop->Reset(page);
+  UIManager::Instance()->ShowUI(UIInfo::ShopRoot, [page](bool shown, const std::any&) {
+    if (shown)
+      if (ShopRootLogic* shop = ShopRootLogic::Instance()) shop->Reset(page);
   });
 }
 }  // namespace
@@ -153,8 +154,8 @@ void PlayerDataManager::BuyEnergy() {
   if (mEnergy >= kMaxEnergy) return;
   int cost = GameDefine::GetEnergyCost(kMaxEnergy - mEnergy);
   IconMessageBoxLogic::ShowBox(
-      kEnergyTitle, TextFormat::Format(kEnergyText, {cost}), kEnergyIcon, false, 0, true, true,
-      [this, cost] { OnBuyEnergyYes(cost); }, nullptr);
+      kEnergyTitle, TextFormat::Format(kEnergyText, {cost}), kEnergyIcon, false, [this, cost] { OnBuyEnergyYes(cost); },
+      nullptr, 0, true, true);
 }
 
 void PlayerDataManager::OnBuyEnergyYes(int cost) {

@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/ui/MiniMapUILogic.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
 void BeginGameRootLogic::Describe(engine::Fields<BeginGameRootLogic>& fields) {
@@ -15,5 +16,5 @@ void BeginGameRootLogic::Close() {
     TutorialManager::ShowTutorial(TUTORIAL_STEP::SHOW_JOY_STICK);
   if (MiniMapUILogic* minimap = MiniMapUILogic::Instance(); minimap && minimap->MapPicObj)
     minimap->MapPicObj->SetActive(true);
-  if (UIManager::Exists()) UIManager::Instance()->CloseUI(kName);
+  if (UIManager::Exists()) UIManager::Instance()->CloseUI(UIInfo::BeginGameRoot);
 }

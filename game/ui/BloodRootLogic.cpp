@@ -1,6 +1,7 @@
 #include "game/ui/BloodRootLogic.h"
 
 #include "engine/widget/WidgetTween.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
 void BloodRootLogic::Describe(engine::Fields<BloodRootLogic>& fields) {
@@ -58,6 +59,6 @@ void BloodRootLogic::CloseCold() { Hide(&BloodRootLogic::ColdRoot); }
 void BloodRootLogic::ClosePoison() { Hide(&BloodRootLogic::PoisonRoot); }
 
 void BloodRootLogic::OpenPoison() {
-  if (!IsActive() && UIManager::Exists()) UIManager::Instance()->ShowUI(kName);
+  if (!IsActive() && UIManager::Exists()) UIManager::Instance()->ShowUI(UIInfo::BloodRoot);
   ShowPoison();
 }

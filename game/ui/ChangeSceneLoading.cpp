@@ -6,6 +6,7 @@
 #include "engine/widget/TextureWidget.h"
 #include "game/core/tables/DataManager.h"
 #include "game/services/Platform.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/world/LoadingSceneCtl.h"
 
@@ -35,7 +36,7 @@ void ChangeSceneLoading::OnFrame() {
   if (mFinished) return;
   if (mCurPercent >= 100) {
     mFinished = true;  // the loading end is reported once, even if closing is late
-    if (UIManager::Exists()) UIManager::Instance()->CloseUI(kName);
+    if (UIManager::Exists()) UIManager::Instance()->CloseUI(UIInfo::ChangeSceneLoadingRoot);
     if (GameManager* game = GameManager::Instance()) game->OnLoadingFinish();
     return;
   }

@@ -16,6 +16,7 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/HudTouchListener.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/WorkShopRootLogic.h"
 
@@ -27,9 +28,6 @@ constexpr const char* kSpriteFight = "button_fight";  // fire with bare hands
 constexpr const char* kSpriteAxe = "button_fuzi";
 constexpr const char* kSpritePickaxe = "button_gao";
 constexpr const char* kSpriteHand = "button_caiji";
-constexpr const char* kBackPackRoot = "BackPackRoot";
-constexpr const char* kPackWorkShopRoot = "PackWorkShopRoot";
-constexpr const char* kShopRoot = "ShopRoot";
 constexpr const char* kSwitchCounter = "_switch_pages_times_";
 constexpr float kSwitchAdDelay = 0.1f;  // seconds
 constexpr int kSwitchAdEvery = 5;
@@ -273,7 +271,7 @@ void CtlBtnLogic::OnClickReloadBtn() {
 void CtlBtnLogic::OnClickBagBtn() {
   if (!UIManager::Exists()) return;
   engine::Ref<CtlBtnLogic> self(this);
-  UIManager::Instance()->ShowUI(kBackPackRoot, [self](bool, engine::Component*) {
+  UIManager::Instance()->ShowUI(UIInfo::BackPackRoot, [self](bool, const std::any&) {
     // PENDING: the back pack window's redraw on opening.
     if (self) self->CheckTutorialEvent(TUTORIAL_STEP::CLICK_BACKPACK_BTN);
   });
@@ -283,7 +281,7 @@ void CtlBtnLogic::OnClickProduceBtn() {
   if (mMainPlayer) mMainPlayer->StopMove();
   if (!UIManager::Exists()) return;
   engine::Ref<CtlBtnLogic> self(this);
-  UIManager::Instance()->ShowUI(kPackWorkShopRoot, [self](bool, engine::Component*) {
+  UIManager::Instance()->ShowUI(UIInfo::PackWorkShopRoot, [self](bool, const std::any&) {
     // PENDING: the hand workshop's set-up with its building and the player's standing point.
     if (!self) return;
     self->CheckTutorialEvent(TUTORIAL_STEP::CLICK_WORK_SHOP_BTN);
@@ -295,7 +293,7 @@ void CtlBtnLogic::OnClickShopRootBtn() {
   AdUtil::ShowAdWhenSwitch(kSwitchAdDelay, kSwitchCounter, kSwitchAdEvery);
   if (!UIManager::Exists()) return;
   // PENDING: the shop window's booster page.
-  UIManager::Instance()->ShowUI(kShopRoot);
+  UIManager::Instance()->ShowUI(UIInfo::ShopRoot);
 }
 
 void CtlBtnLogic::OnClickChangeMapBtn(engine::Object*) {

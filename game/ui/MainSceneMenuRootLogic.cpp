@@ -15,6 +15,7 @@
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/world/SceneManager.h"
 
@@ -109,7 +110,7 @@ bool MainSceneMenuRootLogic::ShowPendingDeath() {
   int param = engine::Prefs::Current().GetInt(kDeadParam, 0);
   (void)reason;
   (void)param;
-  if (UIManager::Exists()) UIManager::Instance()->ShowUI("DeadUIRoot");
+  if (UIManager::Exists()) UIManager::Instance()->ShowUI(UIInfo::DeadUIRoot);
   return true;
 }
 
@@ -170,10 +171,10 @@ void MainSceneMenuRootLogic::OnClickMoreGameBtn() {
   Show(MoreGamesTipObj, false);
 }
 
-void MainSceneMenuRootLogic::OpenPage(const char* window, std::function<void()> onOpen) {
+void MainSceneMenuRootLogic::OpenPage(const UIPathData& window, std::function<void()> onOpen) {
   AdUtil::ShowAdWhenSwitch(0.1f, "_switch_pages_times_", 5);
   if (!UIManager::Exists()) return;
-  UIManager::Instance()->ShowUI(window, [onOpen](bool, engine::Component*) {
+  UIManager::Instance()->ShowUI(window, [onOpen](bool, const std::any&) {
     if (onOpen) onOpen();
   });
 }
@@ -181,11 +182,11 @@ void MainSceneMenuRootLogic::OpenPage(const char* window, std::function<void()> 
 void MainSceneMenuRootLogic::OnClickUpgradeBtn() {
   engine::Ref<MainSceneMenuRootLogic> self(this);
   // PENDING: the upgrade window's set-up.
-  OpenPage("UpgradeRoot", [self] {
+  OpenPage(UIInfo::UpgradeRoot, [self] {
     if (self) self->CheckTutorialEvent(TUTORIAL_STEP::CLICK_UPGRADE_BTN);
   });
 }
 
 // PENDING: the daily window's and the shop's redraw on opening.
-void MainSceneMenuRootLogic::OnClickDailyBtn() { OpenPage("DailyRoot", nullptr); }
-void MainSceneMenuRootLogic::OnClickSalesBtn() { OpenPage("ShopRoot", nullptr); }
+void MainSceneMenuRootLogic::OnClickDailyBtn() { OpenPage(UIInfo::DailyRoot, nullptr); }
+void MainSceneMenuRootLogic::OnClickSalesBtn() { OpenPage(UIInfo::ShopRoot, nullptr); }

@@ -6,6 +6,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPathData.h"
 
 namespace engine {
 class Label;
@@ -52,7 +53,7 @@ class MainSceneMenuRootLogic : public UIBase<MainSceneMenuRootLogic> {
   bool ShowPendingDeath();
   /// The player's values again, then on to the world map.
   void ContinueRun();
-  void OpenPage(const char* window, std::function<void()> onOpen);
+  void OpenPage(const UIPathData& window, std::function<void()> onOpen);
 
   float timeCount = 0.0f;  // seconds of game time towards the next tick of the sale label
   int remainTime = 0;      // seconds left of the sale

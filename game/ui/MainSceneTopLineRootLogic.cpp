@@ -6,6 +6,7 @@
 #include "game/core/tables/ExpData.h"
 #include "game/services/AdUtil.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
 #include <string>
@@ -47,13 +48,13 @@ void MainSceneTopLineRootLogic::UpdateShopTip() {
     line->ShopTipObj->SetActive(GameManager::Instance()->IsOnSale());
 }
 
-void MainSceneTopLineRootLogic::OpenPage(const char* window) {
+void MainSceneTopLineRootLogic::OpenPage(const UIPathData& window) {
   AdUtil::ShowAdWhenSwitch(0.1f, "_switch_pages_times_", 5);
   // PENDING: the settings window's and the shop's pages on opening.
   if (UIManager::Exists()) UIManager::Instance()->ShowUI(window);
 }
 
-void MainSceneTopLineRootLogic::OnClickSettingBtn() { OpenPage("SettingRoot"); }
-void MainSceneTopLineRootLogic::OnClickShopBtn() { OpenPage("ShopRoot"); }
-void MainSceneTopLineRootLogic::OnClickGoldBtn() { OpenPage("ShopRoot"); }
-void MainSceneTopLineRootLogic::OnClickDiamondBtn() { OpenPage("ShopRoot"); }
+void MainSceneTopLineRootLogic::OnClickSettingBtn() { OpenPage(UIInfo::SettingRoot); }
+void MainSceneTopLineRootLogic::OnClickShopBtn() { OpenPage(UIInfo::ShopRoot); }
+void MainSceneTopLineRootLogic::OnClickGoldBtn() { OpenPage(UIInfo::ShopRoot); }
+void MainSceneTopLineRootLogic::OnClickDiamondBtn() { OpenPage(UIInfo::ShopRoot); }

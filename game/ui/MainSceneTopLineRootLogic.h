@@ -5,6 +5,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPathData.h"
 
 namespace engine {
 class Label;
@@ -36,5 +37,5 @@ class MainSceneTopLineRootLogic : public UIBase<MainSceneTopLineRootLogic> {
   engine::Ref<engine::Object> ShopTipObj;
 
  private:
-  void OpenPage(const char* window);
+  void OpenPage(const UIPathData& window);
 };

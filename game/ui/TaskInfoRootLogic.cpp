@@ -3,6 +3,7 @@
 #include "engine/widget/Label.h"
 #include "game/core/tables/TaskInfoData.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
@@ -45,5 +46,5 @@ void TaskInfoRootLogic::OnClickTaskInfo() {
   bool handMade = std::find(std::begin(kHandMadeTasks), std::end(kHandMadeTasks), id) != std::end(kHandMadeTasks);
   bool firstAfterTutorial = id == kFirstTask && GetGameManager()->IsTutorialFinish(TUTORIAL_TYPE::START_TUTORIAL);
   // PENDING: the hand workshop's set-up with its building and the player's standing point.
-  if ((handMade || firstAfterTutorial) && UIManager::Exists()) UIManager::Instance()->ShowUI("PackWorkShopRoot");
+  if ((handMade || firstAfterTutorial) && UIManager::Exists()) UIManager::Instance()->ShowUI(UIInfo::PackWorkShopRoot);
 }

@@ -3,8 +3,9 @@
 // PENDING: the shop window; only its template name and its page switch are here.
 
 #include "game/core/GameEnums.h"
+#include "game/ui/UIBase.h"
 
-class ShopRootLogic {
+class ShopRootLogic : public UIBase<ShopRootLogic> {
  public:
   static constexpr const char* kName = "ShopRoot";
 

@@ -19,6 +19,7 @@
 #include "game/ui/InSceneIcon.h"
 #include "game/ui/MailBoxRootLogic.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/BuildingRootLogic.h"
 #include "game/ui_inventory/PackWorkShopRootLogic.h"
@@ -45,9 +46,9 @@ std::shared_ptr<SceneManager> CurManager() {
 }
 
 /// Opens a window and fills it once it is shown; nothing without a window manager.
-void OpenWindow(const std::string& entry, std::function<void()> fill) {
+void OpenWindow(const UIPathData& entry, std::function<void()> fill) {
   if (!UIManager::Exists()) return;
-  UIManager::Instance()->ShowUI(entry, [fill = std::move(fill)](bool, engine::Component*) { fill(); });
+  UIManager::Instance()->ShowUI(entry, [fill = std::move(fill)](bool, const std::any&) { fill(); });
 }
 
 }  // namespace
@@ -174,7 +175,7 @@ void BuildingItemObj::ArrivedAction() {
   if (!building || !mCurData->ItemData()) return;
   engine::Ref<BuildingItemObj> self(this);
   auto openBuildPage = [self] {
-    OpenWindow("BuildingRoot", [self] {
+    OpenWindow(UIInfo::BuildingRoot, [self] {
       if (!self) return;
       if (BuildingRootLogic::Exists()) BuildingRootLogic::Instance()->Reset(self->CurData(), self.Get());
       self->CheckTutorialEvent(TUTORIAL_STEP::WAIT_BUILD_PAGE_OPEN);
@@ -192,24 +193,24 @@ void BuildingItemObj::ArrivedAction() {
       engine::Ref<engine::Object> camPos = BuildingCamPos;
       switch (mCurData->ItemData()->BuildingType()) {
         case BUILDING_TYPE::STORE_HOUSE:
-          OpenWindow("StoreHouseRoot", [] {
+          OpenWindow(UIInfo::StoreHouseRoot, [] {
             if (StoreHouseRootLogic::Exists()) StoreHouseRootLogic::Instance()->Reset(0);
           });
           return;
         case BUILDING_TYPE::MAIL_BOX:
-          OpenWindow("MailBoxRoot", [self] {
+          OpenWindow(UIInfo::MailBoxRoot, [self] {
             if (!self || !MailBoxRootLogic::Exists()) return;
             InSceneIcon* icon = self->ProduceBtn();
             MailBoxRootLogic::Instance()->Reset(icon ? icon->IconPic.Get() : nullptr);
           });
           return;
         case BUILDING_TYPE::IRON_HOUSE:
-          OpenWindow("WorkShopRoot", [row, camPos] {
+          OpenWindow(UIInfo::WorkShopRoot, [row, camPos] {
             if (WorkShopRootLogic::Exists()) WorkShopRootLogic::Instance()->Reset(row, camPos.Get());
           });
           return;
         case BUILDING_TYPE::ITEM_HOUSE:
-          OpenWindow("PackWorkShopRoot", [row, camPos] {
+          OpenWindow(UIInfo::PackWorkShopRoot, [row, camPos] {
             if (PackWorkShopRootLogic::Exists()) PackWorkShopRootLogic::Instance()->Reset(row, camPos.Get());
           });
           return;

@@ -7,6 +7,7 @@
 // when there is none the change stops there with an error in the log.
 
 #include "engine/object/Component.h"
+#include "engine/time/Routine.h"
 
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ class LoadingSceneCtl : public engine::Component {
  public:
   static constexpr const char* kSceneName = "LoadingScene";
   static constexpr float kDefaultLoadSpeed = 0.02f;  // the most the shown progress rises in one frame
+  static constexpr int kStartEquipment = 100012;     // the item a new game starts wearing
+  static constexpr int kStartEquipmentEndurance = 20;
+  static constexpr const char* kSaleStartTimeKey = "SaleStartTime";
 
   static inline int NextSceneId = -1;          // map to load next; -1 until the first start has been routed
   static inline int PreSceneId = -1;           // the map that was left, where a missing scene sends the player back
@@ -35,7 +39,7 @@ class LoadingSceneCtl : public engine::Component {
   /// first home map remembered as the map being entered.
   void CreateNewGame();
   /// Has the asset queue look the scene up among downloads, then OnLoadSceneFinish.
-  void LoadBundleScene(const std::string& sceneName);
+  engine::Routine LoadBundleScene(std::string sceneName);
   /// The bundle lookup's answer: the scene loads, or the player goes back to the map that was left.
   void OnLoadSceneFinish(bool isSuccess, const std::string& sceneName);
 
@@ -51,6 +55,9 @@ class LoadingSceneCtl : public engine::Component {
  private:
   /// Loads the scene asynchronously, or falls back when it does not exist.
   void StartSceneLoad(const std::string& sceneName);
+  /// The target cannot be loaded: back to the map that was left, or, with none (or that one failing), an error in
+  /// the log and the loading screen stays.
+  static void FallBack(const std::string& why);
 
   std::shared_ptr<engine::SceneLoad> mLoadAsync;
 };

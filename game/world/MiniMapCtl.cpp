@@ -95,6 +95,10 @@ void MiniMapCtl::Reset() {
   MapCam->SetTarget(MapRenderTex);
   MapCam->Orthographic = true;
   MapCam->OrthographicSize = kViewHalfHeight;
+  // The camera itself clears and draws nothing: its painter has put the sprites in already.
+  MapCam->Clear = "Nothing";
+  MapCam->CullingMask = 0;
+  MapCam->SetEnabled(true);
   if (engine::Camera* main = engine::Camera::Main()) MainCamTrans = &main->GetObject();
   auto* painter = MapCam->GetObject().GetComponent<MiniMapPainter>();
   if (!painter) painter = MapCam->GetObject().AddComponent<MiniMapPainter>();
@@ -104,6 +108,14 @@ void MiniMapCtl::Reset() {
   mCurSceneManager = manager;
   mMainPlayer = ObjManager::MainPlayer();
   mCurMapData = manager ? manager->CurMapData : nullptr;
+
+  // A second build of the same map starts from a clean plane.
+  for (auto* dictionary : {&StaticItemsDic, &MoveItemsDic})
+    for (auto& entry : *dictionary)
+      if (entry.second) engine::World::Current().Destroy(&entry.second->GetObject());
+  StaticItemsDic.clear();
+  MoveItemsDic.clear();
+  mStaticList.clear();
 
   ItemsPrefab->SetSize(kNpcWidth, kMarkHeight);
   if (manager) {

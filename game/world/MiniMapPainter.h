@@ -9,6 +9,7 @@ class MiniMapCtl;
 
 class MiniMapPainter : public engine::Component {
  public:
+  /// The minimap camera is about to draw: the minimap paints first.
   void OnWillRender(engine::Camera& camera) override;
 
   engine::Ref<MiniMapCtl> Owner;

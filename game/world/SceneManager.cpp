@@ -11,9 +11,14 @@
 #include "game/core/GameManager.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/MapData.h"
+#include "game/services/Platform.h"
 #include "game/state/BlockItemObjData.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/ui/DailyRootLogic.h"
+#include "game/ui/UIInfo.h"
+#include "game/ui/UIManager.h"
+#include "game/ui_inventory/ShopRootLogic.h"
 #include "game/world/WeatherEffectManager.h"
 
 SceneManager::SceneManager() = default;
@@ -48,7 +53,22 @@ SceneManager::NpcList SceneManager::GetNpcInSector(const engine::Object&, float,
 
 SceneManager::NpcList SceneManager::GetNpcInRange(const engine::Vec3&, float) { return {}; }
 
-void SceneManager::OnLoadingFinish() {}
+void SceneManager::OnLoadingFinish() {
+  if (!CurMapData || CurMapData->MapTypeE() != MAP_TYPE::MAIN_SCENE) return;
+  Platform::showFullScreenSmall();
+  GameManager* game = GameManager::Instance();
+  if (!UIManager::Exists()) return;
+  UIManager* ui = UIManager::Instance();
+  if (game && game->IsOnSale()) {
+    ui->ShowUI(UIInfo::ShopRoot, [](bool shown, const std::any&) {
+      if (ShopRootLogic* shop = ShopRootLogic::Instance(); shown && shop) shop->Reset(SHOP_TYPE::SALES);
+    });
+  }
+  if (Platform::canShowDailyBonus()) {
+    // PENDING: the daily-reward window lays itself out when it comes; until then it opens as it is.
+    ui->ShowUI(UIInfo::DailyRoot);
+  }
+}
 
 bool SceneManager::GetSceneHitInfo(float posX, float posZ, engine::RaycastHit& hitInfo, int targetLayer) {
   hitInfo = engine::RaycastHit{};

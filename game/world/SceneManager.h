@@ -5,6 +5,7 @@
 // Everything else reaches the map's row, objects, NPCs and player through it.
 
 #include "engine/math/Math.h"
+#include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
 #include <memory>
@@ -26,7 +27,7 @@ class WeatherEffectManager;
 class DamageBoardManager;
 class PlayerDataManager;
 
-class SceneManager {
+class SceneManager : public std::enable_shared_from_this<SceneManager> {
  public:
   using ItemList = std::vector<std::shared_ptr<ItemDataGameData>>;
   using NpcList = std::vector<engine::Ref<CharacterRootCtl>>;
@@ -80,6 +81,7 @@ class SceneManager {
 
   /// The player character, taken again from the object factory when the kept one is gone.
   MainPlayerCtl* MainPlayer();
+  /// The object under which floating texts and in-scene icons hang.
   engine::Object* DamageBoardRoot() const;
   void SetDamageBoardRoot(engine::Object* root);
   DamageBoardManager* DamageBoardManger() const;

@@ -16,9 +16,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/Screenshot.h"
 #include "engine/resource/Resources.h"
 #include "engine/time/Time.h"
+#include "game/core/GameDefine.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameSettingData.h"
 #include "game/core/tables/DataManager.h"
+#include "game/core/tables/MapData.h"
+#include "game/world/SceneManager.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +50,11 @@ constexpr float kMapSize = 100.0f;   // metres across the navigation map
 constexpr float kMapCell = 2.0f;     // metres between the map's height samples, as the terrains have
 constexpr int kMapObstacles = 200;   // rocks, stumps and walls on the map
 constexpr int kNavBuilds = 9;
+constexpr int kScreenWidth = 1280;  // pixels the home map is drawn at
+constexpr int kScreenHeight = 720;
+constexpr int kMaxStepsToMap = 60 * 60;  // a minute of frames to reach the home map from launch
+constexpr int kDrawnFrames = 120;
+constexpr int kMapChanges = 5;
 
 /// Scenery: a component that overrides no per-frame moment, as rocks and tufts do.
 class Scenery : public engine::Component {};
@@ -236,6 +247,98 @@ double NavMeshBuildMilliseconds() {
   return Median(samples);
 }
 
+/// What the home map costs: a step without drawing, whole frames drawn at 1280x720 with effects off (with what
+/// one frame draws), and the work of a change of map into it. Everything is -1 when the map cannot be reached.
+struct HomeMapFigures {
+  double stepMs = -1.0;
+  double fps = -1.0;
+  double mapLoadMs = -1.0;
+  long triangles = -1;
+  long drawCalls = -1;
+};
+
+/// The entry count of the home map being played, 0 off it.
+int HomeMapEntry() {
+  GameManager* game = GameManager::Instance();
+  auto manager = game ? game->CurSceneManager() : nullptr;
+  bool home = manager && manager->CurMapData && manager->CurMapData->ID == GameDefine::NewUserFirstScene;
+  return home ? manager->SceneEnterCount : 0;
+}
+
+/// Steps until the home map is entered once more than `left` times; the milliseconds of work that took (the
+/// steps' own time, not the frames between them), negative when it never came.
+double StepIntoHomeMap(engine::SimHost& host, GameApp& game, int left = 0) {
+  double work = 0.0;
+  for (int i = 0; i < kMaxStepsToMap; ++i) {
+    host.Advance(engine::Time::kStep);
+    auto start = std::chrono::steady_clock::now();
+    game.GetEngine().Step();
+    work += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (HomeMapEntry() > left) return work;
+  }
+  return -1.0;
+}
+
+HomeMapFigures MeasureHomeMap() {
+  HomeMapFigures figures;
+  std::string home =
+      (std::filesystem::temp_directory_path() / ("fogbound-bench-home-" + std::to_string(::getpid()))).string();
+  engine::SimHost::Options options;
+  options.userFolder = home;
+  options.cacheFolder = home + "/cache";
+  options.size = {kScreenWidth, kScreenHeight};
+  engine::SimHost host(options);
+  {
+    GameApp game(host);
+    std::string message;
+    // A new player is taken from launch straight onto the first home map.
+    if (game.Start(message) && StepIntoHomeMap(host, game) >= 0.0) {
+      GameSettingData::SetEffect(0);
+      std::vector<double> steps;
+      for (int i = 0; i < kWarmupSteps + kMeasuredSteps; ++i) {
+        host.Advance(engine::Time::kStep);
+        auto start = std::chrono::steady_clock::now();
+        game.GetEngine().Step();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (i >= kWarmupSteps) steps.push_back(ms);
+      }
+      figures.stepMs = Median(steps);
+
+      if (host.StartGraphics()) {
+        std::vector<double> frames;
+        for (int i = 0; i < kWarmupSteps + kDrawnFrames; ++i) {
+          host.Advance(engine::Time::kStep);
+          auto start = std::chrono::steady_clock::now();
+          game.GetEngine().Step();
+          // Reading the picture back waits for the renderer to finish it.
+          engine::Picture picture = engine::Screenshot::Capture(game.GetEngine());
+          double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+          if (i >= kWarmupSteps) frames.push_back(ms);
+          figures.triangles = static_cast<long>(picture.stats.triangles);
+          figures.drawCalls = static_cast<long>(picture.stats.drawCalls);
+        }
+        double frame = Median(frames);
+        figures.fps = frame > 0.0 ? 1000.0 / frame : -1.0;
+      }
+
+      std::vector<double> changes;
+      for (int i = 0; i < kMapChanges; ++i) {
+        int left = HomeMapEntry();
+        auto start = std::chrono::steady_clock::now();
+        GameManager::Instance()->LoadScene(GameDefine::NewUserFirstScene, WEATHER_TYPE::SUN, false);
+        double request = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        double ms = StepIntoHomeMap(host, game, left);
+        if (ms >= 0.0) ms += request;
+        if (ms >= 0.0) changes.push_back(ms);
+      }
+      if (!changes.empty()) figures.mapLoadMs = Median(changes);
+    }
+  }
+  std::error_code error;
+  std::filesystem::remove_all(home, error);
+  return figures;
+}
+
 }  // namespace
 
 int main() {
@@ -247,5 +350,11 @@ int main() {
   std::printf("tables_load_ms %.4f\n", TablesLoadMilliseconds());
   std::printf("anim_physics_step_ms %.4f\n", AnimPhysicsStepMilliseconds());
   std::printf("navmesh_build_ms %.4f\n", NavMeshBuildMilliseconds());
+  HomeMapFigures homeMap = MeasureHomeMap();
+  std::printf("step_ms %.4f\n", homeMap.stepMs);
+  std::printf("fps_effects_off %.1f\n", homeMap.fps);
+  std::printf("triangles %ld\n", homeMap.triangles);
+  std::printf("draw_calls %ld\n", homeMap.drawCalls);
+  std::printf("map_load_ms %.4f\n", homeMap.mapLoadMs);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "tools/playtest/Playtest.h"
 
+#include "tools/playtest/PlaytestState.h"
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screenshot.h"
@@ -123,13 +125,7 @@ Playtest::Playtest(Options options) : mOptions(std::move(options)) {
     return json{{"triangles", picture.stats.triangles}, {"drawCalls", picture.stats.drawCalls}}.dump();
   });
   SetCommand("state", [](const std::vector<std::string>& words) {
-    if (!words.empty()) return Error("usage: state");
-    // Off the play maps there is no map id and no player; the game fills these in as it grows.
-    return json{{"map", nullptr},
-                {"timeScale", engine::Time::TimeScale()},
-                {"player", nullptr},
-                {"errors", engine::Log::ErrorCount()}}
-        .dump();
+    return words.empty() ? PlaytestState::ToJson() : Error("usage: state");
   });
 }
 

@@ -75,9 +75,9 @@ class QueueRunner : public engine::Component {
 /// A window manager that notes what the game manager asks of it.
 class RecordingUI : public UIManager {
  public:
-  void ShowUI(const std::string& name, OnOpenUIDelegate onOpen) override {
-    Shown.push_back(name);
-    if (onOpen) onOpen(true, nullptr);
+  void ShowUI(const UIPathData& entry, OnOpenUIDelegate onOpen, std::any param) override {
+    Shown.push_back(entry.name);
+    if (onOpen) onOpen(true, param);
   }
   bool CloseAllPOPUI() override {
     ++PopUpCloses;

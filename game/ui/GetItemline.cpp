@@ -1,0 +1,4 @@
+#include "game/ui/GetItemline.h"
+
+void GetItemline::Describe(engine::Fields<GetItemline>&) {}
+void GetItemline::Show(const std::string&, int) {}

@@ -1,0 +1,315 @@
+#include "game/ui/UIManager.h"
+
+#include <algorithm>
+#include "engine/core/Log.h"
+#include "engine/object/World.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/widget/Panel.h"
+#include "game/core/util/ResourcesManager.h"
+#include "game/ui/UIInfo.h"
+
+namespace {
+constexpr const char* kTemplateFolder = "UI/";
+constexpr const char* kNewFolder = "New";
+constexpr const char* kEmptyPanel = "UIRoot/EmptyPanel";
+constexpr const char* kNotFound = "Not Find UI!!!!!!!!!!!";
+
+// The six layers, bottom to top, with their panel object names.
+struct LayerInfo {
+  UIPathData::UIType type;
+  const char* name;
+};
+constexpr LayerInfo kLayers[] = {
+    {UIPathData::TYPE_BASE, "BaseUIRoot"},        {UIPathData::TYPE_BASE_POP, "BasePopUIRoot"},
+    {UIPathData::TYPE_MENU, "MenuUIRoot"},        {UIPathData::TYPE_MENU_POP, "MenuPopUIRoot"},
+    {UIPathData::TYPE_MENU_TOP, "MenuTopUIRoot"}, {UIPathData::TYPE_MESSAGE, "MessageUIRoot"},
+};
+
+bool IsWindowLayer(UIPathData::UIType type) {
+  return type >= UIPathData::TYPE_BASE && type <= UIPathData::TYPE_MESSAGE;
+}
+
+// "BackPackRoot" is looked for at "UI/New/BackPackRoot" first; "A/B" at "UI/A/New/B".
+std::string NewTemplatePath(const std::string& path) {
+  std::string full = kTemplateFolder + path;
+  size_t slash = full.rfind('/');
+  return full.substr(0, slash + 1) + kNewFolder + full.substr(slash);
+}
+
+std::shared_ptr<engine::Template> FindTemplate(const UIPathData& pathData) {
+  if (auto found = engine::Resources::Load<engine::Template>(NewTemplatePath(pathData.path))) return found;
+  return engine::Resources::Load<engine::Template>(kTemplateFolder + pathData.path);
+}
+}  // namespace
+
+void UIManager::Describe(engine::Fields<UIManager>& fields) {
+  fields.Optional("BaseUIRoot", &UIManager::BaseUIRoot);
+  fields.Optional("BasePopUIRoot", &UIManager::BasePopUIRoot);
+  fields.Optional("MenuUIRoot", &UIManager::MenuUIRoot);
+  fields.Optional("MenuPopUIRoot", &UIManager::MenuPopUIRoot);
+  fields.Optional("MenuTopUIRoot", &UIManager::MenuTopUIRoot);
+  fields.Optional("MessageUIRoot", &UIManager::MessageUIRoot);
+}
+
+void UIManager::OnCreate() {
+  SingletonVireo<UIManager>::OnCreate();
+  for (UIDictionary* dictionary :
+       {&mDicBaseUI, &mDicBasePopUI, &mDicCacheUI, &mDicMenuUI, &mDicMessageUI, &mDicMenuPopUI, &mDicMenuTopUI})
+    dictionary->clear();
+  CurShowUIList.clear();
+  engine::World& world = engine::World::Current();
+  auto panel = engine::Resources::Load<engine::Template>(kEmptyPanel);
+  int depth = kBaseDepth;
+  for (const LayerInfo& layer : kLayers) {
+    engine::Ref<engine::Object>& field = *LayerField(layer.type);
+    if (!field) {
+      // Without the panel template the layer is a bare panel object; windows draw the same.
+      engine::Object* root = panel ? world.Instantiate(*panel, &GetObject()) : world.CreateObject("", &GetObject());
+      root->SetName(layer.name);
+      root->SetParent(&GetObject(), false);
+      root->SetLocalPose(engine::Vec3(0.0f), engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+      root->SetLocalScale(engine::Vec3(1.0f));
+      auto* rootPanel = root->GetComponent<engine::Panel>();
+      if (!rootPanel) rootPanel = root->AddComponent<engine::Panel>();
+      rootPanel->SetDepth(depth);
+      field = root;
+    }
+    depth += kDepthStep;
+  }
+  mHideObjList.clear();
+  CurShowUIList.clear();
+}
+
+void UIManager::OnFirstFrame() {}
+
+UIManager::UIDictionary* UIManager::LayerDictionary(UIPathData::UIType type) {
+  switch (type) {
+    case UIPathData::TYPE_BASE:
+      return &mDicBaseUI;
+    case UIPathData::TYPE_BASE_POP:
+      return &mDicBasePopUI;
+    case UIPathData::TYPE_MENU:
+      return &mDicMenuUI;
+    case UIPathData::TYPE_MENU_POP:
+      return &mDicMenuPopUI;
+    case UIPathData::TYPE_MENU_TOP:
+      return &mDicMenuTopUI;
+    case UIPathData::TYPE_MESSAGE:
+      return &mDicMessageUI;
+    default:
+      return nullptr;
+  }
+}
+
+engine::Ref<engine::Object>* UIManager::LayerField(UIPathData::UIType type) {
+  switch (type) {
+    case UIPathData::TYPE_BASE:
+      return &BaseUIRoot;
+    case UIPathData::TYPE_BASE_POP:
+      return &BasePopUIRoot;
+    case UIPathData::TYPE_MENU:
+      return &MenuUIRoot;
+    case UIPathData::TYPE_MENU_POP:
+      return &MenuPopUIRoot;
+    case UIPathData::TYPE_MENU_TOP:
+      return &MenuTopUIRoot;
+    case UIPathData::TYPE_MESSAGE:
+      return &MessageUIRoot;
+    default:
+      return nullptr;
+  }
+}
+
+engine::Object* UIManager::LayerRoot(UIPathData::UIType type) const {
+  return const_cast<UIManager*>(this)->LayerField(type) ? const_cast<UIManager*>(this)->LayerField(type)->Get()
+                                                        : nullptr;
+}
+
+void UIManager::Place(engine::Object& window, engine::Object& layer) {
+  window.SetParent(&layer, false);
+  window.SetLocalScale(engine::Vec3(1.0f));
+  window.SetLocalPosition(engine::Vec3(0.0f));
+}
+
+void UIManager::ShowUI(const UIPathData& pathData, OnOpenUIDelegate delOpenUI, std::any param) {
+  if (!IsWindowLayer(pathData.uiType)) return;
+  UIDictionary& dictionary = *LayerDictionary(pathData.uiType);
+  if (pathData.hideBase) {
+    if (std::find(mHideObjList.begin(), mHideObjList.end(), pathData) == mHideObjList.end())
+      mHideObjList.push_back(pathData);
+    HideBaseUI();
+  }
+  if (auto cached = mDicCacheUI.find(pathData.name); cached != mDicCacheUI.end()) {
+    if (!dictionary.count(pathData.name) && cached->second) dictionary[pathData.name] = cached->second;
+    mDicCacheUI.erase(cached);
+  }
+  engine::Object* layer = LayerRoot(pathData.uiType);
+  auto open = dictionary.find(pathData.name);
+  if (open != dictionary.end() && !open->second) dictionary.erase(open), open = dictionary.end();
+  if (open == dictionary.end()) {
+    std::shared_ptr<engine::Template> tmpl = FindTemplate(pathData);
+    if (!tmpl) {
+      engine::Log::Info(kNotFound);
+      return;
+    }
+    engine::Object* window = engine::World::Current().Instantiate(*tmpl, layer);
+    if (!window) {
+      engine::Log::Info(kNotFound);
+      return;
+    }
+    Place(*window, *layer);
+    dictionary[pathData.name] = window;
+  } else if (engine::Object* window = open->second.Get(); !window->ActiveInHierarchy()) {
+    Place(*window, *layer);
+    window->SetActive(true);
+  }
+  if (delOpenUI) delOpenUI(true, param);
+  if (pathData.backFlag) {
+    CurShowUIList.erase(std::remove(CurShowUIList.begin(), CurShowUIList.end(), pathData), CurShowUIList.end());
+    CurShowUIList.insert(CurShowUIList.begin(), pathData);
+  }
+}
+
+void UIManager::CloseUI(const UIPathData& pathData) {
+  if (pathData.hideBase) {
+    mHideObjList.erase(std::remove(mHideObjList.begin(), mHideObjList.end(), pathData), mHideObjList.end());
+    if (mHideObjList.empty()) ReShowBaseUI();
+  }
+  switch (pathData.uiType) {
+    case UIPathData::TYPE_BASE:
+      CloseBaseUI(pathData);
+      break;
+    case UIPathData::TYPE_BASE_POP:
+      CloseBasePopUI(pathData);
+      break;
+    case UIPathData::TYPE_MENU:
+      CloseMenuUI(pathData);
+      break;
+    case UIPathData::TYPE_MENU_POP:
+      CloseMenuPopUI(pathData);
+      break;
+    case UIPathData::TYPE_MENU_TOP:
+      CloseMenuTopUI(pathData);
+      break;
+    case UIPathData::TYPE_MESSAGE:
+      CloseMessageUI(pathData);
+      break;
+    default:
+      return;
+  }
+  if (pathData.backFlag)
+    CurShowUIList.erase(std::remove(CurShowUIList.begin(), CurShowUIList.end(), pathData), CurShowUIList.end());
+}
+
+void UIManager::CloseBaseUI(const UIPathData& pathData) {
+  auto found = mDicBaseUI.find(pathData.name);
+  if (found != mDicBaseUI.end() && found->second) found->second->SetActive(false);
+}
+void UIManager::CloseBasePopUI(const UIPathData& pathData) { TryDestroyUI(mDicBasePopUI, pathData); }
+void UIManager::CloseMenuUI(const UIPathData& pathData) { TryDestroyUI(mDicMenuUI, pathData); }
+void UIManager::CloseMenuPopUI(const UIPathData& pathData) { TryDestroyUI(mDicMenuPopUI, pathData); }
+void UIManager::CloseMenuTopUI(const UIPathData& pathData) { TryDestroyUI(mDicMenuTopUI, pathData); }
+void UIManager::CloseMessageUI(const UIPathData& pathData) { TryDestroyUI(mDicMessageUI, pathData); }
+
+void UIManager::TryDestroyUI(UIDictionary& dictionary, const UIPathData& pathData) {
+  auto found = dictionary.find(pathData.name);
+  if (found == dictionary.end()) return;
+  if (pathData.isDestoryOnUnload) {
+    DestroyUI(dictionary, pathData.name);
+    return;
+  }
+  engine::Ref<engine::Object> window = found->second;
+  dictionary.erase(found);
+  if (!window) return;
+  window->SetActive(false);
+  mDicCacheUI[pathData.name] = window;
+}
+
+void UIManager::DestroyUI(UIDictionary& dictionary, const std::string& name) {
+  auto found = dictionary.find(name);
+  if (found == dictionary.end()) return;
+  engine::Ref<engine::Object> window = found->second;
+  dictionary.erase(found);
+  if (window) engine::World::Current().Destroy(window.Get());
+}
+
+bool UIManager::CloseAllPOPUI() {
+  for (UIDictionary* dictionary : {&mDicBasePopUI, &mDicMenuPopUI, &mDicMenuTopUI, &mDicMenuUI}) {
+    std::vector<std::string> names;
+    for (const auto& [name, window] : *dictionary) names.push_back(name);
+    AddReShowUI(names);
+    for (const std::string& name : names)
+      if (const UIPathData* entry = UIPathData::FindByName(name)) CloseUI(*entry);
+  }
+  return true;
+}
+
+void UIManager::LoadUIItem(const UIPathData& pathData, OnLoadUIDelegate delOpenUI, std::any param) {
+  auto tmpl = engine::Resources::Load<engine::Template>(kTemplateFolder + pathData.path);
+  if (tmpl && delOpenUI) delOpenUI(*tmpl, param);
+}
+
+void UIManager::UpdateBackPackUI() {
+  UIManager* manager = Instance();
+  if (!manager || engine::Time::FrameCount() == manager->updateCount) return;
+  manager->updateCount = engine::Time::FrameCount();
+}
+
+void UIManager::UpdateMoneyUI() {}
+
+void UIManager::ShowDefaultUI() {}
+void UIManager::ShowChooseMapUI() {}
+void UIManager::ShowMainMenuUI() {}
+
+void UIManager::HideBaseUI() {
+  IsHideBaseUI = true;
+  if (BaseUIRoot) BaseUIRoot->SetLocalPosition(engine::Vec3(0.0f, kHiddenBaseY, 0.0f));
+}
+
+void UIManager::ReShowBaseUI() {
+  IsHideBaseUI = false;
+  if (BaseUIRoot) BaseUIRoot->SetLocalPosition(engine::Vec3(0.0f));
+}
+
+bool UIManager::CheckUIExit(const UIPathData& pathData) {
+  UIDictionary* dictionary = LayerDictionary(pathData.uiType);
+  return dictionary && dictionary->count(pathData.name) > 0;
+}
+
+engine::Object* UIManager::FindUI(const UIPathData& pathData) {
+  UIDictionary* dictionary = LayerDictionary(pathData.uiType);
+  if (!dictionary) return nullptr;
+  auto found = dictionary->find(pathData.name);
+  return found == dictionary->end() ? nullptr : found->second.Get();
+}
+
+bool UIManager::BackUIFun() {
+  if (CurShowUIList.empty()) return false;
+  if (CurShowUIList.front().needSelfClose) return true;
+  UIPathData first = CurShowUIList.front();
+  CurShowUIList.erase(CurShowUIList.begin());
+  return first.name != "ExitGameRoot";
+}
+
+void UIManager::UICheckChangeScene() {
+  CanReShowUIList.clear();
+  for (UIDictionary* dictionary : {&mDicBasePopUI, &mDicMenuPopUI, &mDicMenuTopUI, &mDicMenuUI}) {
+    std::vector<std::string> names;
+    for (const auto& [name, window] : *dictionary) names.push_back(name);
+    AddReShowUI(names);
+  }
+}
+
+void UIManager::AddReShowUI(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const UIPathData* entry = UIPathData::FindByName(name);
+    if (entry && entry->ReShowFlag) CanReShowUIList.push_back(name);
+  }
+}
+
+void UIManager::DelayCheckUnlockFunction(const UIPathData&) {
+  StartRoutine([]() -> engine::Routine { co_await engine::NextFrame(); }());
+}

@@ -1,0 +1,320 @@
+// Where a play map's scene objects and NPCs stand: the table's fixed points on the first entry of a run, the save
+// on later entries with the flash points added afresh, and the random things of the map's blocks.
+
+#include "engine/physics/RaycastHit.h"
+#include "engine/time/Random.h"
+#include "game/characters/combat/ObjManager.h"
+#include "game/core/GameEnums.h"
+#include "game/core/records/NPCInitData.h"
+#include "game/core/records/PlayerInitData.h"
+#include "game/core/tables/BuildingData.h"
+#include "game/core/tables/DataManager.h"
+#include "game/core/tables/MapBlockData.h"
+#include "game/core/tables/MapData.h"
+#include "game/core/tables/NpcData.h"
+#include "game/core/tables/SceneItemData.h"
+#include "game/state/LocalDataSaveManager.h"
+#include "game/state/MapBlockGameData.h"
+#include "game/state/SceneItemGameData.h"
+#include "game/world/GameSceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kFullTurn = 360;         // degrees
+constexpr uint8_t kAllPosTypes = 255;  // a cell no type may take
+constexpr float kCellsPerMetre = 10.0f;
+
+bool IsBuildingOf(const SceneItemData& data, BUILDING_FUNCTION_TYPE function) {
+  if (data.SceneItemType() != OBJ_TYPE::BUILDING) return false;
+  auto building = DataManager::GetBuildingDataById(data.ID);
+  return building && building->BuildingFunctionTypeE() == function;
+}
+
+/// The thing's point on the topmost collider of any layer, or false.
+bool DropOntoGround(float x, float z, engine::RaycastHit& hit) {
+  return SceneManager::GetSceneHitInfo(x, z, hit, SceneManager::kAllLayers);
+}
+}  // namespace
+
+int GameSceneManager::BlockXOf(float x) const {
+  if (!CurMapData) return 0;
+  return std::clamp(CurMapData->GetBlockX(x), 0, std::max(CurMapData->BlockNum, 1) - 1);
+}
+
+int GameSceneManager::BlockYOf(float z) const {
+  if (!CurMapData) return 0;
+  return std::clamp(CurMapData->GetBlockY(z), 0, std::max(CurMapData->BlockNum, 1) - 1);
+}
+
+int GameSceneManager::CellXOf(float x) const {
+  return static_cast<int>(std::trunc(x * kCellsPerMetre)) + (CurMapData ? CurMapData->MapSizeX / 2 : 0);
+}
+
+int GameSceneManager::CellYOf(float z) const {
+  return static_cast<int>(std::trunc(z * kCellsPerMetre)) + (CurMapData ? CurMapData->MapSizeY / 2 : 0);
+}
+
+bool GameSceneManager::PassesDisappearRule(const SceneItemData& data, const SavedItems& otherHome) {
+  if (!otherHome || !IsBuildingOf(data, BUILDING_FUNCTION_TYPE::DISAPPEAR)) return true;
+  return std::any_of(otherHome->begin(), otherHome->end(),
+                     [&](const auto& record) { return record->ItemData() && record->ItemData()->ID == data.ID; });
+}
+
+void GameSceneManager::ShareBuildingProgress(SceneItemGameData& record, const SavedItems& otherHome) {
+  if (!otherHome || otherHome->empty() || !record.ItemData()) return;
+  if (!IsBuildingOf(*record.ItemData(), BUILDING_FUNCTION_TYPE::NORMAL)) return;
+  for (const auto& other : *otherHome) {
+    if (!other->ItemData() || other->ItemData()->ID != record.ItemData()->ID) continue;
+    if (other->HP() > record.HP()) record.SetHP(other->HP());
+    return;
+  }
+}
+
+void GameSceneManager::PlaceItem(std::shared_ptr<SceneItemGameData> record) {
+  int cx = CellXOf(record->Pos.x);
+  int cy = CellYOf(record->Pos.z);
+  auto data = record->ItemData();
+  ObjManager::Instance()->GetSceneItemObj(
+      record, [this](engine::Object* obj, const std::shared_ptr<SceneItemGameData>& placed) {
+        OnLoadSceneItemFinished(obj, placed);
+      });
+  SetResourcePos(cx, cy, *data);
+}
+
+void GameSceneManager::PlaceFixedObjects(const SavedItems& otherHome) {
+  const auto& ids = CurMapData->TargetPosItemIdList();
+  if (!ids) return;
+  const auto& positions = *CurMapData->TargetPosItemPosList();
+  const auto& angles = *CurMapData->TargetPosItemAngleList();
+  for (size_t i = 0; i < ids->size(); ++i) {
+    auto data = DataManager::GetSceneItemDataById((*ids)[i]);
+    if (!data || !PassesDisappearRule(*data, otherHome)) continue;
+    engine::RaycastHit hit;
+    if (!DropOntoGround(positions[i].x, positions[i].z, hit)) continue;
+    auto record = std::make_shared<SceneItemGameData>();
+    record->Pos = hit.point;
+    record->AnglesY = static_cast<float>(angles[i]);
+    record->UpDir = hit.normal;
+    record->SetItemData(data);
+    record->SetHP(data->MaxHP);
+    ShareBuildingProgress(*record, otherHome);
+    record->BlockX = BlockXOf(positions[i].x);
+    record->BlockY = BlockYOf(positions[i].z);
+    record->IsNeedSave = true;
+    PlaceItem(record);
+  }
+  LocalDataSaveManager::SetSceneInfoData();
+}
+
+void GameSceneManager::PlaceSavedObjects(int mapId, const SavedItems& otherHome) {
+  auto saved = LocalDataSaveManager::GetSceneItemData(mapId);
+  if (!saved) return;
+  for (auto& record : *saved) {
+    if (!record->ItemData() || !PassesDisappearRule(*record->ItemData(), otherHome)) continue;
+    engine::RaycastHit hit;
+    if (!DropOntoGround(record->Pos.x, record->Pos.z, hit)) continue;
+    // A harvested resource does not grow back.
+    if (record->ItemData()->SceneItemType() == OBJ_TYPE::RESOURCE && record->HP() < 1) continue;
+    record->Pos = hit.point;
+    record->UpDir = hit.normal;
+    record->BlockX = BlockXOf(record->Pos.x);
+    record->BlockY = BlockYOf(record->Pos.z);
+    ShareBuildingProgress(*record, otherHome);
+    PlaceItem(record);
+  }
+}
+
+void GameSceneManager::PlaceFlashObjects() {
+  const auto& ids = CurMapData->FlashPosItemIdList();
+  if (!ids) return;
+  const auto& positions = *CurMapData->FlashPosItemPosList();
+  const auto& angles = CurMapData->FlashPosItemAngleList();
+  for (size_t i = 0; i < ids->size(); ++i) {
+    auto data = DataManager::GetSceneItemDataById((*ids)[i]);
+    if (!data) continue;
+    engine::RaycastHit hit;
+    if (!DropOntoGround(positions[i].x, positions[i].z, hit)) continue;
+    auto record = std::make_shared<SceneItemGameData>();
+    record->Pos = hit.point;
+    record->AnglesY = angles && i < angles->size() ? static_cast<float>((*angles)[i]) : 0.0f;
+    record->UpDir = hit.normal;
+    record->SetItemData(data);
+    record->SetHP(data->MaxHP);
+    record->BlockX = BlockXOf(positions[i].x);
+    record->BlockY = BlockYOf(positions[i].z);
+    record->IsNeedSave = false;
+    PlaceItem(record);
+  }
+}
+
+void GameSceneManager::PlaceRandomResources() {
+  const auto& blocks = CurMapData->ResourceBlockGameData();
+  if (!blocks) return;
+  int sizeX = CurMapData->BlockSizeX();
+  int sizeY = CurMapData->BlockSizeY();
+  for (const auto& block : *blocks) {
+    if (!block || !block->BolckData) continue;
+    const auto& ids = block->BolckData->BlockDataIdList();
+    const auto& counts = block->BolckData->BlockDataNumList();
+    if (!ids || !counts) continue;
+    for (size_t t = 0; t < ids->size() && t < counts->size(); ++t) {
+      auto data = DataManager::GetSceneItemDataById((*ids)[t]);
+      if (!data) continue;
+      int tries = data->PosType != 0 ? kRandomResourceTries : kRandomResourceTriesFree;
+      int placed = 0;
+      int failures = 0;
+      while (placed < (*counts)[t] && failures <= tries) {
+        int cx = engine::Random::Range(block->X * sizeX, (block->X + 1) * sizeX);
+        int cy = engine::Random::Range(block->Y * sizeY, (block->Y + 1) * sizeY);
+        bool inGrid = cx >= 0 && cy >= 0 && cx < static_cast<int>(mSceneItemPosData.size()) &&
+                      cy < static_cast<int>(mSceneItemPosData[cx].size());
+        if (!inGrid || (data->PosType != 0 && (mSceneItemPosData[cx][cy] & data->PosType) == data->PosType)) {
+          ++failures;
+          continue;
+        }
+        // Whole metres: the division truncates toward the origin.
+        float x = static_cast<float>((cx - CurMapData->MapSizeX / 2) / 10);
+        float z = static_cast<float>((cy - CurMapData->MapSizeY / 2) / 10);
+        engine::RaycastHit hit;
+        if (!DropOntoGround(x, z, hit) || hit.layer != static_cast<int>(LAYER_DEFINE::RESOURCE)) {
+          ++failures;
+          continue;
+        }
+        auto record = std::make_shared<SceneItemGameData>();
+        record->Pos = hit.point;
+        record->AnglesY = static_cast<float>(engine::Random::Range(0, kFullTurn));
+        record->UpDir = hit.normal;
+        record->SetItemData(data);
+        record->SetHP(data->MaxHP);
+        record->BlockX = block->X;
+        record->BlockY = block->Y;
+        record->IsNeedSave = false;
+        ObjManager::Instance()->GetSceneItemObj(
+            record, [this](engine::Object* obj, const std::shared_ptr<SceneItemGameData>& made) {
+              OnLoadSceneItemFinished(obj, made);
+            });
+        SetResourcePos(cx, cy, *data);
+        ++placed;
+      }
+    }
+  }
+}
+
+void GameSceneManager::SetResourcePos(int x, int y, const SceneItemData& data) {
+  if (data.PosType == 0 || data.SameTypeRadius < 1) return;
+  int sizeX = static_cast<int>(mSceneItemPosData.size());
+  auto mark = [&](int cx, int cy, uint8_t value) {
+    if (cx < 0 || cy < 0 || cx >= sizeX || cy >= static_cast<int>(mSceneItemPosData[cx].size())) return;
+    mSceneItemPosData[cx][cy] |= value;
+  };
+  for (int i = 0; i < data.SameTypeRadius; ++i) {
+    for (int j = 0; j < data.SameTypeRadius - i; ++j) {
+      uint8_t value = i + j < data.AllTypeRadius ? kAllPosTypes : data.PosType;
+      // A decreasing index never writes cell 0 of its axis; the bounds check keeps every write in the grid.
+      bool down = x - i >= 1;
+      bool left = y - j >= 1;
+      mark(x + i, y + j, value);
+      if (left) mark(x + i, y - j, value);
+      if (down) mark(x - i, y + j, value);
+      if (down && left) mark(x - i, y - j, value);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- NPCs
+
+namespace {
+void RequestNpc(GameSceneManager& manager, const NPCInitData& record) {
+  // A model from the asset queue may arrive after this map's manager has gone.
+  std::weak_ptr<SceneManager> weak = manager.weak_from_this();
+  ObjManager::Instance()->GetNPC(std::make_shared<NPCInitData>(record),
+                                 [weak](engine::Object* obj, const std::shared_ptr<NPCInitData>& data) {
+                                   auto self = std::static_pointer_cast<GameSceneManager>(weak.lock());
+                                   if (self && data) self->OnGetNPC(obj, *data);
+                                 });
+}
+}  // namespace
+
+void GameSceneManager::PlaceFixedNpcs() {
+  const auto& ids = CurMapData->TargetPosMonsterIdList();
+  if (!ids) return;
+  const auto& positions = *CurMapData->TargetPosMonsterPosList();
+  for (size_t i = 0; i < ids->size(); ++i) {
+    auto npc = DataManager::GetNpcDataById((*ids)[i]);
+    engine::RaycastHit hit;
+    if (!DropOntoGround(positions[i].x, positions[i].z, hit)) continue;
+    NPCInitData record;
+    record.Pos = hit.point;
+    record.NpcDataId = (*ids)[i];
+    record.Hp = npc ? npc->Hp : 0;
+    record.IsNeedSave = true;
+    RequestNpc(*this, record);
+  }
+  LocalDataSaveManager::SetSceneNpcData();
+}
+
+void GameSceneManager::PlaceSavedNpcs(int mapId) {
+  auto saved = LocalDataSaveManager::GetSceneNpcData(mapId);
+  if (!saved) return;
+  for (NPCInitData record : *saved) {
+    engine::RaycastHit hit;
+    if (!DropOntoGround(record.Pos.x, record.Pos.z, hit)) continue;
+    record.Pos = hit.point;
+    RequestNpc(*this, record);
+  }
+}
+
+void GameSceneManager::PlaceFlashNpcs() {
+  const auto& ids = CurMapData->FlashPosMonsterIdList();
+  if (!ids) return;
+  const auto& positions = *CurMapData->FlashPosMonsterPosList();
+  for (size_t i = 0; i < ids->size(); ++i) {
+    auto npc = DataManager::GetNpcDataById((*ids)[i]);
+    engine::RaycastHit hit;
+    if (!DropOntoGround(positions[i].x, positions[i].z, hit)) continue;
+    NPCInitData record;
+    record.Pos = hit.point;
+    record.NpcDataId = (*ids)[i];
+    record.Hp = npc ? npc->Hp : 0;
+    record.IsNeedSave = false;
+    RequestNpc(*this, record);
+  }
+}
+
+void GameSceneManager::PlaceRandomNpcs() {
+  const auto& blocks = CurMapData->MonsterBlockGameData();
+  if (!blocks) return;
+  int sizeX = CurMapData->BlockSizeX();
+  int sizeY = CurMapData->BlockSizeY();
+  for (const auto& block : *blocks) {
+    if (!block || !block->BolckData) continue;
+    const auto& ids = block->BolckData->BlockDataIdList();
+    const auto& counts = block->BolckData->BlockDataNumList();
+    if (!ids || !counts) continue;
+    for (size_t t = 0; t < ids->size() && t < counts->size(); ++t) {
+      auto npc = DataManager::GetNpcDataById((*ids)[t]);
+      int placed = 0;
+      int failures = 0;
+      while (placed < (*counts)[t] && failures <= kRandomNpcTries) {
+        int cx = engine::Random::Range(block->X * sizeX, (block->X + 1) * sizeX);
+        int cy = engine::Random::Range(block->Y * sizeY, (block->Y + 1) * sizeY);
+        float x = static_cast<float>((cx - CurMapData->MapSizeX / 2) / 10);
+        float z = static_cast<float>((cy - CurMapData->MapSizeY / 2) / 10);
+        engine::RaycastHit hit;
+        if (!DropOntoGround(x, z, hit) || hit.layer != static_cast<int>(LAYER_DEFINE::RESOURCE)) {
+          ++failures;
+          continue;
+        }
+        NPCInitData record;
+        record.Pos = hit.point;
+        record.NpcDataId = (*ids)[t];
+        record.Hp = npc ? npc->Hp : 0;
+        record.IsNeedSave = false;
+        RequestNpc(*this, record);
+        ++placed;
+      }
+    }
+  }
+}
