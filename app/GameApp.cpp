@@ -23,6 +23,7 @@
 #include "engine/widget/Widgets.h"
 #include "game/characters/combat/CombatComponents.h"
 #include "game/characters/player/CameraComponents.h"
+#include "game/characters/player/PlayerComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/ui/HudComponents.h"
 #include "game/ui/WindowComponents.h"
@@ -32,6 +33,7 @@ GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<eng
   RegisterCoreComponents();
   RegisterCombatComponents();
   RegisterCameraComponents();
+  RegisterPlayerComponents();
   RegisterHudComponents();
   RegisterWindowComponents();
   mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
