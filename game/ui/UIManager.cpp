@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
+#include "engine/widget/Anchor.h"
 #include "engine/widget/Panel.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/MapData.h"
@@ -170,6 +171,18 @@ void UIManager::Place(engine::Object& window, engine::Object& layer) {
   window.SetParent(&layer, false);
   window.SetLocalScale(engine::Vec3(1.0f));
   window.SetLocalPosition(engine::Vec3(0.0f));
+  // Anchors hold widgets to the screen in world units, so they are laid out with the layer where it shows and
+  // then carried along when it is moved away.
+  engine::Vec3 layerAt = layer.LocalPosition();
+  layer.SetLocalPosition(engine::Vec3(0.0f));
+  ReapplyAnchors(window);
+  layer.SetLocalPosition(layerAt);
+}
+
+void UIManager::ReapplyAnchors(engine::Object& root) {
+  std::vector<engine::Anchor*> anchors;
+  root.GetComponentsInChildren(anchors);  // parents before their children, as containers must be
+  for (engine::Anchor* anchor : anchors) anchor->Apply();
 }
 
 void UIManager::ShowUI(const UIPathData& pathData, OnOpenUIDelegate delOpenUI, std::any param) {
@@ -359,7 +372,10 @@ void UIManager::HideBaseUI() {
 
 void UIManager::ReShowBaseUI() {
   IsHideBaseUI = false;
-  if (BaseUIRoot) BaseUIRoot->SetLocalPosition(engine::Vec3(0.0f));
+  if (!BaseUIRoot) return;
+  BaseUIRoot->SetLocalPosition(engine::Vec3(0.0f));
+  // Widgets shown or resized while the layer was away were anchored as if it were here.
+  ReapplyAnchors(*BaseUIRoot);
 }
 
 bool UIManager::CheckUIExit(const UIPathData& pathData) {

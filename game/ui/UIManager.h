@@ -132,4 +132,5 @@ class UIManager : public SingletonVireo<UIManager> {
   UIDictionary* LayerDictionary(UIPathData::UIType type);
   engine::Ref<engine::Object>* LayerField(UIPathData::UIType type);
   void Place(engine::Object& window, engine::Object& layer);
+  static void ReapplyAnchors(engine::Object& root);
 };

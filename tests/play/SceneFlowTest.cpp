@@ -62,7 +62,13 @@ TEST_F(SceneFlowTest, AReturningPlayerGoesThroughTheTitleMenuIntoAGameWhereHunge
   WriteReturningSave();
   Launch();
   ASSERT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "the title menu"));
-  ASSERT_TRUE(Until([&] { return !FindWidget("Main").is_null(); }, kToAMap, "the title menu's button"));
+  // The loading overlay over the title menu takes the touches until it has run out.
+  ASSERT_TRUE(Until(
+      [&] {
+        auto main = FindWidget("Main");
+        return !main.is_null() && main["touchable"].get<bool>();
+      },
+      kToAMap, "the title menu's button"));
   Tap("Main");
   ASSERT_TRUE(Until([&] { return OnMap(kHome) && !State()["player"].is_null(); }, kToAMap, "a game"));
 
@@ -78,7 +84,13 @@ TEST_F(SceneFlowTest, TheHomeMapsObjectsStandWhereTheyStoodAfterLeavingAndComing
   WriteReturningSave();
   Launch();
   ASSERT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "the title menu"));
-  ASSERT_TRUE(Until([&] { return !FindWidget("Main").is_null(); }, kToAMap, "the title menu's button"));
+  // The loading overlay over the title menu takes the touches until it has run out.
+  ASSERT_TRUE(Until(
+      [&] {
+        auto main = FindWidget("Main");
+        return !main.is_null() && main["touchable"].get<bool>();
+      },
+      kToAMap, "the title menu's button"));
   Tap("Main");
   ASSERT_TRUE(Until([&] { return OnMap(kHome); }, kToAMap, "the first home map"));
   auto first = FixedObjects(kHome);

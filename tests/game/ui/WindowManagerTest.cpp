@@ -3,12 +3,16 @@
 #include "engine/widget/Panel.h"
 #include "engine/widget/UISpace.h"
 #include "engine/widget/Widget.h"
+#include "game/core/tables/DataManager.h"
+#include "game/core/tables/MapData.h"
+#include "game/state/PlayerDataManager.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WindowComponents.h"
+#include "game/world/SceneManager.h"
 #include "tests/game/core/LogCapture.h"
 #include "tests/game/ui/HudFixture.h"
 
@@ -245,6 +249,46 @@ TEST_F(WindowManagerTest, TheUIRootMeasuresTheScreenOnceAndBringsOneManager) {
   EXPECT_FLOAT_EQ(UIController::ScreenHeightScale, 480.0f / 900.0f);
   UISpace::SetScreenPixels({1280, 720});
   UIController::InitScreenSizeFlag = false;
+}
+
+TEST_F(WindowManagerTest, ASceneOpensItsMapsWindowSetBehindTheLoadingOverlay) {
+  const std::vector<const UIPathData*> play = {&UIInfo::PlayerInfoRoot, &UIInfo::JoyStickRoot, &UIInfo::PlayerCtlRoot,
+                                               &UIInfo::BottomRoot,     &UIInfo::MiniMapRoot,  &UIInfo::ReduceHpRoot,
+                                               &UIInfo::HpLineRoot};
+  const std::vector<const UIPathData*> menu = {&UIInfo::MainSceneMenuRoot, &UIInfo::MainSceneTopLineRoot};
+  for (const auto* entry : play) WriteWindow("UI/" + entry->path, entry->name);
+  for (const auto* entry : menu) WriteWindow("UI/" + entry->path, entry->name);
+  WriteWindow("UI/TaskInfoRoot", "TaskInfoRoot");
+  WriteWindow("UI/ChangeSceneLoadingRoot", "ChangeSceneLoadingRoot");
+  struct Case {
+    const char* name;
+    int mapType;  // MAP_TYPE
+    int task;     // 0: none
+    std::vector<const UIPathData*> opened;
+    bool taskPanel;
+  };
+  const Case cases[] = {
+      {"play map without a task", 0, 0, play, false},
+      {"play map with a task", 1, 70001, play, true},
+      {"title menu", 3, 0, menu, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto scene = std::make_shared<SceneManager>();
+    scene->CurMapData = std::make_shared<MapData>();
+    scene->CurMapData->MapType = c.mapType;
+    mGame->SetCurSceneManager(scene);
+    mGame->PlayerData().SetCurTaskId(c.task);
+    UIManager* manager = World().CreateObject("UIRoot")->AddComponent<UIManager>();
+    Steps(1);
+    EXPECT_TRUE(manager->CheckUIExit(UIInfo::ChangeSceneLoadingRoot));
+    for (const auto* entry : c.opened) EXPECT_TRUE(manager->CheckUIExit(*entry)) << entry->name;
+    EXPECT_EQ(manager->CheckUIExit(UIInfo::TaskInfoRoot), c.taskPanel);
+    EXPECT_EQ(manager->CheckUIExit(UIInfo::MainSceneMenuRoot), c.mapType == 3);
+    World().Destroy(&manager->GetObject());
+    Steps(1);
+  }
+  mGame->SetCurSceneManager(nullptr);
 }
 
 }  // namespace
