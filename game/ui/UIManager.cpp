@@ -218,8 +218,10 @@ void UIManager::ShowUI(const UIPathData& pathData, OnOpenUIDelegate delOpenUI, s
     Place(*window, *layer);
     dictionary[pathData.name] = window;
   } else if (engine::Object* window = open->second.Get(); !window->ActiveInHierarchy()) {
-    Place(*window, *layer);
+    // Active first: its anchors take their places on being enabled, and Place lays them out again.
+    window->SetParent(layer, false);
     window->SetActive(true);
+    Place(*window, *layer);
   }
   if (delOpenUI) delOpenUI(true, param);
   if (pathData.backFlag) {

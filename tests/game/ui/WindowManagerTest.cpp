@@ -191,6 +191,19 @@ TEST_F(WindowManagerTest, TheBaseLayerStaysAwayUntilTheLastHidingWindowCloses) {
   EXPECT_FALSE(mManager->IsHideBaseUI);
 }
 
+TEST_F(WindowManagerTest, AnchoredWidgetsKeepTheirScreenPlaceWhenOpenedUnderTheHiddenBaseLayer) {
+  WriteContent("UI/JoyStickRoot.json", R"({"object": {"name": "JoyStickRoot", "children": [{"name": "Corner",
+      "components": [{"type": "Widget", "Width": 80, "Height": 40}, {"type": "Anchor", "Side": 7}]}]}})");
+  Object* stick = Open(UIInfo::JoyStickRoot);
+  Vec3 shown = stick->Find("Corner")->Position();
+  mManager->CloseUI(UIInfo::JoyStickRoot);
+  Open(UIInfo::BackPackRoot);  // the base layer moves away
+  Open(UIInfo::JoyStickRoot);
+  EXPECT_NEAR(stick->Find("Corner")->Position().y, shown.y + 2000.0f, 1e-3f) << "carried away with its layer";
+  mManager->CloseUI(UIInfo::BackPackRoot);
+  EXPECT_NEAR(glm::distance(stick->Find("Corner")->Position(), shown), 0.0f, 1e-3f);
+}
+
 TEST_F(WindowManagerTest, ClosingAllPopUpsLeavesTheBaseAndMessageLayers) {
   Object* stick = Open(UIInfo::JoyStickRoot);
   Object* tips = Open(UIInfo::SystemTipRoot);
