@@ -71,9 +71,13 @@ TEST_F(PlayerContentTest, PoolItemsCameraTargetAndClothingBuildWithWhatTheCodeTa
 
 TEST_F(PlayerContentTest, ThePoolBuildsFromItsTemplatesAndHandsOutEveryKind) {
   Launch();
+  // A new game goes on to the home map, whose set-up makes the pool from its template; elsewhere make one.
+  Steps(30);
   int faults = engine::Loader::FaultCount();
-  ASSERT_NE(Make("Items/BulletPool"), nullptr);
-  Steps(2);
+  if (!BulletPool::Instance()) {
+    ASSERT_NE(Make("Items/BulletPool"), nullptr);
+    Steps(2);
+  }
   BulletPool* pool = BulletPool::Instance();
   ASSERT_NE(pool, nullptr);
   EXPECT_NE(pool->GetBullet(), nullptr);

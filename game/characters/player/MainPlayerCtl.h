@@ -2,15 +2,38 @@
 // The player character.
 // PENDING: the player controller; only the speeds the player model sets are here.
 
+#include "engine/object/ComponentType.h"
+#include "engine/object/Json.h"
+#include "engine/particle/ParticleSystem.h"
 #include "game/characters/CharacterRootCtl.h"
 #include "game/core/DelegateDefine.h"
+#include "game/core/records/MoveAnimation.h"
 #include "game/world/QuenbySimpleBundleTool.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <memory>
+
+namespace engine {
+
+/// A locomotion entry as the player's template writes it: {"StateName", "Velocity", "Weight"}.
+// PENDING(player): the player's own reading of its move entries.
+template <>
+struct FieldCodec<MoveAnimation> {
+  static bool Load(MoveAnimation& value, const JsonView& json, LoadContext& context) {
+    if (!json.IsObject()) return codec::Load(value.StateName, json, context);
+    bool ok = true;
+    if (json.Has("StateName")) ok = codec::Load(value.StateName, json.Get("StateName"), context) && ok;
+    if (json.Has("Velocity")) ok = codec::Load(value.Velocity, json.Get("Velocity"), context) && ok;
+    if (json.Has("Weight")) ok = codec::Load(value.Weight, json.Get("Weight"), context) && ok;
+    return ok;
+  }
+  static void Copy(const MoveAnimation& from, MoveAnimation& to, const CloneContext&) { to = from; }
+};
+}  // namespace engine
 
 class BuildingData;
 class BuildingItemObj;
@@ -85,6 +108,34 @@ class MainPlayerCtl : public CharacterRootCtl {
   engine::Ref<engine::Object> CamLookTargetObj;  // PENDING(player): taken from the scene at set-up
   engine::Ref<engine::Object> HeadRoot;          // PENDING(player): set on the template
   engine::Ref<engine::Object> WeaponRoot;        // PENDING(player): set on the template
+
+  // PENDING(player): the rest of what the template sets, read so that the player can be made from it.
+  static void Describe(engine::Fields<MainPlayerCtl>& fields) {
+    fields.Optional("WeaponRoot", &MainPlayerCtl::WeaponRoot);
+    fields.Optional("HeadRoot", &MainPlayerCtl::HeadRoot);
+    fields.Optional("RootBone", &MainPlayerCtl::RootBone);
+    fields.Optional("upperBodyBone", &MainPlayerCtl::upperBodyBone);
+    fields.Optional("PlayerFacePos", &MainPlayerCtl::PlayerFacePos);
+    fields.Optional("PlayerBombStartPos", &MainPlayerCtl::PlayerBombStartPos);
+    fields.Optional("AxeEffect", &MainPlayerCtl::AxeEffect);
+    fields.Optional("PickAxeEffect", &MainPlayerCtl::PickAxeEffect);
+    fields.Optional("BombRightDis", &MainPlayerCtl::BombRightDis);
+    fields.Optional("IdleAnimation", &MainPlayerCtl::IdleAnimation);
+    fields.Optional("RifleForwardRun", &MainPlayerCtl::RifleForwardRun);
+    fields.Optional("NoWeaponForwardRun", &MainPlayerCtl::NoWeaponForwardRun);
+    fields.Optional("MoveAnimationList", &MainPlayerCtl::MoveAnimationList);
+  }
+  engine::Ref<engine::Object> RootBone;            // PENDING(player): bones twisted by the lower-body correction
+  engine::Ref<engine::Object> upperBodyBone;       // PENDING(player)
+  engine::Ref<engine::Object> PlayerFacePos;       // PENDING(player): close-up camera point
+  engine::Ref<engine::Object> PlayerBombStartPos;  // PENDING(player): start of a throw
+  engine::Ref<engine::ParticleSystem> AxeEffect;   // PENDING(player): chips of felling and mining
+  engine::Ref<engine::ParticleSystem> PickAxeEffect;
+  float BombRightDis = 0.0f;         // PENDING(player): metres to the left of the camera of a throw's aim point
+  MoveAnimation IdleAnimation;       // PENDING(player): the armed locomotion states
+  MoveAnimation RifleForwardRun;     // PENDING(player)
+  MoveAnimation NoWeaponForwardRun;  // PENDING(player)
+  std::vector<MoveAnimation> MoveAnimationList;  // PENDING(player)
 
   float ForceWalkSpeed = 0.0f;  // metres per second
   float ForceRunSpeed = 0.0f;
