@@ -71,13 +71,10 @@ TEST_F(PlayerContentTest, PoolItemsCameraTargetAndClothingBuildWithWhatTheCodeTa
 
 TEST_F(PlayerContentTest, ThePoolBuildsFromItsTemplatesAndHandsOutEveryKind) {
   Launch();
-  // A new game goes on to the home map, whose set-up makes the pool from its template; elsewhere make one.
-  Steps(30);
+  Steps(5);  // past the loading scene, which hands over to the first map at once
   int faults = engine::Loader::FaultCount();
-  if (!BulletPool::Instance()) {
-    ASSERT_NE(Make("Items/BulletPool"), nullptr);
-    Steps(2);
-  }
+  ASSERT_NE(Make("Items/BulletPool"), nullptr);
+  Steps(2);
   BulletPool* pool = BulletPool::Instance();
   ASSERT_NE(pool, nullptr);
   EXPECT_NE(pool->GetBullet(), nullptr);

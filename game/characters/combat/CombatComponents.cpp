@@ -9,8 +9,6 @@
 #include "game/characters/combat/TrapObj.h"
 #include "game/characters/combat/WeaponBaseObj.h"
 #include "game/characters/combat/WeaponGunObj.h"
-#include "game/characters/player/MainPlayerCtl.h"
-#include "game/characters/player/MainPlayerInputCtl.h"
 
 void RegisterCombatComponents() {
   engine::ComponentType::Register<BulletPool>("BulletPool");
@@ -19,9 +17,6 @@ void RegisterCombatComponents() {
   engine::ComponentType::Register<PlayerBombObj>("PlayerBombObj");
   engine::ComponentType::Register<TrapObj>("TrapObj");
   engine::ComponentType::Register<SelectCircle>("SelectCircle");
-  // PENDING(player): the player's own registration; a second one of the same name changes nothing.
-  engine::ComponentType::Register<MainPlayerCtl>("MainPlayerCtl");
-  engine::ComponentType::Register<MainPlayerInputCtl>("MainPlayerInputCtl");
   engine::ComponentType::Register<WeaponBaseObj>("WeaponBaseObj");
   engine::ComponentType::Register<WeaponGunObj>("WeaponGunObj");
 }
