@@ -19,6 +19,9 @@
 #include "game/world/ResourceItemObj.h"
 #include "game/world/SceneController.h"
 #include "game/world/SceneFireObj.h"
+#include "game/world/TeleportController.h"
+#include "game/world/TeleportPoint.h"
+#include "game/world/TeleportPointTriggerType.h"
 #include "game/world/TransDicts.h"
 
 void RegisterCoreComponents() {
@@ -44,4 +47,7 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<SceneFireObj>("SceneFireObj");
   engine::ComponentType::Register<DisappearTreeObj>("DisappearTreeObj");
   engine::ComponentType::Register<MiniMapCtl>("MiniMapCtl");
+  engine::ComponentType::Register<TeleportController>("TeleportController");
+  engine::ComponentType::Register<TeleportPoint>("TeleportPoint");
+  engine::ComponentType::Register<TeleportPointTriggerType>("TeleportPointTriggerType");
 }

@@ -117,6 +117,7 @@ enum class LAYER_DEFINE {
   WALL = 12,
   RESOURCE = 13,
   BUILDING = 14,
+  SHADOW_CASTER = 18,  // the player's parts and weapons: they throw the projected shadow
   IN_SCENE_BTN = 19,
   CULL20 = 21,   // scene objects drawn only near the camera
   CULL50 = 22,   // drawn to middle distance

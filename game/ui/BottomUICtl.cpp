@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/characters/player/CameraCtl.h"
 #include "game/ui/HudTouchListener.h"
+#include "game/ui/InSceneFoodBtn.h"
 #include "game/ui/InSceneIcon.h"
 
 void BottomUICtl::Describe(engine::Fields<BottomUICtl>& fields) {
@@ -43,6 +44,8 @@ void BottomUICtl::OnClickBottom(engine::Vec2 pixels) {
   // The collider sits on a child of the button.
   engine::Object* button = hit.object->Parent();
   if (!button) return;
-  if (InSceneIcon* icon = button->GetComponent<InSceneIcon>()) icon->OnClickIcon();
-  // PENDING: the food and water buttons, which no scene carries yet.
+  if (InSceneIcon* icon = button->GetComponent<InSceneIcon>())
+    icon->OnClickIcon();
+  else if (InSceneFoodBtn* food = button->GetComponent<InSceneFoodBtn>())
+    food->OnClickIcon();
 }

@@ -9,6 +9,8 @@
 #include "game/ui/GameTopInfoRootLogic.h"
 #include "game/ui/HpLineLogic.h"
 #include "game/ui/HudTouchListener.h"
+#include "game/ui/InSceneFoodBtn.h"
+#include "game/ui/InSceneHPLineLogic.h"
 #include "game/ui/InSceneIcon.h"
 #include "game/ui/JoyStickLogic.h"
 #include "game/ui/LoadingUI.h"
@@ -35,6 +37,8 @@ void RegisterHudComponents() {
   ComponentType::Register<UIHpLineLogic>("UIHpLineLogic");
   ComponentType::Register<UIHpLineRootLogic>("UIHpLineRootLogic");
   ComponentType::Register<InSceneIcon>("InSceneIcon");
+  ComponentType::Register<InSceneFoodBtn>("InSceneFoodBtn");
+  ComponentType::Register<InSceneHPLineLogic>("InSceneHPLineLogic");
   ComponentType::Register<MiniMapUILogic>("MiniMapUILogic");
   ComponentType::Register<TaskInfoRootLogic>("TaskInfoRootLogic");
   ComponentType::Register<MainSceneMenuRootLogic>("MainSceneMenuRootLogic");

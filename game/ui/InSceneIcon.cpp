@@ -36,20 +36,22 @@ void InSceneIcon::OnLateFrame() { Place(); }
 
 void InSceneIcon::Place() {
   if (!mCameraTransform) OnCreate();
-  if (!mCameraTransform || !TargetObj) return;
-  engine::Object& self = GetObject();
-  engine::Quat camera = mCameraTransform->Rotation();
-  engine::Vec3 at = TargetObj->Position() + engine::axis::Up * DeltaPos.y +
-                    (camera * engine::axis::Right) * DeltaPos.x + (camera * engine::axis::Forward) * DeltaPos.z;
-  self.SetPosition(at);
+  if (mCameraTransform && TargetObj) PlaceFacing(GetObject(), *mCameraTransform, *TargetObj, DeltaPos);
+}
+
+void InSceneIcon::PlaceFacing(engine::Object& button, const engine::Object& camera, const engine::Object& target,
+                              engine::Vec3 deltaPos) {
+  engine::Quat turn = camera.Rotation();
+  engine::Vec3 at = target.Position() + engine::axis::Up * deltaPos.y + (turn * engine::axis::Right) * deltaPos.x +
+                    (turn * engine::axis::Forward) * deltaPos.z;
+  button.SetPosition(at);
   // Faces along the camera's back with the camera's up, then half a turn so the picture reads the right way.
-  self.SetLocalRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
-  self.LookAt(at - camera * engine::axis::Forward, camera * engine::axis::Up);
-  self.SetRotation(self.Rotation() * engine::EulerToQuat({0.0f, 180.0f, 0.0f}));
-  float distance = glm::length(at - mCameraTransform->Position());
-  float t = std::clamp(distance / kFullSizeMetres, 0.0f, 1.0f);
+  button.SetLocalRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+  button.LookAt(at - turn * engine::axis::Forward, turn * engine::axis::Up);
+  button.SetRotation(button.Rotation() * engine::EulerToQuat({0.0f, 180.0f, 0.0f}));
+  float t = std::clamp(glm::length(at - camera.Position()) / kFullSizeMetres, 0.0f, 1.0f);
   float scale = kNearScale + (1.0f - kNearScale) * t;
-  self.SetLocalScale({scale, scale, scale});
+  button.SetLocalScale({scale, scale, scale});
 }
 
 void InSceneIcon::OnClickIcon() {

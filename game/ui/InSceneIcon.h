@@ -30,6 +30,10 @@ class InSceneIcon : public engine::Component {
   virtual void OnClickIcon();
   /// Places and turns the button for the camera.
   void Place();
+  /// Puts a button over target, offset along the camera's right, world up and the camera's forward, turned to the
+  /// camera and sized by its distance: a fifth at the camera, full size from 10 m.
+  static void PlaceFacing(engine::Object& button, const engine::Object& camera, const engine::Object& target,
+                          engine::Vec3 deltaPos);
 
   engine::Ref<engine::Sprite> IconPic;
   engine::Ref<engine::Object> TargetObj;

@@ -25,6 +25,7 @@
 #include "game/ui/BloodRootLogic.h"
 #include "game/ui/MiniMapUILogic.h"
 #include "game/ui/PlayerDialog.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/world/BoxObj.h"
 #include "game/world/MiniMapCtl.h"
@@ -291,7 +292,7 @@ void GameSceneManager::ShowOverlayForm(bool cold) {
     return;
   }
   if (!UIManager::Exists()) return;
-  UIManager::Instance()->ShowUI(BloodRootLogic::kName, [cold](bool, engine::Component*) {
+  UIManager::Instance()->ShowUI(UIInfo::BloodRoot, [cold](bool, const std::any&) {
     cold ? BloodRootLogic::ShowCold() : BloodRootLogic::ShowPoison();
   });
 }

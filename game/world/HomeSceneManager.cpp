@@ -5,6 +5,7 @@
 #include "game/core/tables/MapData.h"
 #include "game/ui/BeginGameRootLogic.h"
 #include "game/ui/MiniMapUILogic.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
 void HomeSceneManager::Init(int mapId) { GameSceneManager::Init(mapId); }
@@ -15,5 +16,5 @@ void HomeSceneManager::OnLoadingFinish() {
   engine::Object* picture = view ? view->MapPicObj.Get() : nullptr;
   bool firstStep = CurMapData && CurMapData->ID == GameDefine::NewUserFirstScene && SceneEnterCount == 1;
   if (picture) picture->SetActive(!firstStep);
-  if (firstStep && UIManager::Exists()) UIManager::Instance()->ShowUI(BeginGameRootLogic::kName);
+  if (firstStep && UIManager::Exists()) UIManager::Instance()->ShowUI(UIInfo::BeginGameRoot);
 }

@@ -16,6 +16,7 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/DailyRootLogic.h"
+#include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/ShopRootLogic.h"
 #include "game/world/WeatherEffectManager.h"
@@ -59,14 +60,13 @@ void SceneManager::OnLoadingFinish() {
   if (!UIManager::Exists()) return;
   UIManager* ui = UIManager::Instance();
   if (game && game->IsOnSale()) {
-    ui->ShowUI(ShopRootLogic::kName, [](bool shown, engine::Component* window) {
-      if (auto* shop = dynamic_cast<ShopRootLogic*>(window); shown && shop) shop->Reset(SHOP_TYPE::SALES);
+    ui->ShowUI(UIInfo::ShopRoot, [](bool shown, const std::any&) {
+      if (ShopRootLogic* shop = ShopRootLogic::Instance(); shown && shop) shop->Reset(SHOP_TYPE::SALES);
     });
   }
   if (Platform::canShowDailyBonus()) {
-    ui->ShowUI(DailyRootLogic::kName, [](bool shown, engine::Component* window) {
-      if (auto* daily = dynamic_cast<DailyRootLogic*>(window); shown && daily) daily->Reset();
-    });
+    // PENDING: the daily-reward window lays itself out when it comes; until then it opens as it is.
+    ui->ShowUI(UIInfo::DailyRoot);
   }
 }
 

@@ -14,6 +14,7 @@ def render(svg, png):
     result = subprocess.run(["rsvg-convert", "--format", "png", "--output", str(png), str(svg)], capture_output=True,
                             text=True)
     if result.returncode != 0:
+        png.unlink(missing_ok=True)  # no stale or half-written picture is left for the game
         return f"{svg}: rsvg-convert failed: {result.stderr.strip()}"
     return None
 

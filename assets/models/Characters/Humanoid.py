@@ -118,7 +118,12 @@ def posed(rig, keys, upper_only=False):
         s = 0.0 if t1 <= t0 else ease(min(1.0, max(0.0, (t - t0) / (t1 - t0))))
         out = {}
         for name in set(a) | set(b):
-            va, vb = a.get(name, b.get(name)), b.get(name, a.get(name))
+            if name == "rot":  # a key without turns is the rest pose
+                va, vb = a.get(name, {}), b.get(name, {})
+            elif name == "hips":
+                va, vb = a.get(name, rig.rest["hips"]), b.get(name, rig.rest["hips"])
+            else:  # a place or direction a key leaves out holds its neighbour's
+                va, vb = a.get(name, b.get(name)), b.get(name, a.get(name))
             out[name] = lerp_value(va, vb, s) if not isinstance(va, (int, float)) else va + (vb - va) * s
         return out
 
@@ -295,12 +300,14 @@ def climb(rig):
     top = LEDGE + rig.rest["foot_l"][1]
     hands = {"Lw": (0.2, LEDGE, 0.42), "Rw": (-0.2, LEDGE, 0.42), "Lfwd": (0, 0, 1), "Rfwd": (0, 0, 1)}
     keys = [
+        # standing through the blend into the state (the rise counts only once the state is current), then the dip
         (0.0, with_feet(stand(rig), {"hips": (0.0, 0.95, 0.0), "rot": {"spine": (5, 0, 0)}})),
-        (0.14, with_feet(stand(rig, 1.1, 0.04, 0.0), {"hips": (0.0, 0.72, -0.02),
+        (0.1, with_feet(stand(rig), {"hips": (0.0, 0.95, 0.0), "rot": {"spine": (8, 0, 0)}})),
+        (0.2, with_feet(stand(rig, 1.1, 0.04, 0.0), {"hips": (0.0, 0.74, -0.02),
                                                       "rot": {"spine": (25, 0, 0), "head": (-25, 0, 0),
                                                               "upper_arm_l": (40, 0, 10), "upper_arm_r": (40, 0, -10)}})),
         # the spring: arms thrown up at the edge
-        (0.3, {"hips": (0.0, 1.25, 0.12), "rot": {"spine": (0, 0, 0), "head": (-30, 0, 0)},
+        (0.32, {"hips": (0.0, 1.25, 0.12), "rot": {"spine": (0, 0, 0), "head": (-30, 0, 0)},
                "Lw": (0.2, LEDGE + 0.05, 0.4), "Rw": (-0.2, LEDGE + 0.05, 0.4),
                "FL": (0.1, 0.4, 0.12), "FR": (-0.1, 0.2, -0.05), "FLp": -20, "FRp": -30}),
         (0.48, dict(hands, hips=(0.0, 1.32, 0.16), rot={"spine": (6, 0, 0), "head": (-25, 0, 0)},
@@ -325,15 +332,20 @@ def climb(rig):
 # ---- armed locomotion ------------------------------------------------------------------------------------------
 
 
-def armed_upper(kind):
-    """Arms of the armed lower-body clips, seen only while the upper-body layer is faded out (the forced run)."""
+def armed_upper(kind, rig=None):
+    """Arms of the armed lower-body clips, seen only while the upper-body layer is faded out (the forced run): a
+    long gun is carried across the chest in both hands, a pistol or a bomb in a pumping right hand."""
     def upper(p, ph):
         c = math.cos(2 * math.pi * ph)
         p.turn("spine", x=6.0, y=5.0 * c)
         p.turn("head", x=-6.0, y=-5.0 * c)
         if kind == "rifle":
-            R.swing_arm(p, "R", forward=25 + 6 * c, out=20, elbow=95)
-            R.swing_arm(p, "L", forward=55 + 6 * c, out=-10, elbow=70)
+            chest = rig.solve(p)["chest"][0]
+            bob = 0.015 * c
+            reach_arm(rig, p, "R", vm.add(chest, (-0.12, -0.04 + bob, 0.24)))
+            reach_arm(rig, p, "L", vm.add(chest, (0.1, 0.1 + bob, 0.3)))
+            orient_hand(rig, p, "R", (0.45, 0.5, 0.74), (0.0, 1.0, 0.0))
+            orient_hand(rig, p, "L", (-0.5, 0.3, 0.8), (0.0, 1.0, 0.0))
         else:
             R.swing_arm(p, "R", forward=10 + 40 * c, out=10, elbow=85 + 10 * c)
             R.swing_arm(p, "L", forward=10 - 40 * c, out=10, elbow=85 - 10 * c)
@@ -356,7 +368,7 @@ def armed_idle(rig):
 def armed_walk(rig, name, heading):
     """A walk at the armed walking speed towards a heading of the rig's space; the back walk is the forward walk
     played backwards, heel and toe included."""
-    period = 0.9 if heading in (0, 180) else 0.7
+    period = {0: 0.9, 180: 0.7}.get(heading, 0.7)  # seconds a cycle: stepping back or aside takes shorter steps
     stride = ARMED_WALK_SPEED * period
     if heading == 180:
         fwd, speed = travel_gait(rig, period, stride, 0.62, 0.08, 0.02, 0, 0.9, upper=armed_upper("pistol"),
@@ -379,7 +391,7 @@ def armed_walk(rig, name, heading):
 def armed_run(rig, name, kind):
     period = 0.6
     stride = ARMED_RUN_SPEED * period
-    pose_at, speed = travel_gait(rig, period, stride, 0.26, 0.22, 0.035, 0, 0.85, upper=armed_upper(kind), lean=6.0,
+    pose_at, speed = travel_gait(rig, period, stride, 0.26, 0.22, 0.035, 0, 0.85, upper=armed_upper(kind, rig), lean=6.0,
                                  twist=8.0, offset=(0.0, -0.03))
     return clip(name, period, pose_at, rate=30, cycleDistance=stride, speed=speed, rootMotion=True)
 
@@ -497,9 +509,9 @@ def work_loop(rig, name, kind):
         return (t, with_feet(kneel, {"hips": (0.0, 0.52, -0.05),
                                      "rot": {"spine": (bow, 0, 0), "chest": (8, 0, 0), "head": (-20, 0, 0)},
                                      "Rw": r, "Lw": l, "Rfwd": (0.5, -0.4, 0.7), "Lfwd": (-0.5, -0.4, 0.7)}))
-    keys = [key(0.0, (-0.1, 0.32, 0.45), (0.1, 0.3, 0.42), 30), key(0.3, (-0.05, 0.4, 0.42), (0.12, 0.26, 0.46), 32),
-            key(0.6, (-0.12, 0.3, 0.47), (0.06, 0.36, 0.42), 28), key(0.9, (-0.04, 0.38, 0.43), (0.13, 0.28, 0.45), 32),
-            key(1.2, (-0.1, 0.32, 0.45), (0.1, 0.3, 0.42), 30)]
+    keys = [key(0.0, (-0.1, 0.56, 0.42), (0.1, 0.54, 0.4), 30), key(0.3, (-0.05, 0.64, 0.4), (0.12, 0.5, 0.44), 32),
+            key(0.6, (-0.12, 0.54, 0.44), (0.06, 0.6, 0.4), 28), key(0.9, (-0.04, 0.62, 0.41), (0.13, 0.52, 0.43), 32),
+            key(1.2, (-0.1, 0.56, 0.42), (0.1, 0.54, 0.4), 30)]
     return clip(name, 1.2, posed(rig, keys))
 
 
@@ -522,10 +534,10 @@ def use_trap(rig):
     up = with_feet(stand(rig, 1.2), {"hips": (0.0, 0.93, 0.0), "R": (-0.24, -0.32, 0.03), "L": (0.24, -0.32, 0.02)})
 
     def work(t, press):
-        return (t, with_feet(kneel, {"hips": (0.0, 0.52 - 0.02 * press, -0.05),
-                                     "rot": {"spine": (32 + 6 * press, 0, 0), "chest": (10, 0, 0),
-                                             "head": (-22, 0, 0)},
-                                     "Rw": (-0.1, 0.12 - 0.03 * press, 0.5), "Lw": (0.1, 0.12 - 0.03 * press, 0.5),
+        return (t, with_feet(kneel, {"hips": (0.0, 0.47 - 0.02 * press, -0.05),
+                                     "rot": {"spine": (45 + 6 * press, 0, 0), "chest": (18, 0, 0),
+                                             "head": (-35, 0, 0)},
+                                     "Rw": (-0.1, 0.22 - 0.04 * press, 0.55), "Lw": (0.1, 0.22 - 0.04 * press, 0.55),
                                      "Rfwd": (0.3, -0.5, 0.8), "Lfwd": (-0.3, -0.5, 0.8)}))
     keys = [(0.0, up), work(0.45, 0.0), work(0.8, 1.0), work(1.05, 0.0), work(1.3, 1.0), work(1.55, 0.0),
             (2.0, up)]

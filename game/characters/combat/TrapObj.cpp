@@ -12,6 +12,8 @@
 #include "game/world/SceneManager.h"
 
 void TrapObj::ResetTrap(const engine::Vec3& pos, float exploreTime, float damageRange, int atk) {
+  // A trap the full pool handed out again before its earlier blast sent it back must not vanish under the player.
+  engine::Scheduler::Instance().CancelTimer(mRecycleHandle);
   if (ExplosionEffect) {
     ExplosionEffect->Clear();
     ExplosionEffect->GetObject().SetActive(false);
@@ -60,7 +62,7 @@ void TrapObj::Explode() {
   if (std::shared_ptr<SceneManager> manager = curSceneManager.lock())
     for (const engine::Ref<CharacterRootCtl>& npc : manager->GetNpcInRange(GetObject().Position(), mDamageRange))
       if (npc) npc->ChangeHpDamage(mAtk, kTrapDamageParam);
-  engine::Scheduler::Instance().AddTimer(kRecycleDelay, [self] {
+  mRecycleHandle = engine::Scheduler::Instance().AddTimer(kRecycleDelay, [self] {
     if (self && BulletPool::Instance()) BulletPool::Instance()->RecycleTrap(self.Get());
   });
 }

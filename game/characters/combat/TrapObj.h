@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/Ref.h"
+#include "engine/time/Scheduler.h"
 
 #include <memory>
 
@@ -42,5 +43,7 @@ class TrapObj : public engine::Component {
   float mDamageRange = 0.0f;  // metres: arming distance and blast radius
   bool mIsExplore = false;
   bool mIsActive = false;
-  std::weak_ptr<SceneManager> curSceneManager;  // the map's manager, taken at reset
+  std::weak_ptr<SceneManager> curSceneManager;
+  engine::TimerHandle
+      mRecycleHandle;  // the pending return to the pool after a blast  // the map's manager, taken at reset
 };

@@ -7,6 +7,7 @@
 #include "game/core/tables/EquipData.h"
 #include "game/state/EquipBaseGameData.h"
 #include "game/state/ItemDataGameData.h"
+#include "game/ui/CtlBtnLogic.h"
 
 void WeaponGunObj::OnEnable() {
   if (BulletShells) BulletShells->Stop();
@@ -23,7 +24,7 @@ void WeaponGunObj::OnDestroy() { engine::Scheduler::Instance().CancelTimer(mFire
 
 void WeaponGunObj::SetCurBullet(int count) {
   mCurBullet = count;
-  // PENDING(hud): the ammunition label of the action buttons.
+  if (CtlBtnLogic::Exists()) CtlBtnLogic::Instance()->UpdateBulletNumLabel(mCurBullet, MaxBullet());
 }
 
 int WeaponGunObj::MaxBullet() const {

@@ -17,8 +17,11 @@ class WeaponGunObj : public WeaponBaseObj {
 
   static void Describe(engine::Fields<WeaponGunObj>& fields);
 
+  /// A gun taken in hand starts dark and quiet.
   void OnEnable() override;
+  /// Put away: dark, quiet, and no effect end left pending.
   void OnDisable() override;
+  /// Drops a pending effect end.
   void OnDestroy() override;
 
   int CurBullet() const { return mCurBullet; }

@@ -18,7 +18,9 @@ class CameraTargetObj : public engine::Component {
     fields.Optional("XOffset", &CameraTargetObj::XOffset);
   }
 
+  /// Takes the main camera and makes the first follow step.
   void OnFirstFrame() override;
+  /// One follow step a frame.
   void OnFrame() override { UpdatePos(); }
 
   /// The player controller, looked up once it exists and kept.

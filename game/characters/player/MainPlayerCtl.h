@@ -4,15 +4,16 @@
 
 #include "game/characters/CharacterRootCtl.h"
 #include "game/core/DelegateDefine.h"
+#include "game/world/QuenbySimpleBundleTool.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
 
 #include <memory>
-#include <string>
 
 class BuildingData;
 class BuildingItemObj;
-
-#include <memory>
-
 class ItemDataGameData;
 
 class MainPlayerCtl : public CharacterRootCtl {
@@ -31,6 +32,7 @@ class MainPlayerCtl : public CharacterRootCtl {
   /// Uses a trap or a potion from the quick-use slot.
   // PENDING(player): item use.
   void UseItem(const std::shared_ptr<ItemDataGameData>& /*item*/) {}
+
   /// Takes the cold away (a campfire is near).
   // PENDING(player): the cold mark, the overlay and the cold value.
   void BreakCold() {}
@@ -60,6 +62,29 @@ class MainPlayerCtl : public CharacterRootCtl {
   void InCold() {}
   Obj* PreSelectTarget() const { return mPreSelectTarget.Get(); }
   Obj* CurSelectTarget() const { return mCurSelectTarget.Get(); }
+  // ---- the avatar's worn parts, kept current by the object factory's part loader ----
+  // PENDING(player): the name arrays are the player model's own; here the controller keeps them itself.
+  using PartNames = std::array<std::string, static_cast<size_t>(EQUIP_PART_TYPE::COUNT)>;
+  PartNames& TargetPartModelId() { return mTargetPartModelId; }
+  PartNames& PartModelId() { return mPartModelId; }
+  std::array<engine::Ref<engine::Object>, static_cast<size_t>(EQUIP_PART_TYPE::COUNT)>& PartModelObj() {
+    return mPartModelObj;
+  }
+  std::array<std::shared_ptr<QuenbySimpleBundleTool::LoadBundleData>, static_cast<size_t>(EQUIP_PART_TYPE::COUNT)>&
+  LoadingModelData() {
+    return mLoadingModelData;
+  }
+  std::array<int64_t, static_cast<size_t>(EQUIP_PART_TYPE::COUNT)>& LoadingModelDataId() { return mLoadingModelDataId; }
+  void SetTargetPartObjId(EQUIP_PART_TYPE part, const std::string& id) {
+    mTargetPartModelId[static_cast<size_t>(part)] = id;
+  }
+  /// The next physics step sets the body's velocity and angular velocity (radians per second) to these.
+  // PENDING(player): the body; until it comes nothing moves it.
+  void ForceSetSpeed(const engine::Vec3& /*velocity*/, const engine::Vec3& /*angleVelocity*/) {}
+
+  engine::Ref<engine::Object> CamLookTargetObj;  // PENDING(player): taken from the scene at set-up
+  engine::Ref<engine::Object> HeadRoot;          // PENDING(player): set on the template
+  engine::Ref<engine::Object> WeaponRoot;        // PENDING(player): set on the template
 
   float ForceWalkSpeed = 0.0f;  // metres per second
   float ForceRunSpeed = 0.0f;
@@ -67,4 +92,10 @@ class MainPlayerCtl : public CharacterRootCtl {
  private:
   engine::Ref<Obj> mPreSelectTarget;
   engine::Ref<Obj> mCurSelectTarget;
+  PartNames mTargetPartModelId;
+  PartNames mPartModelId;
+  std::array<engine::Ref<engine::Object>, static_cast<size_t>(EQUIP_PART_TYPE::COUNT)> mPartModelObj;
+  std::array<std::shared_ptr<QuenbySimpleBundleTool::LoadBundleData>, static_cast<size_t>(EQUIP_PART_TYPE::COUNT)>
+      mLoadingModelData;
+  std::array<int64_t, static_cast<size_t>(EQUIP_PART_TYPE::COUNT)> mLoadingModelDataId{-1, -1, -1, -1, -1, -1};
 };

@@ -30,6 +30,7 @@ class SmoothFollow : public engine::Component {
 
   /// Takes the target (the object named "CameraTargetObj" when none is set) and the wall test's length.
   void OnFirstFrame() override;
+  /// Follows once every object has moved this frame.
   void OnLateFrame() override { UpdateFollow(); }
 
   /// Puts the camera at once where the follow would settle, without easing.

@@ -224,6 +224,23 @@ TEST_F(CombatPiecesTest, ATrapArmsOnAnNpcInRangeBlowsAfterItsFuseAndGoesBackToTh
   EXPECT_FALSE(idle->IsActive()) << "nobody near: it waits";
 }
 
+TEST_F(CombatPiecesTest, ATrapPlacedAgainBeforeItsBlastSentItBackStaysPut) {
+  WritePoolTemplates();
+  BulletPool* pool = MakePool();
+  HitDummy* npc = Npc({1.0f, 0.0f, 0.0f});
+  MapWith({npc});
+  TrapObj* trap = pool->GetTrap();
+  trap->ResetTrap({0.0f, 0.0f, 0.0f}, 0.1f, 2.0f, 25);
+  Steps(10);
+  ASSERT_TRUE(trap->IsExplore());
+  npc->GetObject().SetPosition({30.0f, 0.0f, 0.0f});
+  trap->ResetTrap({5.0f, 0.0f, 5.0f}, 1.0f, 2.0f, 25);  // the full pool hands the oldest out again
+  Steps(150);
+  EXPECT_TRUE(trap->GetObject().ActiveSelf()) << "the earlier blast's return was called off";
+  EXPECT_TRUE(trap->MeshObj->ActiveSelf());
+  EXPECT_TRUE(pool->TrapPool.DisableObjList().empty());
+}
+
 TEST_F(CombatPiecesTest, RapidShotsKeepTheMuzzleFlashOnUntilATenthAfterTheLast) {
   Object* gunObject = World().CreateObject("Pistol");
   Object* flash = World().CreateObject("Flash", gunObject);

@@ -8,6 +8,7 @@
 #include "engine/widget/UISpace.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/Widgets.h"
+#include "game/ui/HudComponents.h"
 #include "tests/game/state/StateFixture.h"
 
 #include <string>
@@ -19,6 +20,7 @@ class HudFixture : public StateFixture {
   void SetUp() override {
     StateFixture::SetUp();
     engine::RegisterWidgetComponents();
+    RegisterHudComponents();
     mTouches.ReleaseAll();
     mEngine->AddSystem(mTouches);
     mGame->TutorialFinishState |= 1 << static_cast<int>(TUTORIAL_TYPE::START_TUTORIAL);

@@ -122,11 +122,18 @@ TEST_F(VitalsTest, ConditionsWearDayAndTheInactivePanel) {
     panel->UpdateDayTime();
     EXPECT_EQ(panel->DayTimeLabel->Text(), d.text);
   }
-  // While another window moves the HUD away and the panel is inactive, updates are dropped.
+  // A menu moves the HUD out of sight without stopping it: the panel keeps up with the values meanwhile.
+  Object* hud = World().CreateObject("BaseUIRoot");
+  panel->GetObject().SetParent(hud);
+  hud->SetLocalPosition({0.0f, 2000.0f, 0.0f});
+  PlayerInfoRootLogic::UpdateHP(40, 80);
+  Steps(kFramesIn(0.5f));
+  EXPECT_EQ(panel->HpLabel->Text(), "40");
+  // An inactive panel drops what comes.
   panel->GetObject().SetActive(false);
-  PlayerInfoRootLogic::UpdateHP(10, 80);
+  PlayerInfoRootLogic::UpdateHP(10, 40);
   panel->GetObject().SetActive(true);
-  EXPECT_NE(panel->HpLabel->Text(), "10");
+  EXPECT_EQ(panel->HpLabel->Text(), "40");
 }
 
 TEST_F(VitalsTest, LaggingBarFallsInHalfASecondAndRisesInFiveEighths) {

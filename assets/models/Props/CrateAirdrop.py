@@ -1,0 +1,11 @@
+"""The airdrop of the resource maps (shapes in Crates.py)."""
+import pathlib
+import runpy
+
+from model.gltf import Model, Node
+
+CRATES = runpy.run_path(str(pathlib.Path(__file__).with_name("Crates.py")))
+
+
+def build():
+    return Model("CrateAirdrop", [Node("Crate", CRATES["crate"]("airdrop").vary(0.05, seed=2))], extras={"kind": "box"})

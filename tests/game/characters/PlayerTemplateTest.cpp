@@ -1,0 +1,126 @@
+// The player's template as written: what the player code takes from it by place and by reference is there, and its
+// skeleton is the one the clip set animates. (Building it needs the player's own components; this reads the file.)
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/object/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+class PlayerTemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ifstream file(std::string(FOGBOUND_CONTENT_DIR) + "/PlayerRoot/PlayerRoot.json");
+    ASSERT_TRUE(file) << "the player's template was not baked";
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    ASSERT_TRUE(mDocument.Parse(text.str(), error)) << error;
+    mRoot = mDocument.Root().Get("object");
+    ASSERT_TRUE(mRoot.IsObject());
+  }
+  JsonView Component(const JsonView& entry, const std::string& type) const {
+    JsonView components = entry.Get("components");
+    for (size_t i = 0; i < components.Size(); ++i)
+      if (components.At(i).Get("type").AsString() == type) return components.At(i);
+    return {};
+  }
+  /// The entry a reference ("@A/B") names, from the top object; null when the path leads nowhere.
+  JsonView Follow(const std::string& reference) const {
+    if (reference.empty() || reference[0] != '@') return {};
+    JsonView at = mRoot;
+    std::stringstream path(reference.substr(1));
+    for (std::string name; std::getline(path, name, '/');) {
+      JsonView children = at.Get("children");
+      JsonView next;
+      for (size_t i = 0; i < children.Size(); ++i)
+        if (children.At(i).Get("name").AsString() == name) next = children.At(i);
+      if (!next.IsObject()) return {};
+      at = next;
+    }
+    return at;
+  }
+  void Names(const JsonView& entry, std::set<std::string>& out) const {
+    out.insert(entry.Get("name").AsString());
+    JsonView children = entry.Get("children");
+    for (size_t i = 0; i < children.Size(); ++i) Names(children.At(i), out);
+  }
+
+  JsonDocument mDocument;
+  JsonView mRoot;
+};
+
+TEST_F(PlayerTemplateTest, TheRootCarriesTheBodyOnLayer31WithItsFeetAtTheOrigin) {
+  EXPECT_EQ(mRoot.Get("layer").AsNumber(), 31);
+  for (const char* type : {"MainPlayerCtl", "MainPlayerInputCtl", "Animator", "Rigidbody", "CapsuleCollider"})
+    EXPECT_TRUE(Component(mRoot, type).IsObject()) << type;
+  JsonView capsule = Component(mRoot, "CapsuleCollider");
+  float radius = static_cast<float>(capsule.Get("Radius").AsNumber());
+  float height = static_cast<float>(capsule.Get("Height").AsNumber());
+  EXPECT_GT(radius, 0.2f);
+  EXPECT_NEAR(capsule.Get("Center").At(1).AsNumber(), height / 2, 1e-3) << "the capsule stands on the origin";
+  JsonView animator = Component(mRoot, "Animator");
+  EXPECT_EQ(animator.Get("Controller").AsString(), "Animators/Player");
+  EXPECT_EQ(animator.Get("Clips").AsString(), "Models/Characters/Humanoid");
+  ASSERT_GE(mRoot.Get("children").Size(), 3u);
+  EXPECT_EQ(mRoot.Get("children").At(2).Get("children").Size(), 0u) << "child 2 is kept empty for the body parts";
+}
+
+TEST_F(PlayerTemplateTest, EveryAssignedReferenceLeadsToItsPlaceAndTheSkeletonIsTheClipSetsRig) {
+  JsonView player = Component(mRoot, "MainPlayerCtl");
+  // (field, what must be there)
+  const std::pair<const char*, const char*> kReferences[] = {
+      {"WeaponRoot", "weapon_root"}, {"HeadRoot", "head_root"},          {"RootBone", "hips"},
+      {"upperBodyBone", "spine"},    {"PlayerFacePos", "PlayerFacePos"}, {"PlayerBombStartPos", "PlayerBombStartPos"},
+      {"AxeEffect", "AxeEffect"},    {"PickAxeEffect", "PickAxeEffect"}};
+  for (const auto& [field, name] : kReferences) {
+    JsonView target = Follow(player.Get(field).AsString());
+    ASSERT_TRUE(target.IsObject()) << field << " " << player.Get(field).AsString();
+    EXPECT_EQ(target.Get("name").AsString(), name) << field;
+  }
+  for (const char* effect : {"AxeEffect", "PickAxeEffect"})
+    EXPECT_TRUE(Component(Follow(player.Get(effect).AsString()), "ParticleSystem").IsObject()) << effect;
+  // Every locomotion entry names a state of the graph's base layer.
+  std::vector<std::string> states;
+  for (const char* single : {"IdleAnimation", "RifleForwardRun", "NoWeaponForwardRun"})
+    states.push_back(player.Get(single).Get("StateName").AsString());
+  JsonView list = player.Get("MoveAnimationList");
+  EXPECT_EQ(list.Size(), 4u);
+  for (size_t i = 0; i < list.Size(); ++i) states.push_back(list.At(i).Get("StateName").AsString());
+  std::ifstream file(std::string(FOGBOUND_CONTENT_DIR) + "/Animators/Player.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  for (const std::string& state : states)
+    EXPECT_NE(text.str().find("\"name\": \"" + state + "\""), std::string::npos) << state;
+
+  // The bone dictionary lists every bone of the clip set's rig, each once, and each reference leads to it.
+  std::string error;
+  auto clips = ClipSet::FromGltf(std::string(FOGBOUND_CONTENT_DIR) + "/Models/Characters/Humanoid.gltf", error);
+  ASSERT_NE(clips, nullptr) << error;
+  std::set<std::string> animated;
+  for (const AnimationClip& clip : clips->clips)
+    for (const AnimationChannel& channel : clip.channels) animated.insert(channel.bone);
+  JsonView skeleton = Follow("@Skeleton");
+  JsonView bones = Component(skeleton, "TransDicts").Get("boneList");
+  ASSERT_EQ(bones.Size(), 19u);
+  std::set<std::string> listed;
+  for (size_t i = 0; i < bones.Size(); ++i) {
+    JsonView bone = Follow(bones.At(i).AsString());
+    ASSERT_TRUE(bone.IsObject()) << bones.At(i).AsString();
+    listed.insert(bone.Get("name").AsString());
+  }
+  EXPECT_EQ(listed.size(), 19u);
+  for (const std::string& bone : animated) EXPECT_TRUE(listed.count(bone)) << "the clips move " << bone;
+  std::set<std::string> all;
+  Names(mRoot, all);
+  EXPECT_TRUE(all.count("hips"));
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The title menu, the loading screen and the play maps' HUD laid over the first scene at three screen shapes:
+// every widget stays on screen, nothing logs an error, and a picture of each is kept for looking at.
+
+#include "engine/object/World.h"
+#include "engine/widget/Label.h"
+#include "engine/widget/Panel.h"
+#include "game/core/GameManager.h"
+#include "game/state/PlayerDataManager.h"
+#include "tests/play/PlayFixture.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace play {
+namespace {
+
+struct Screen {
+  int width, height;
+  const char* name;
+};
+constexpr Screen kScreens[] = {{1024, 768, "4x3"}, {1280, 720, "16x9"}, {1680, 720, "21x9"}};
+
+/// Builds a content folder of real folders and linked files: the shipped content with the fixture content beside.
+void LinkTree(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (std::filesystem::is_directory(from)) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+      LinkTree(entry.path(), to / entry.path().filename());
+  } else if (!std::filesystem::exists(to)) {
+    std::filesystem::create_symlink(from, to);
+  }
+}
+
+class HudShotsTest : public PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    // The fixture meadow stands behind the play HUD until the home map's own components are all in.
+    std::filesystem::path content = mHome / "content";
+    LinkTree(FOGBOUND_CONTENT_DIR, content);
+    LinkTree(FOGBOUND_FIXTURE_CONTENT_DIR, content);
+    mContent = content.string();
+  }
+
+  engine::World& World() { return mGame->GetEngine().GetWorld(); }
+
+  /// Opens windows on the layers they live on over a scene, with the first scene's own screen put away.
+  void Open(const std::vector<std::pair<std::string, int>>& windows, const std::string& scene = "") {
+    if (!scene.empty()) {
+      World().LoadScene(scene);
+      Steps(1);
+    }
+    for (const char* own : {"Showcase", "LoadingUI"})  // the first scene's own screen goes
+      if (engine::Object* object = World().FindObject(own)) object->SetActive(false);
+    for (const auto& [path, depth] : windows) {
+      engine::Object* layer = World().CreateObject("Layer" + std::to_string(depth));
+      layer->AddComponent<engine::Panel>()->SetDepth(depth);
+      ASSERT_NE(World().Instantiate("UI/" + path, layer), nullptr) << path;
+    }
+  }
+  void SetText(const std::string& object, const std::string& text) {
+    engine::Object* found = World().FindObject(object);
+    ASSERT_NE(found, nullptr) << object;
+    found->GetComponent<engine::Label>()->SetText(text);
+  }
+
+  /// Every visible widget lies on screen; the full-screen parts may match its edges.
+  void ExpectOnScreen(const Screen& screen) {
+    nlohmann::json ui = Ui();
+    ASSERT_FALSE(ui["widgets"].empty());
+    int checked = 0;
+    for (const auto& widget : ui["widgets"]) {
+      const auto& r = widget["rect"];
+      std::string path = widget["path"].get<std::string>();
+      if (!path.starts_with("Layer")) continue;  // only the windows opened here
+      ++checked;
+      EXPECT_GE(r[0].get<float>(), -0.5f) << path << " at " << screen.name;
+      EXPECT_GE(r[1].get<float>(), -0.5f) << path << " at " << screen.name;
+      EXPECT_LE(r[0].get<float>() + r[2].get<float>(), screen.width + 0.5f) << path << " at " << screen.name;
+      EXPECT_LE(r[1].get<float>() + r[3].get<float>(), screen.height + 0.5f) << path << " at " << screen.name;
+    }
+    EXPECT_GT(checked, 5) << screen.name;
+    EXPECT_EQ(State()["errors"].get<int>(), 0);
+  }
+};
+
+TEST_F(HudShotsTest, TheTitleMenuFitsEveryScreenShape) {
+  for (const Screen& screen : kScreens) {
+    Launch(screen.width, screen.height);
+    Open({{"MainSceneMenuRoot", 10}, {"MainSceneTopLineRoot", 11}}, "title_menu");
+    Steps(5);
+    ExpectOnScreen(screen);
+    Shot(std::string("title_") + screen.name);
+  }
+}
+
+TEST_F(HudShotsTest, TheLoadingScreenFitsEveryScreenShape) {
+  for (const Screen& screen : kScreens) {
+    Launch(screen.width, screen.height);
+    Open({{"ChangeSceneLoadingRoot", 60}});
+    Steps(1);  // its first frame shows the tip the loading scene chose; none here
+    SetText("Tip", "Berries keep you fed on the road, but a warm fire keeps you alive through the night.");
+    Steps(3);
+    ExpectOnScreen(screen);
+    Shot(std::string("loading_") + screen.name);
+  }
+}
+
+TEST_F(HudShotsTest, ThePlayHudFitsEveryScreenShape) {
+  for (const Screen& screen : kScreens) {
+    Launch(screen.width, screen.height);
+    Steps(1);
+    // The player's values as a play map applies them, so the gauges show a survivor, not the save's raw maxima.
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    GameManager::Instance()->PlayerData().InitPlayerInfoData();
+    GameManager::Instance()->PlayerData().FreshPlayerInfo();
+    Open({{"BottomRoot", 10},
+          {"PlayerInfoRoot", 10},
+          {"JoyStickRoot", 10},
+          {"PlayerCtlRoot", 10},
+          {"MiniMapRoot", 10},
+          {"TaskInfoRoot", 10}},
+         "Showcase");
+    SetText("Title", "Make an axe at the hand workshop");
+    SetText("Progress", "0/1");
+    SetText("Name", "Home Meadow");
+    Steps(5);
+    // A returning player's buttons: without a save here the controls start as for a new one.
+    engine::Object* controls = World().FindObject("PlayerCtlRoot");
+    ASSERT_NE(controls, nullptr);
+    for (const char* button : {"FireBtn", "CollectBtn", "BagBtn", "WorkShopBtn", "ShopBtn"}) {
+      engine::Object* found = controls->Find(button);
+      ASSERT_NE(found, nullptr) << button;
+      found->SetActive(true);
+    }
+    Steps(1);
+    ExpectOnScreen(screen);
+    Shot(std::string("hud_") + screen.name);
+  }
+}
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Texture bake: a whole picture bakes to a PNG of its own size at its own path under the content root, is not
+rendered again while unchanged, and a broken drawing is reported instead of leaving a picture behind."""
+import pathlib
+import shutil
+import struct
+import sys
+import tempfile
+import unittest
+
+REPO = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(REPO / "tools" / "bake"))
+
+import bake as bake_tool  # noqa: E402
+import textures  # noqa: E402
+
+PICTURE = ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="36" viewBox="0 0 64 36">'
+           '<rect width="64" height="36" fill="#3A4A68"/><polygon points="0,36 32,10 64,36" fill="#5E8C45"/></svg>')
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    return struct.unpack(">II", head[16:24])
+
+
+class TextureBake(unittest.TestCase):
+    def setUp(self):
+        self.root = pathlib.Path(tempfile.mkdtemp())
+        self.src = self.root / "src"
+        (self.src / "assets" / "textures" / "LightMap").mkdir(parents=True)
+        self.out = self.root / "out"
+        self.out.mkdir()
+
+    def tearDown(self):
+        shutil.rmtree(self.root)
+
+    def bake(self):
+        stamp = bake_tool.Stamp(self.out / ".stamp.json")
+        errors = textures.bake(self.src, self.out, stamp, 2)
+        stamp.save()
+        return errors
+
+    def test_a_picture_bakes_at_its_size_and_only_when_changed(self):
+        svg = self.src / "assets" / "textures" / "LightMap" / "loading_test.svg"
+        svg.write_text(PICTURE)
+        self.assertEqual(self.bake(), [])
+        png = self.out / "LightMap" / "loading_test.png"
+        self.assertEqual(png_size(png), (64, 36))
+        png.write_bytes(b"kept")  # an unchanged drawing is not rendered again
+        self.assertEqual(self.bake(), [])
+        self.assertEqual(png.read_bytes(), b"kept")
+        svg.write_text(PICTURE.replace("#5E8C45", "#7FA650"))
+        self.assertEqual(self.bake(), [])
+        self.assertEqual(png_size(png), (64, 36))
+
+    def test_a_broken_drawing_is_reported(self):
+        (self.src / "assets" / "textures" / "LightMap" / "broken.svg").write_text("<svg")
+        errors = self.bake()
+        self.assertEqual(len(errors), 1)
+        self.assertIn("broken.svg", errors[0])
+        self.assertFalse((self.out / "LightMap" / "broken.png").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
