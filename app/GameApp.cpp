@@ -26,6 +26,7 @@
 #include "game/characters/player/PlayerComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/ui/HudComponents.h"
+#include "game/ui/WindowComponents.h"
 
 GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
   engine::RegisterAudioComponents();
@@ -34,6 +35,7 @@ GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<eng
   RegisterCameraComponents();
   RegisterPlayerComponents();
   RegisterHudComponents();
+  RegisterWindowComponents();
   mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
 }
 
