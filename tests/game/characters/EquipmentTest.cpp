@@ -1,5 +1,6 @@
 #include "engine/object/World.h"
 #include "game/characters/combat/CombatComponents.h"
+#include "game/characters/combat/SelectCircle.h"
 #include "game/characters/combat/WeaponBaseObj.h"
 #include "game/characters/combat/WeaponGunObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
@@ -287,6 +288,17 @@ TEST_F(EquipmentTest, AGunTakenInHandKeepsItsModelForTheSameTemplateAndGoesWhenT
   EXPECT_EQ(mPlayer->CurWeaponTypeState(), PLAYER_WEAPONTYPE_STATE::FREE);
   EXPECT_EQ(mPlayer->CurWeaponObj(), nullptr);
   EXPECT_EQ(Pack().GetItemStackNumById(kShotgun), 2);
+}
+
+TEST_F(EquipmentTest, TheTargetTheMapOffersIsCircled) {
+  auto* circle = World().CreateObject("SelectCircle")->AddComponent<SelectCircle>();
+  auto* other = World().CreateObject("Other")->AddComponent<MainPlayerCtl>();  // any object of the map
+  mPlayer->UpdatePreSelectTarget(other);
+  EXPECT_EQ(mPlayer->PreSelectTarget(), other);
+  EXPECT_EQ(circle->TargetObj(), other);
+  mPlayer->UpdatePreSelectTarget(nullptr);
+  EXPECT_EQ(mPlayer->PreSelectTarget(), nullptr);
+  EXPECT_EQ(circle->TargetObj(), nullptr);
 }
 
 TEST_F(EquipmentTest, TheTutorialCallbackRunsOnceAndOnlyForTheCurrentStep) {
