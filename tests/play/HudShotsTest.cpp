@@ -139,6 +139,11 @@ TEST_F(HudShotsTest, ThePlayHudFitsEveryScreenShape) {
     Steps(1);
     ExpectOnScreen(screen);
     Shot(std::string("hud_") + screen.name);
+    // The first home map greets a new player with the begin window over the HUD.
+    Open({{"BeginGameRoot", 50}});
+    Steps(2);
+    ExpectOnScreen(screen);
+    Shot(std::string("begin_") + screen.name);
   }
 }
 
