@@ -22,6 +22,7 @@
 #include "game/ui/HudTouchListener.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/ui_inventory/BackPackRootLogic.h"
 #include "game/ui_inventory/PackWorkShopRootLogic.h"
 #include "game/ui_inventory/ShopRootLogic.h"
 #include "game/ui_inventory/WorkShopRootLogic.h"
@@ -293,7 +294,7 @@ void CtlBtnLogic::OnClickBagBtn() {
   if (!UIManager::Exists()) return;
   engine::Ref<CtlBtnLogic> self(this);
   UIManager::Instance()->ShowUI(UIInfo::BackPackRoot, [self](bool, const std::any&) {
-    // PENDING: the back pack window's redraw on opening.
+    if (BackPackRootLogic* bag = BackPackRootLogic::Instance()) bag->Reset();
     if (self) self->CheckTutorialEvent(TUTORIAL_STEP::CLICK_BACKPACK_BTN);
   });
 }
