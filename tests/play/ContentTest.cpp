@@ -82,7 +82,10 @@ TEST_F(ContentTest, EveryShippedTemplateAndSceneLoadsCleanly) {
     std::string name = scene.substr(scene.find('/') + 1);
     mGame->GetEngine().GetWorld().LoadScene(name);
     Steps(2);
-    EXPECT_EQ(mGame->GetEngine().GetWorld().ActiveScene().Name(), name);
+    // The loading scene passes on to the next map by itself; every other scene stays.
+    if (name != "LoadingScene") {
+      EXPECT_EQ(mGame->GetEngine().GetWorld().ActiveScene().Name(), name);
+    }
   }
   EXPECT_EQ(engine::Loader::FaultCount(), faults);
   EXPECT_EQ(State()["errors"].get<int>(), 0);
