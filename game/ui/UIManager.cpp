@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.h"
 
+#include "engine/widget/Anchor.h"
+
 #include <algorithm>
 #include "engine/core/Log.h"
 #include "engine/object/World.h"
@@ -170,6 +172,10 @@ void UIManager::Place(engine::Object& window, engine::Object& layer) {
   window.SetParent(&layer, false);
   window.SetLocalScale(engine::Vec3(1.0f));
   window.SetLocalPosition(engine::Vec3(0.0f));
+  // Anchored windows hold a screen side: placing them in the layer must not undo that.
+  std::vector<engine::Anchor*> anchors;
+  window.GetComponentsInChildren(anchors, true);
+  for (engine::Anchor* anchor : anchors) anchor->Apply();
 }
 
 void UIManager::ShowUI(const UIPathData& pathData, OnOpenUIDelegate delOpenUI, std::any param) {
