@@ -1,6 +1,5 @@
 #include "game/ui/UIManager.h"
 
-#include <algorithm>
 #include "engine/core/Log.h"
 #include "engine/object/World.h"
 #include "engine/resource/Resources.h"
@@ -30,6 +29,8 @@
 #include "game/ui_inventory/StoreHouseRootLogic.h"
 #include "game/ui_inventory/WorkShopRootLogic.h"
 #include "game/world/SceneManager.h"
+
+#include <algorithm>
 
 namespace {
 constexpr const char* kTemplateFolder = "UI/";
