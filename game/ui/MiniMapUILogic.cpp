@@ -25,11 +25,10 @@ void MiniMapUILogic::Reset() {
 
 void MiniMapUILogic::GenerateMesh() {
   if (!mMapMat) return;
-  // The square spans (x - size, y - size) to (x, y) in the window's parent: it hangs from the window's corner.
+  // A square of MapSize hanging from the picture's own point, its top right corner, as the template places it.
   int side = static_cast<int>(MapSize);
   mMapMat->SetSize(side, side);
   mMapMat->SetPivot({1.0f, 1.0f});
-  MapPicObj->SetLocalPosition({0.0f, 0.0f, MapPicObj->LocalPosition().z});
 }
 
 void MiniMapUILogic::UpdateTexture() {

@@ -22,7 +22,7 @@ class MiniMapUILogic : public UIBase<MiniMapUILogic> {
 
   /// The map's name and the picture's square again.
   void Reset();
-  /// Lays the picture out as a square of MapSize whose top right corner is the window's own position.
+  /// Lays the picture out as a square of MapSize whose top right corner is the picture's own position.
   void GenerateMesh();
   /// Shows the minimap camera's picture; the play map calls it once the minimap camera has one.
   void UpdateTexture();
