@@ -68,8 +68,19 @@ class WayInTest : public PlayFixture {
 TEST_F(WayInTest, ANewPlayerLandsOnTheFirstHomeMap) {
   Launch();
   ASSERT_TRUE(Until([&] { return OnMap(kHome); }, kToAMap, "the first home map"));
-  EXPECT_FALSE(State()["player"].is_null());
-  EXPECT_EQ(State()["errors"].get<int>(), 0);
+  auto state = State();
+  for (const char* key : {"map", "timeScale", "tutorialStep", "windows", "gold", "diamonds", "cameraYaw", "player",
+                          "backpack", "equipment", "objects", "npcs", "errors"})
+    EXPECT_TRUE(state.contains(key)) << key;
+  ASSERT_FALSE(state["player"].is_null());
+  EXPECT_EQ(state["player"]["pos"].size(), 3u);
+  EXPECT_EQ(state["player"]["hunger"].get<int>(), 100);  // a new game starts fed and watered
+  // The new game's starting equipment, worn.
+  ASSERT_EQ(state["equipment"].size(), 1u);
+  EXPECT_EQ(state["equipment"][0]["id"].get<int>(), 100012);
+  EXPECT_EQ(state["equipment"][0]["endurance"].get<int>(), 20);
+  EXPECT_FALSE(state["objects"].empty());
+  EXPECT_EQ(state["errors"].get<int>(), 0);
 }
 
 TEST_F(WayInTest, AReturningPlayerGoesThroughTheTitleMenuIntoAGameWhereHungerAndThirstFall) {

@@ -253,6 +253,7 @@ double NavMeshBuildMilliseconds() {
 struct HomeMapFigures {
   double stepMs = -1.0;
   double fps = -1.0;
+  double fpsEffectsOn = -1.0;
   double mapLoadMs = -1.0;
   long triangles = -1;
   long drawCalls = -1;
@@ -312,20 +313,28 @@ HomeMapFigures MeasureHomeMap() {
       figures.stepMs = Median(steps);
 
       if (host.StartGraphics()) {
-        std::vector<double> frames;
-        for (int i = 0; i < kWarmupSteps + kDrawnFrames; ++i) {
-          host.Advance(engine::Time::kStep);
-          auto start = std::chrono::steady_clock::now();
-          game.GetEngine().Step();
-          // Reading the picture back waits for the renderer to finish it.
-          engine::Picture picture = engine::Screenshot::Capture(game.GetEngine());
-          double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-          if (i >= kWarmupSteps) frames.push_back(ms);
-          figures.triangles = static_cast<long>(picture.stats.triangles);
-          figures.drawCalls = static_cast<long>(picture.stats.drawCalls);
-        }
-        double frame = Median(frames);
-        figures.fps = frame > 0.0 ? 1000.0 / frame : -1.0;
+        // Frames per second of whole frames, each stepped, drawn and read back (which waits for the renderer).
+        auto drawnFps = [&](bool recordCounts) {
+          std::vector<double> frames;
+          for (int i = 0; i < kWarmupSteps + kDrawnFrames; ++i) {
+            host.Advance(engine::Time::kStep);
+            auto start = std::chrono::steady_clock::now();
+            game.GetEngine().Step();
+            engine::Picture picture = engine::Screenshot::Capture(game.GetEngine());
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (i >= kWarmupSteps) frames.push_back(ms);
+            if (recordCounts) {
+              figures.triangles = static_cast<long>(picture.stats.triangles);
+              figures.drawCalls = static_cast<long>(picture.stats.drawCalls);
+            }
+          }
+          double frame = Median(frames);
+          return frame > 0.0 ? 1000.0 / frame : -1.0;
+        };
+        figures.fps = drawnFps(true);
+        GameSettingData::SetEffect(1);
+        figures.fpsEffectsOn = drawnFps(false);
+        GameSettingData::SetEffect(0);
       }
 
       std::vector<double> changes;
@@ -360,6 +369,7 @@ int main() {
   HomeMapFigures homeMap = MeasureHomeMap();
   std::printf("step_ms %.4f\n", homeMap.stepMs);
   std::printf("fps_effects_off %.1f\n", homeMap.fps);
+  std::printf("fps_effects_on %.1f\n", homeMap.fpsEffectsOn);
   std::printf("triangles %ld\n", homeMap.triangles);
   std::printf("draw_calls %ld\n", homeMap.drawCalls);
   std::printf("map_load_ms %.4f\n", homeMap.mapLoadMs);

@@ -11,6 +11,8 @@
 #include "game/core/records/NPCInitData.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/SceneItemData.h"
+#include "game/core/util/TimeTools.h"
+#include "game/services/Platform.h"
 #include "game/state/AttributeGameData.h"
 #include "game/state/BlockItemObjData.h"
 #include "game/state/LocalDataSaveManager.h"
@@ -18,6 +20,8 @@
 #include "game/state/SaveRecords.h"
 #include "game/state/SceneItemGameData.h"
 #include "game/ui/MiniMapUILogic.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPathData.h"
 #include "game/world/GameSceneManager.h"
 #include "game/world/HomeSceneManager.h"
 #include "game/world/SceneFireObj.h"
@@ -451,6 +455,44 @@ TEST_F(GameSceneManagerTest, OnlyTheFirstEntryOfTheFirstHomeMapHidesTheMinimapFo
     auto manager = Enter(c.mapId);
     manager->OnLoadingFinish();
     EXPECT_EQ(picture->ActiveSelf(), c.shown);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+/// Notes every window asked for.
+class NotingUIManager : public UIManager {
+ public:
+  void ShowUI(const UIPathData& pathData, OnOpenUIDelegate onOpen, std::any param) override {
+    Opened.push_back(pathData.name);
+    if (onOpen) onOpen(true, param);
+  }
+  std::vector<std::string> Opened;
+};
+
+TEST_F(GameSceneManagerTest, TheTitleMenuOpensTheSaleAndTheDailyRewardWhenTheyAreDue) {
+  auto* ui = World().CreateObject("UIRoot")->AddComponent<NotingUIManager>();
+  mGame->SaleStartTime = TimeTools::GetCurSystemTimeTicks();
+  mGame->ShopSaleState = 0;
+  ASSERT_TRUE(mGame->IsOnSale());
+  bool daily = Platform::canShowDailyBonus();
+  struct Case {
+    int mapId;
+    bool popUps;
+  };
+  for (Case c : {Case{kTitle, true}, Case{kHome, false}}) {
+    SCOPED_TRACE(c.mapId);
+    ui->Opened.clear();
+    auto manager = std::make_shared<SceneManager>();  // the title's manager; on any other map it does nothing here
+    mGame->SetCurSceneManager(manager);
+    manager->Init(c.mapId);
+    manager->OnLoadingFinish();
+    std::vector<std::string> expected;
+    if (c.popUps) expected.push_back("ShopRoot");
+    if (c.popUps && daily) expected.push_back("DailyRoot");
+    EXPECT_EQ(ui->Opened, expected);
   }
 }
 
