@@ -265,7 +265,7 @@ std::shared_ptr<ItemContainer> MainPlayerCtl::SourceContainer(const ItemDataGame
 }
 
 void MainPlayerCtl::ClearChosenCells() {
-  // PENDING(later issue): the back pack, loot-box and storehouse windows' chosen cells are cleared here.
+  // PENDING: the chosen cells of the back pack, loot-box and storehouse windows are cleared here once they have them.
 }
 
 bool MainPlayerCtl::EquipItem(const std::shared_ptr<ItemDataGameData>& itemData,

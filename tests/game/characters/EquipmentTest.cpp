@@ -4,6 +4,7 @@
 #include "game/characters/combat/WeaponBaseObj.h"
 #include "game/characters/combat/WeaponGunObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
+#include "game/characters/player/MainPlayerInputCtl.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/ItemData.h"
 #include "game/state/EquipBaseGameData.h"
@@ -299,6 +300,38 @@ TEST_F(EquipmentTest, TheTargetTheMapOffersIsCircled) {
   mPlayer->UpdatePreSelectTarget(nullptr);
   EXPECT_EQ(mPlayer->PreSelectTarget(), nullptr);
   EXPECT_EQ(circle->TargetObj(), nullptr);
+}
+
+TEST_F(EquipmentTest, AFullPushWhileAimingRunsUnlessFireIsHeldOrTheLastRunJustEnded) {
+  auto* input = mPlayer->GetObject().AddComponent<MainPlayerInputCtl>();
+  ASSERT_TRUE(mPlayer->EquipItem(Put(Pack(), kShotgun), nullptr));
+  ASSERT_EQ(mPlayer->CurFightingState(), PLAYER_FIGHTING_STATE::AIM);
+  Steps(1);
+  auto stick = [&](float vertical) {
+    input->SetIsJoyStickPress(vertical != 0.0f);
+    input->SetVerticalRaw(vertical);
+  };
+
+  input->OnPressFire(true);
+  stick(1.0f);
+  Steps(2);
+  EXPECT_FALSE(mPlayer->IsForceForwardRun()) << "fire held";
+  input->OnPressFire(false);
+  stick(0.8f);
+  Steps(2);
+  EXPECT_FALSE(mPlayer->IsForceForwardRun()) << "not pushed far enough";
+  stick(1.0f);
+  Steps(2);
+  EXPECT_TRUE(mPlayer->IsForceForwardRun());
+
+  stick(0.0f);
+  Steps(2);
+  EXPECT_FALSE(mPlayer->IsForceForwardRun()) << "let go: the run ends";
+  stick(1.0f);
+  Steps(10);
+  EXPECT_FALSE(mPlayer->IsForceForwardRun()) << "within half a second of its end";
+  Steps(30);
+  EXPECT_TRUE(mPlayer->IsForceForwardRun());
 }
 
 TEST_F(EquipmentTest, TheTutorialCallbackRunsOnceAndOnlyForTheCurrentStep) {

@@ -1,3 +1,7 @@
+#include "engine/object/World.h"
+#include "game/characters/combat/WeaponGunObj.h"
+#include "game/state/EquipBaseGameData.h"
+#include "game/state/ItemDataGameData.h"
 #include "tests/game/characters/PlayerFixture.h"
 
 #include <algorithm>
@@ -128,6 +132,44 @@ TEST_F(LocomotionTest, TheStickTakesControlBackFromAWalkWithoutItsCallback) {
   Run(120);
   EXPECT_EQ(arrived, 0);
   EXPECT_LT(Position().z, 15.0f);
+}
+
+TEST_F(LocomotionTest, ArmedThePlayerStrafesAtWalkingPaceFacingTheCamerasWayWithTheWalkThatFits) {
+  MakeCamera(0.0f);
+  World().CreateObject("CameraTargetObj");  // the camera's look target, facing +z
+  MakePlayer();
+  mPlayer->MoveAnimationList = {{}, {}};
+  mPlayer->MoveAnimationList[0].StateName = "WalkForward";
+  mPlayer->MoveAnimationList[0].Velocity = {0, 0, 2};
+  mPlayer->MoveAnimationList[1].StateName = "WalkRight";
+  mPlayer->MoveAnimationList[1].Velocity = {2, 0, 0};
+  for (MoveAnimation& walk : mPlayer->MoveAnimationList) walk.Init();
+  mPlayer->IdleAnimation.StateName = "Idle";
+  mPlayer->IdleAnimation.Init();
+  Run(5);  // the player finds the look target on its first frame
+
+  ItemDataGameData rifle(ITEM_CONTAINER_TYPE::EQUIP_PACK);
+  rifle.SetItemId(8002);
+  rifle.SetStackNum(1);
+  auto record = std::make_shared<EquipBaseGameData>();
+  record->Reset(std::make_shared<ItemDataGameData>(rifle), 0);
+  engine::Object* model = World().CreateObject("Rifle_1");
+  model->AddComponent<WeaponGunObj>();
+  mPlayer->OnLoadWeaponFinished(model, record);
+  mPlayer->SetWeaponTypeState(PLAYER_WEAPONTYPE_STATE::RIFLE);
+  ASSERT_EQ(mPlayer->CurWeaponTypeState(), PLAYER_WEAPONTYPE_STATE::RIFLE);
+
+  Stick(1.0f, 0.0f);
+  Run(60);
+  engine::Vec3 velocity = mPlayer->mRigidbody->Velocity();
+  EXPECT_NEAR(velocity.x, mPlayer->ForceWalkSpeed(), 0.1f);
+  EXPECT_NEAR(velocity.z, 0.0f, 0.1f);
+  EXPECT_NEAR(engine::DeltaAngle(mRoot->EulerAngles().y, 0.0f), 0.0f, 2.0f) << "still facing the camera's way";
+  EXPECT_TRUE(mPlayer->mAnimator->CurrentStateInfo(0).IsName("Base Layer.WalkRight"));
+  Stick(0.0f, 0.0f);
+  Run(30);
+  EXPECT_TRUE(mPlayer->mAnimator->CurrentStateInfo(0).IsName("Base Layer.Idle"));
+  EXPECT_LT(glm::length(mPlayer->mRigidbody->Velocity()), 0.05f);
 }
 
 }  // namespace

@@ -85,7 +85,10 @@ inline const char* kPlayerAnimator = R"({"animator": {
   "layers": [{"name": "Base Layer", "machine": {
     "default": "FreeState_Grounded",
     "states": [{"name": "FreeState_Grounded", "tag": "Grounded",
-                "blend": {"x": "Turn", "y": "Forward", "motions": [{"clip": "idle", "at": [0, 0]}, {"clip": "run", "at": [0, 1]}]}}],
+                "blend": {"x": "Turn", "y": "Forward", "motions": [{"clip": "idle", "at": [0, 0]}, {"clip": "run", "at": [0, 1]}]}},
+               {"name": "Idle", "tag": "Grounded", "clip": "idle"},
+               {"name": "WalkForward", "tag": "Grounded", "clip": "idle"},
+               {"name": "WalkRight", "tag": "Grounded", "clip": "idle"}],
     "machines": [{"name": "FreeState", "default": "AirBorne", "states": [
       {"name": "AirBorne", "clip": "idle"},
       {"name": "JumpHigh", "clip": "climb", "loop": false, "rootMotionY": true}]}],
@@ -118,6 +121,8 @@ class PlayerFixture : public EngineFixture {
                                 {0, 0.1f, 0.45f, 0.75f, 1},
                                 {{0, 1, 0}, {0, 1, 0}, {0, 4.3f, 0}, {0, 4.3f, 2.2f}, {0, 4.3f, 2.2f}}}}));
     WriteContent("Animators/TestPlayer.json", kPlayerAnimator);
+    WriteContent("Data/ItemData.csv", "*,ID,ItemType,SubType,Stack\n*,8002,0,4,1\n");
+    WriteContent("Data/EquipData.csv", "*,ID,WeaponType,PrefabName,BulletNum\n*,8002,2,Rifle_1,30\n");
     Box("Floor", {0, -0.5f, 0}, {200, 1, 200}, kFloorLayer);
   }
 
