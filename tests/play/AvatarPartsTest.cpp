@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -28,9 +29,11 @@ TEST_F(AvatarPartsTest, TheShippedClothesDressTheShippedPlayerOnItsBones) {
   EXPECT_EQ(meshEvents, 1) << "both shipped parts are in the store: dressed inside the call";
 
   engine::Object* holder = player->GetObject().Child(2);
-  for (const char* name : {"BODY", "LEG"}) {
-    engine::Object* part = holder->Find(name);
+  for (auto [type, name] : {std::pair{EQUIP_PART_TYPE::BODY, "BODY"}, std::pair{EQUIP_PART_TYPE::LEG, "LEG"}}) {
+    engine::Object* part = player->PartModelObj()[static_cast<size_t>(type)].Get();
     ASSERT_NE(part, nullptr) << name;
+    EXPECT_EQ(part->Name(), name);
+    EXPECT_EQ(part->Parent(), holder);
     EXPECT_EQ(part->Layer(), kShadowCasterLayer);
     auto* skin = part->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
     ASSERT_NE(skin, nullptr) << name;
