@@ -84,11 +84,13 @@ void ForgetPendingLoad(MainPlayerCtl& player, size_t part) {
   player.LoadingModelDataId()[part] = -1;
 }
 
-/// The renderer that draws a part: its own, or its first child's.
+/// The renderer that draws a part: its own, or its first child's, or (a model whose bones come first) the first one
+/// below it.
 engine::MeshRenderer* PartRenderer(engine::Object& part) {
   if (auto* own = part.GetComponent<engine::MeshRenderer>()) return own;
   engine::Object* first = part.Child(0);
-  return first ? first->GetComponent<engine::MeshRenderer>() : nullptr;
+  if (auto* firstChilds = first ? first->GetComponent<engine::MeshRenderer>() : nullptr) return firstChilds;
+  return part.GetComponentInChildren<engine::MeshRenderer>(true);
 }
 
 /// Draws the part a second time with the see-through outline, over its own tinted material.

@@ -17,7 +17,7 @@
 #include "game/characters/combat/TrapObj.h"
 #include "game/characters/combat/WeaponGunObj.h"
 #include "game/core/GameManager.h"
-#include "game/world/SceneManager.h"
+#include "game/world/GameSceneManager.h"
 #include "tests/game/core/LogCapture.h"
 #include "tests/support/EngineFixture.h"
 
@@ -92,9 +92,9 @@ class CombatPiecesTest : public testing_support::EngineFixture {
   }
 
   /// A game manager on a map whose manager lists the given NPCs.
-  std::shared_ptr<SceneManager> MapWith(std::initializer_list<HitDummy*> npcs) {
+  std::shared_ptr<GameSceneManager> MapWith(std::initializer_list<HitDummy*> npcs) {
     if (!GameManager::Instance()) World().CreateObject("GameManager")->AddComponent<GameManager>();
-    auto manager = std::make_shared<SceneManager>();
+    auto manager = std::make_shared<GameSceneManager>();
     for (HitDummy* npc : npcs) manager->CurSceneNpcList.push_back(npc);
     GameManager::Instance()->SetCurSceneManager(manager);
     return manager;
@@ -225,6 +225,31 @@ TEST_F(CombatPiecesTest, ATrapArmsOnAnNpcInRangeBlowsAfterItsFuseAndGoesBackToTh
   idle->ResetTrap({0.0f, 0.0f, 0.0f}, 0.5f, 2.0f, 25);
   Steps(60);
   EXPECT_FALSE(idle->IsActive()) << "nobody near: it waits";
+}
+
+TEST_F(CombatPiecesTest, ATrapBlastHitsTheLiveNpcsInRangeAtThatMoment) {
+  WritePoolTemplates();
+  BulletPool* pool = MakePool();
+  HitDummy* armer = Npc({1.0f, 0.0f, 0.0f});
+  HitDummy* late = Npc({30.0f, 0.0f, 0.0f});
+  HitDummy* dead = Npc({0.5f, 0.0f, 0.5f});
+  dead->IsDie = true;
+  MapWith({armer, late, dead});
+  TrapObj* trap = pool->GetTrap();
+  trap->ResetTrap({0.0f, 0.0f, 0.0f}, 0.5f, 2.0f, 25);
+  Steps(1);
+  ASSERT_TRUE(trap->IsActive());
+  armer->GetObject().SetPosition({20.0f, 0.0f, 0.0f});  // walks off before the fuse ends
+  late->GetObject().SetPosition({0.0f, 0.0f, 1.5f});    // and another walks in
+  Steps(31);
+  ASSERT_TRUE(trap->IsExplore());
+  EXPECT_EQ(armer->Hits, 0) << "gone when it blew";
+  EXPECT_EQ(dead->Hits, 0) << "the dead take nothing";
+  EXPECT_EQ(late->Hits, 1);
+  EXPECT_EQ(late->LastAtk, 25);
+  EXPECT_EQ(late->LastParam, 0) << "the player's own hit";
+  Steps(60);
+  EXPECT_EQ(late->Hits, 1) << "an exploded trap does nothing more";
 }
 
 TEST_F(CombatPiecesTest, ATrapPlacedAgainBeforeItsBlastSentItBackStaysPut) {
