@@ -23,15 +23,19 @@
 #include "engine/widget/Widgets.h"
 #include "game/characters/combat/CombatComponents.h"
 #include "game/characters/player/CameraComponents.h"
+#include "game/characters/player/PlayerComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/ui/HudComponents.h"
+#include "game/ui/WindowComponents.h"
 
 GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
   engine::RegisterAudioComponents();
   RegisterCoreComponents();
   RegisterCombatComponents();
   RegisterCameraComponents();
+  RegisterPlayerComponents();
   RegisterHudComponents();
+  RegisterWindowComponents();
   mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
 }
 

@@ -232,8 +232,8 @@ void PlayerDataManager::FreshPlayerInfo() {
   auto buffs = BuffList;  // an effect may not change the list it is applied from
   for (auto& [type, value] : buffs) ChangeEffectVal(type, value, 0);
   if (MainPlayerCtl* player = ObjManager::MainPlayer().Get()) {
-    player->ForceWalkSpeed = attr.WalkSpeed();
-    player->ForceRunSpeed = attr.CurSpeed;
+    player->SetForceWalkSpeed(attr.WalkSpeed());
+    player->SetForceRunSpeed(attr.CurSpeed);
   }
 }
 

@@ -2,9 +2,16 @@
 // The world map's overlay: energy, home marker, bonus tip and shop badge.
 // PENDING: the overlay window; while it is absent nothing is redrawn.
 
-class ChooseMapBaseRootLogic {
+#include "game/ui/UIBase.h"
+
+class ChooseMapBaseRootLogic : public UIBase<ChooseMapBaseRootLogic> {
  public:
-  static bool IsActive() { return false; }
+  /// Lays the overlay out for the world map.
+  // PENDING: the overlay.
+  void Reset() {}
+  /// Redraws the diamond count.
+  // PENDING: the diamond label.
+  void UpdateDiamond() {}
   static void UpdateEnergy() {}
   static void ShowHomeTarget() {}
   static void HideHomeTarget() {}

@@ -8,6 +8,8 @@
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/characters/player/MainPlayerInputCtl.h"
 #include "game/core/GameDefine.h"
+#include "game/core/tables/BuildingData.h"
+#include "game/core/tables/DataManager.h"
 #include "game/core/tables/EquipData.h"
 #include "game/core/tables/ItemData.h"
 #include "game/services/AdUtil.h"
@@ -18,6 +20,8 @@
 #include "game/ui/HudTouchListener.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/ui_inventory/PackWorkShopRootLogic.h"
+#include "game/ui_inventory/ShopRootLogic.h"
 #include "game/ui_inventory/WorkShopRootLogic.h"
 
 #include <string>
@@ -282,8 +286,11 @@ void CtlBtnLogic::OnClickProduceBtn() {
   if (!UIManager::Exists()) return;
   engine::Ref<CtlBtnLogic> self(this);
   UIManager::Instance()->ShowUI(UIInfo::PackWorkShopRoot, [self](bool, const std::any&) {
-    // PENDING: the hand workshop's set-up with its building and the player's standing point.
     if (!self) return;
+    // PENDING(player): the player's standing point for the workshop's camera; the player's own object until then.
+    if (PackWorkShopRootLogic* workshop = PackWorkShopRootLogic::Instance())
+      workshop->Reset(DataManager::GetBuildingDataById(GameDefine::BagPorduceBuildingId),
+                      self->mMainPlayer ? &self->mMainPlayer->GetObject() : nullptr);
     self->CheckTutorialEvent(TUTORIAL_STEP::CLICK_WORK_SHOP_BTN);
     self->CheckTutorialEvent(TUTORIAL_STEP::CLICK_WORK_SHOP_BTN_PICKAXE);
   });
@@ -292,8 +299,10 @@ void CtlBtnLogic::OnClickProduceBtn() {
 void CtlBtnLogic::OnClickShopRootBtn() {
   AdUtil::ShowAdWhenSwitch(kSwitchAdDelay, kSwitchCounter, kSwitchAdEvery);
   if (!UIManager::Exists()) return;
-  // PENDING: the shop window's booster page.
-  UIManager::Instance()->ShowUI(UIInfo::ShopRoot);
+  // PENDING: analytics event 913, with the platform's analytics.
+  UIManager::Instance()->ShowUI(UIInfo::ShopRoot, [](bool, const std::any&) {
+    if (ShopRootLogic* shop = ShopRootLogic::Instance()) shop->Reset(SHOP_TYPE::BOOSTER);
+  });
 }
 
 void CtlBtnLogic::OnClickChangeMapBtn(engine::Object*) {

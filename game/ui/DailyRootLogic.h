@@ -1,11 +1,11 @@
 #pragma once
 // The daily-reward window.
-// PENDING: the window itself; only its template name and its lay-out call are here.
+// PENDING: the window itself; only its lay-out call is here.
 
-class DailyRootLogic {
+#include "game/ui/UIBase.h"
+
+class DailyRootLogic : public UIBase<DailyRootLogic> {
  public:
-  static constexpr const char* kName = "DailyRoot";
-
   /// Lays the window out for today's bonus day.
   void Reset() {}
 };

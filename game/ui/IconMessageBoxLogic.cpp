@@ -1,8 +1,79 @@
 #include "game/ui/IconMessageBoxLogic.h"
 
-void IconMessageBoxLogic::Describe(engine::Fields<IconMessageBoxLogic>&) {}
-void IconMessageBoxLogic::ShowBox(const std::string&, const std::string&, const std::string&, bool,
-                                  DelegateDefine::NoParamDelegate, DelegateDefine::NoParamDelegate, int, bool, bool) {}
-void IconMessageBoxLogic::OnClickYesBtn() {}
-void IconMessageBoxLogic::OnClickNoBtn() {}
-void IconMessageBoxLogic::CloseUI() {}
+#include "engine/widget/Grid.h"
+#include "engine/widget/Label.h"
+#include "engine/widget/Sprite.h"
+#include "game/ui/UIInfo.h"
+#include "game/ui/UIManager.h"
+
+#include <utility>
+
+namespace {
+void Show(engine::Object* object, bool show) {
+  if (object) object->SetActive(show);
+}
+}  // namespace
+
+void IconMessageBoxLogic::Describe(engine::Fields<IconMessageBoxLogic>& fields) {
+  fields.Required("TitleLabel", &IconMessageBoxLogic::TitleLabel);
+  fields.Required("MessageLabel", &IconMessageBoxLogic::MessageLabel);
+  fields.Optional("BtnGride", &IconMessageBoxLogic::BtnGride);
+  fields.Required("YesBtnRoot", &IconMessageBoxLogic::YesBtnRoot);
+  fields.Required("NoBtnRoot", &IconMessageBoxLogic::NoBtnRoot);
+  fields.Required("ItemRoot", &IconMessageBoxLogic::ItemRoot);
+  fields.Required("ItemPic", &IconMessageBoxLogic::ItemPic);
+  fields.Required("ItemNumLabel", &IconMessageBoxLogic::ItemNumLabel);
+  fields.Required("PicRoot", &IconMessageBoxLogic::PicRoot);
+  fields.Required("IconPic", &IconMessageBoxLogic::IconPic);
+  fields.Handler("OnClickYesBtn", &IconMessageBoxLogic::OnClickYesBtn);
+  fields.Handler("OnClickNoBtn", &IconMessageBoxLogic::OnClickNoBtn);
+}
+
+void IconMessageBoxLogic::ShowBox(const std::string& title, const std::string& text, const std::string& iconName,
+                                  bool isItem, DelegateDefine::NoParamDelegate onClickYes,
+                                  DelegateDefine::NoParamDelegate onClickNo, int num, bool showYes, bool showNo) {
+  if (IsActive()) return;
+  UIManager* manager = UIManager::Instance();
+  if (!manager) return;
+  manager->ShowUI(UIInfo::IconMessageBoxUI, [=](bool, const std::any&) {
+    if (IconMessageBoxLogic* box = Instance())
+      box->Layout(title, text, iconName, isItem, onClickYes, onClickNo, num, showYes, showNo);
+  });
+}
+
+void IconMessageBoxLogic::Layout(const std::string& title, const std::string& text, const std::string& iconName,
+                                 bool isItem, DelegateDefine::NoParamDelegate onClickYes,
+                                 DelegateDefine::NoParamDelegate onClickNo, int num, bool showYes, bool showNo) {
+  if (TitleLabel) TitleLabel->SetText(title);
+  if (MessageLabel) MessageLabel->SetText(text);
+  Show(ItemRoot.Get(), isItem);
+  Show(PicRoot.Get(), !isItem);
+  if (isItem) {
+    if (ItemPic) ItemPic->SetSpriteName(iconName);
+    if (ItemNumLabel) ItemNumLabel->SetText(std::to_string(num));
+  } else if (IconPic) {
+    IconPic->SetSpriteName(iconName);
+    IconPic->MakePixelPerfect();
+  }
+  onClickYesBtn = std::move(onClickYes);
+  onClickNoBtn = std::move(onClickNo);
+  Show(YesBtnRoot.Get(), showYes);
+  Show(NoBtnRoot.Get(), showNo);
+  if (BtnGride) BtnGride->Reposition();
+}
+
+void IconMessageBoxLogic::OnClickYesBtn() {
+  DelegateDefine::NoParamDelegate handler = onClickYesBtn;
+  if (handler) handler();
+  CloseUI();
+}
+
+void IconMessageBoxLogic::OnClickNoBtn() {
+  DelegateDefine::NoParamDelegate handler = onClickNoBtn;
+  if (handler) handler();
+  CloseUI();
+}
+
+void IconMessageBoxLogic::CloseUI() {
+  if (UIManager* manager = UIManager::Instance()) manager->CloseUI(UIInfo::IconMessageBoxUI);
+}

@@ -17,6 +17,7 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/ui_inventory/ShopRootLogic.h"
 #include "game/world/SceneManager.h"
 
 #include <algorithm>
@@ -189,4 +190,8 @@ void MainSceneMenuRootLogic::OnClickUpgradeBtn() {
 
 // PENDING: the daily window's and the shop's redraw on opening.
 void MainSceneMenuRootLogic::OnClickDailyBtn() { OpenPage(UIInfo::DailyRoot, nullptr); }
-void MainSceneMenuRootLogic::OnClickSalesBtn() { OpenPage(UIInfo::ShopRoot, nullptr); }
+void MainSceneMenuRootLogic::OnClickSalesBtn() {
+  OpenPage(UIInfo::ShopRoot, [] {
+    if (ShopRootLogic* shop = ShopRootLogic::Instance()) shop->Reset(SHOP_TYPE::SALES);
+  });
+}

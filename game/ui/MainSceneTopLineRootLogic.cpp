@@ -8,6 +8,7 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/ui_inventory/ShopRootLogic.h"
 
 #include <string>
 
@@ -48,13 +49,28 @@ void MainSceneTopLineRootLogic::UpdateShopTip() {
     line->ShopTipObj->SetActive(GameManager::Instance()->IsOnSale());
 }
 
-void MainSceneTopLineRootLogic::OpenPage(const UIPathData& window) {
+void MainSceneTopLineRootLogic::OpenPage(const UIPathData& window, std::function<void()> onOpen) {
   AdUtil::ShowAdWhenSwitch(0.1f, "_switch_pages_times_", 5);
-  // PENDING: the settings window's and the shop's pages on opening.
-  if (UIManager::Exists()) UIManager::Instance()->ShowUI(window);
+  if (!UIManager::Exists()) return;
+  UIManager::Instance()->ShowUI(window, [onOpen](bool, const std::any&) {
+    if (onOpen) onOpen();
+  });
 }
 
-void MainSceneTopLineRootLogic::OnClickSettingBtn() { OpenPage(UIInfo::SettingRoot); }
-void MainSceneTopLineRootLogic::OnClickShopBtn() { OpenPage(UIInfo::ShopRoot); }
-void MainSceneTopLineRootLogic::OnClickGoldBtn() { OpenPage(UIInfo::ShopRoot); }
-void MainSceneTopLineRootLogic::OnClickDiamondBtn() { OpenPage(UIInfo::ShopRoot); }
+namespace {
+void ShopPage(SHOP_TYPE page) {
+  if (ShopRootLogic* shop = ShopRootLogic::Instance()) shop->Reset(page);
+}
+}  // namespace
+
+// PENDING: the settings window's redraw on opening.
+void MainSceneTopLineRootLogic::OnClickSettingBtn() { OpenPage(UIInfo::SettingRoot, nullptr); }
+void MainSceneTopLineRootLogic::OnClickShopBtn() {
+  OpenPage(UIInfo::ShopRoot, [] { ShopPage(SHOP_TYPE::MAIL_BOX); });
+}
+void MainSceneTopLineRootLogic::OnClickGoldBtn() {
+  OpenPage(UIInfo::ShopRoot, [] { ShopPage(SHOP_TYPE::GOLD); });
+}
+void MainSceneTopLineRootLogic::OnClickDiamondBtn() {
+  OpenPage(UIInfo::ShopRoot, [] { ShopPage(SHOP_TYPE::DIAMOND); });
+}

@@ -5,6 +5,8 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "game/ui/UIBase.h"
+
+#include <functional>
 #include "game/ui/UIPathData.h"
 
 namespace engine {
@@ -37,5 +39,5 @@ class MainSceneTopLineRootLogic : public UIBase<MainSceneTopLineRootLogic> {
   engine::Ref<engine::Object> ShopTipObj;
 
  private:
-  void OpenPage(const UIPathData& window);
+  void OpenPage(const UIPathData& window, std::function<void()> onOpen);
 };

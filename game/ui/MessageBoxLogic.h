@@ -92,6 +92,11 @@ class MessageBoxLogic : public UIBase<MessageBoxLogic> {
   /// The Cancel / No button: closes, then runs its handler.
   void MessageBoxCancelOnClick();
 
+  /// Lays the box out for an opening; the open callbacks of the openers call these.
+  void Open(const OKCancelInfo& info);
+  void Open(const WaitBoxInfo& info);
+  void Open(const OKCancelWaitInfo& info);
+
   void OnEnable() override;
   void OnDisable() override;
   void OnFrame() override;
@@ -116,9 +121,7 @@ class MessageBoxLogic : public UIBase<MessageBoxLogic> {
  private:
   void ResetBox();
   void Layout(const std::string& text, const std::string& title, const std::string& yesStr, const std::string& noStr);
-  void ApplyKind();
   void ShowSeconds();
 
   MESSAGEBOXTYPE mType = MESSAGEBOXTYPE::TYPE_OK;
-  bool mPausing = false;  // true from becoming visible until hidden again
 };

@@ -1,10 +1,16 @@
 #include "game/ui/TaskInfoRootLogic.h"
 
 #include "engine/widget/Label.h"
+#include "game/characters/combat/ObjManager.h"
+#include "game/characters/player/MainPlayerCtl.h"
+#include "game/core/GameDefine.h"
+#include "game/core/tables/BuildingData.h"
+#include "game/core/tables/DataManager.h"
 #include "game/core/tables/TaskInfoData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/ui_inventory/PackWorkShopRootLogic.h"
 
 #include <algorithm>
 #include <iterator>
@@ -45,6 +51,12 @@ void TaskInfoRootLogic::OnClickTaskInfo() {
   int id = mCurInfoData->ID;
   bool handMade = std::find(std::begin(kHandMadeTasks), std::end(kHandMadeTasks), id) != std::end(kHandMadeTasks);
   bool firstAfterTutorial = id == kFirstTask && GetGameManager()->IsTutorialFinish(TUTORIAL_TYPE::START_TUTORIAL);
-  // PENDING: the hand workshop's set-up with its building and the player's standing point.
-  if ((handMade || firstAfterTutorial) && UIManager::Exists()) UIManager::Instance()->ShowUI(UIInfo::PackWorkShopRoot);
+  if (!(handMade || firstAfterTutorial) || !UIManager::Exists()) return;
+  UIManager::Instance()->ShowUI(UIInfo::PackWorkShopRoot, [](bool, const std::any&) {
+    // PENDING(player): the player's standing point for the workshop's camera; the player's own object until then.
+    MainPlayerCtl* player = ObjManager::MainPlayer().Get();
+    if (PackWorkShopRootLogic* workshop = PackWorkShopRootLogic::Instance())
+      workshop->Reset(DataManager::GetBuildingDataById(GameDefine::BagPorduceBuildingId),
+                      player ? &player->GetObject() : nullptr);
+  });
 }

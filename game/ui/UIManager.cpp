@@ -8,8 +8,27 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/widget/Panel.h"
+#include "game/core/GameManager.h"
+#include "game/core/tables/MapData.h"
 #include "game/core/util/ResourcesManager.h"
+#include "game/state/PlayerDataManager.h"
+#include "game/ui/ChangeSceneLoading.h"
+#include "game/ui/ChooseMapBaseRootLogic.h"
+#include "game/ui/CtlBtnLogic.h"
+#include "game/ui/GameTopInfoRootLogic.h"
+#include "game/ui/MainSceneMenuRootLogic.h"
+#include "game/ui/MainSceneTopLineRootLogic.h"
+#include "game/ui/MiniMapUILogic.h"
+#include "game/ui/ReduceHpUILogic.h"
+#include "game/ui/TaskInfoRootLogic.h"
 #include "game/ui/UIInfo.h"
+#include "game/ui_inventory/BackPackRootLogic.h"
+#include "game/ui_inventory/BoxRootLogic.h"
+#include "game/ui_inventory/PackWorkShopRootLogic.h"
+#include "game/ui_inventory/PlayerInfoRootLogic.h"
+#include "game/ui_inventory/StoreHouseRootLogic.h"
+#include "game/ui_inventory/WorkShopRootLogic.h"
+#include "game/world/SceneManager.h"
 
 namespace {
 constexpr const char* kTemplateFolder = "UI/";
@@ -27,6 +46,13 @@ constexpr LayerInfo kLayers[] = {
     {UIPathData::TYPE_MENU, "MenuUIRoot"},        {UIPathData::TYPE_MENU_POP, "MenuPopUIRoot"},
     {UIPathData::TYPE_MENU_TOP, "MenuTopUIRoot"}, {UIPathData::TYPE_MESSAGE, "MessageUIRoot"},
 };
+
+// Runs op on the window of class W when it exists and is active in the scene.
+template <class W, class Op>
+void IfOpen(Op op) {
+  if (W::IsActive())
+    if (W* window = W::Instance()) op(*window);
+}
 
 bool IsWindowLayer(UIPathData::UIType type) {
   return type >= UIPathData::TYPE_BASE && type <= UIPathData::TYPE_MESSAGE;
@@ -83,7 +109,19 @@ void UIManager::OnCreate() {
   CurShowUIList.clear();
 }
 
-void UIManager::OnFirstFrame() {}
+void UIManager::OnFirstFrame() {
+  GameManager* game = GameManager::Instance();
+  if (!game || !game->CurSceneManager()) return;
+  ShowUI(UIInfo::ChangeSceneLoadingRoot);
+  const auto& map = game->CurSceneManager()->CurMapData;
+  MAP_TYPE type = map ? static_cast<MAP_TYPE>(map->MapType) : MAP_TYPE::HOME_MAP;
+  if (type == MAP_TYPE::MAIN_SCENE)
+    ShowMainMenuUI();
+  else if (type == MAP_TYPE::CHOOSE_MAP)
+    ShowChooseMapUI();
+  else
+    ShowDefaultUI();
+}
 
 UIManager::UIDictionary* UIManager::LayerDictionary(UIPathData::UIType type) {
   switch (type) {
@@ -255,14 +293,60 @@ void UIManager::LoadUIItem(const UIPathData& pathData, OnLoadUIDelegate delOpenU
 void UIManager::UpdateBackPackUI() {
   UIManager* manager = Instance();
   if (!manager || engine::Time::FrameCount() == manager->updateCount) return;
+  IfOpen<BackPackRootLogic>([](BackPackRootLogic& window) { window.Reset(); });
+  IfOpen<BoxRootLogic>([](BoxRootLogic& window) { window.Refresh(); });
+  IfOpen<StoreHouseRootLogic>([](StoreHouseRootLogic& window) { window.Refresh(); });
+  IfOpen<CtlBtnLogic>([](CtlBtnLogic& window) { window.Refresh(); });
+  IfOpen<PlayerInfoRootLogic>([](PlayerInfoRootLogic& window) { window.Fresh(); });
   manager->updateCount = engine::Time::FrameCount();
 }
 
-void UIManager::UpdateMoneyUI() {}
+void UIManager::UpdateMoneyUI() {
+  IfOpen<MainSceneTopLineRootLogic>([](MainSceneTopLineRootLogic& window) { window.UpdateMoney(); });
+  IfOpen<ChooseMapBaseRootLogic>([](ChooseMapBaseRootLogic& window) { window.UpdateDiamond(); });
+  IfOpen<WorkShopRootLogic>([](WorkShopRootLogic& window) { window.UpdateMoney(); });
+  IfOpen<PackWorkShopRootLogic>([](PackWorkShopRootLogic& window) { window.UpdateMoney(); });
+  IfOpen<GameTopInfoRootLogic>([](GameTopInfoRootLogic& window) { window.UpdateMoneyLabel(); });
+}
 
-void UIManager::ShowDefaultUI() {}
-void UIManager::ShowChooseMapUI() {}
-void UIManager::ShowMainMenuUI() {}
+void UIManager::ShowDefaultUI() {
+  ShowUI(UIInfo::PlayerInfoRoot);
+  ShowUI(UIInfo::JoyStickRoot);
+  ShowUI(UIInfo::PlayerCtlRoot);
+  ShowUI(UIInfo::BottomRoot);
+  ShowUI(UIInfo::MiniMapRoot, [](bool, const std::any&) {
+    MiniMapUILogic* minimap = MiniMapUILogic::Instance();
+    if (!minimap) return;
+    minimap->Reset();
+    // The loading end or the begin-game window shows the picture again.
+    if (minimap->MapPicObj) minimap->MapPicObj->SetActive(false);
+  });
+  ShowUI(UIInfo::ReduceHpRoot, [](bool, const std::any&) {
+    if (ReduceHpUILogic* bars = ReduceHpUILogic::Instance()) bars->Reset();
+  });
+  ShowUI(UIInfo::HpLineRoot);
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  std::shared_ptr<TaskInfoData> task = game->PlayerData().CurTaskInfoData();
+  if (task) ShowUI(UIInfo::TaskInfoRoot, [task](bool, const std::any&) { TaskInfoRootLogic::Reset(task); });
+}
+
+void UIManager::ShowChooseMapUI() {
+  ShowUI(UIInfo::ChooseMapBottomRoot);
+  ShowUI(UIInfo::ChooseMapBaseRoot, [](bool, const std::any&) {
+    if (ChooseMapBaseRootLogic* overlay = ChooseMapBaseRootLogic::Instance()) overlay->Reset();
+  });
+  ShowUI(UIInfo::ChooseMapScreenBtnRoot);
+}
+
+void UIManager::ShowMainMenuUI() {
+  ShowUI(UIInfo::MainSceneMenuRoot, [](bool, const std::any&) {
+    if (MainSceneMenuRootLogic* menu = MainSceneMenuRootLogic::Instance()) menu->Reset();
+  });
+  ShowUI(UIInfo::MainSceneTopLineRoot, [](bool, const std::any&) {
+    if (MainSceneTopLineRootLogic* line = MainSceneTopLineRootLogic::Instance()) line->Reset();
+  });
+}
 
 void UIManager::HideBaseUI() {
   IsHideBaseUI = true;

@@ -13,4 +13,7 @@ class PackWorkShopRootLogic : public SingletonVireo<PackWorkShopRootLogic> {
   /// Opens on a building's recipes with the camera aimed at a point.
   // PENDING: the recipes, the camera and the pause.
   void Reset(const std::shared_ptr<BuildingData>& /*curData*/, engine::Object* /*camTargetTrans*/) {}
+  /// Redraws the money the window shows.
+  // PENDING: the money labels.
+  void UpdateMoney() {}
 };

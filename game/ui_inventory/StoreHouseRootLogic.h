@@ -9,4 +9,7 @@ class StoreHouseRootLogic : public SingletonVireo<StoreHouseRootLogic> {
   /// Shows a storehouse page.
   // PENDING: the pages and their cells.
   void Reset(int /*index*/) {}
+  /// Redraws the page shown.
+  // PENDING: the pages and their cells.
+  void Refresh() {}
 };

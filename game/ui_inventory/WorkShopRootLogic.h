@@ -18,4 +18,7 @@ class WorkShopRootLogic : public SingletonVireo<WorkShopRootLogic> {
   /// Opens on a building's recipes with the camera aimed at a point.
   // PENDING: the recipes, the camera and the pause.
   void Reset(const std::shared_ptr<BuildingData>& /*curData*/, engine::Object* /*camTargetTrans*/) {}
+  /// Redraws the money the window shows.
+  // PENDING: the money labels.
+  void UpdateMoney() {}
 };

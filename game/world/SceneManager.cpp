@@ -65,8 +65,9 @@ void SceneManager::OnLoadingFinish() {
     });
   }
   if (Platform::canShowDailyBonus()) {
-    // PENDING: the daily-reward window lays itself out when it comes; until then it opens as it is.
-    ui->ShowUI(UIInfo::DailyRoot);
+    ui->ShowUI(UIInfo::DailyRoot, [](bool shown, const std::any&) {
+      if (DailyRootLogic* daily = DailyRootLogic::Instance(); shown && daily) daily->Reset();
+    });
   }
 }
 

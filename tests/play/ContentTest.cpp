@@ -2,6 +2,9 @@
 #include "engine/object/World.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Loader.h"
+#include "game/core/tables/DataManager.h"
+#include "game/core/tables/MapData.h"
+#include "game/world/LoadingSceneCtl.h"
 #include "tests/play/PlayFixture.h"
 
 #include <set>
@@ -82,10 +85,11 @@ TEST_F(ContentTest, EveryShippedTemplateAndSceneLoadsCleanly) {
     std::string name = scene.substr(scene.find('/') + 1);
     mGame->GetEngine().GetWorld().LoadScene(name);
     Steps(2);
-    // The loading scene passes on to the next map by itself; every other scene stays.
-    if (name != "LoadingScene") {
-      EXPECT_EQ(mGame->GetEngine().GetWorld().ActiveScene().Name(), name);
-    }
+    // The loading scene hands over at once to the map it was asked for.
+    std::string expected = name;
+    if (name == LoadingSceneCtl::kSceneName)
+      expected = DataManager::GetMapDataById(LoadingSceneCtl::NextSceneId)->SceneName;
+    EXPECT_EQ(mGame->GetEngine().GetWorld().ActiveScene().Name(), expected);
   }
   EXPECT_EQ(engine::Loader::FaultCount(), faults);
   EXPECT_EQ(State()["errors"].get<int>(), 0);

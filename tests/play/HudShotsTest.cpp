@@ -98,7 +98,7 @@ TEST_F(HudShotsTest, TheTitleMenuFitsEveryScreenShape) {
 TEST_F(HudShotsTest, TheLoadingScreenFitsEveryScreenShape) {
   for (const Screen& screen : kScreens) {
     Launch(screen.width, screen.height);
-    Open({{"ChangeSceneLoadingRoot", 60}});
+    Open({{"ChangeSceneLoadingRoot", 60}}, "Showcase");
     Steps(1);  // its first frame shows the tip the loading scene chose; none here
     SetText("Tip", "Berries keep you fed on the road, but a warm fire keeps you alive through the night.");
     Steps(3);

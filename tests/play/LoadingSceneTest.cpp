@@ -15,7 +15,7 @@ TEST_F(LoadingSceneTest, TheLoadingScreenShowsPictureTipAndProgressOnEveryScreen
   };
   for (Screen screen : {Screen{1280, 720}, Screen{1024, 768}, Screen{1680, 720}}) {
     Launch(screen.width, screen.height);
-    Steps(1);  // the screen's first frame: it gives way to the next map as soon as that has loaded
+    Steps(1);  // the target map loads in the very next frames
     auto picture = FindWidget("LoadingUI/LoadingPic");
     ASSERT_FALSE(picture.is_null()) << screen.width;
     EXPECT_EQ(picture["rect"][2].get<float>(), screen.width);

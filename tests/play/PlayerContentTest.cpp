@@ -71,6 +71,7 @@ TEST_F(PlayerContentTest, PoolItemsCameraTargetAndClothingBuildWithWhatTheCodeTa
 
 TEST_F(PlayerContentTest, ThePoolBuildsFromItsTemplatesAndHandsOutEveryKind) {
   Launch();
+  Steps(5);  // past the loading scene, which hands over to the first map at once
   int faults = engine::Loader::FaultCount();
   ASSERT_NE(Make("Items/BulletPool"), nullptr);
   Steps(2);

@@ -170,7 +170,7 @@ void ObjManager::LoadPlayerVisual(MainPlayerCtl* player, const std::string& part
       Request{EQUIP_PART_TYPE::BODY, partBodyId, false}, Request{EQUIP_PART_TYPE::BAG, partBagId, true}};
   for (Request& request : requests) {
     size_t i = Index(request.part);
-    std::string& target = player->TargetPartModelId()[i];
+    const std::string& target = player->TargetPartModelId()[i];
     const std::string& shown = player->PartModelId()[i];
     if (request.removable && request.name.empty()) {
       player->SetTargetPartObjId(request.part, "");

@@ -3,6 +3,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/Loader.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
 #include "game/characters/CharacterRootCtl.h"
@@ -268,6 +271,26 @@ TEST_F(CombatPiecesTest, RapidShotsKeepTheMuzzleFlashOnUntilATenthAfterTheLast) 
   EXPECT_FALSE(flash->ActiveSelf()) << "a gun turned off while flashing comes back dark";
   Steps(10);
   EXPECT_FALSE(flash->ActiveSelf());
+}
+
+TEST_F(CombatPiecesTest, TheShippedTemplatesFillEveryPool) {
+  engine::RegisterRenderComponents();
+  engine::Resources::SetContentRoot(FOGBOUND_CONTENT_DIR);
+  engine::Resources::ClearCache();
+  int faults = engine::Loader::FaultCount();
+  LogCapture log;
+  BulletPool* pool = MakePool();
+  EXPECT_EQ(engine::Loader::FaultCount(), faults);
+  EXPECT_NE(pool->GetBullet(), nullptr);
+  EXPECT_NE(pool->GetBloodBullet(), nullptr);
+  EXPECT_NE(pool->GetMissileStone(), nullptr);
+  EXPECT_NE(pool->GetFireBomb(), nullptr);
+  EXPECT_NE(pool->GetPlayerBomb(), nullptr);
+  TrapObj* trap = pool->GetTrap();
+  ASSERT_NE(trap, nullptr);
+  EXPECT_TRUE(trap->ExplosionEffect) << "the blast is wired";
+  EXPECT_TRUE(trap->MeshObj) << "and the mesh it hides";
+  for (const std::string& line : log.Texts()) EXPECT_EQ(line.find("BulletPool"), std::string::npos) << line;
 }
 
 }  // namespace

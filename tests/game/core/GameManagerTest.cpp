@@ -75,6 +75,7 @@ class QueueRunner : public engine::Component {
 /// A window manager that notes what the game manager asks of it.
 class RecordingUI : public UIManager {
  public:
+  void OnFirstFrame() override {}  // the map's own window set is not what these tests look at
   void ShowUI(const UIPathData& entry, OnOpenUIDelegate onOpen, std::any param) override {
     Shown.push_back(entry.name);
     if (onOpen) onOpen(true, param);

@@ -17,6 +17,7 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/state/SaveRecords.h"
 #include "game/state/SceneItemGameData.h"
+#include "game/ui/MiniMapUILogic.h"
 #include "game/world/GameSceneManager.h"
 #include "game/world/HomeSceneManager.h"
 #include "game/world/SceneFireObj.h"
@@ -429,6 +430,28 @@ TEST_F(GameSceneManagerTest, EntryCountsAndTheNightMemberOfTheWeather) {
     EXPECT_EQ(manager->mCurWeatherManager->CurWeather, c.applied);
   }
   EXPECT_EQ(LocalDataSaveManager::GetSceneEnterCount(kResourceMap), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSceneManagerTest, OnlyTheFirstEntryOfTheFirstHomeMapHidesTheMinimapForTheBeginGameWindow) {
+  AddFloor(0.0f, 0.0f, 40.0f, 0.0f, kFloor);
+  engine::Object* view = World().CreateObject("MiniMapRoot");
+  engine::Object* picture = World().CreateObject("MapPic", view);
+  view->AddComponent<MiniMapUILogic>()->MapPicObj = picture;
+  struct Case {
+    int mapId;
+    bool shown;
+  };
+  for (Case c : {Case{kHome, false}, Case{kHome, true}, Case{kSecondHome, true}}) {
+    SCOPED_TRACE(c.mapId);
+    picture->SetActive(!c.shown);
+    auto manager = Enter(c.mapId);
+    manager->OnLoadingFinish();
+    EXPECT_EQ(picture->ActiveSelf(), c.shown);
+  }
 }
 
 }  // namespace

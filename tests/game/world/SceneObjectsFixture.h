@@ -21,6 +21,7 @@
 #include "game/state/SceneItemGameData.h"
 #include "game/ui/InSceneIcon.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIPathData.h"
 #include "game/world/SceneItemObj.h"
 #include "game/world/SceneManager.h"
 #include "tests/support/EngineFixture.h"
@@ -41,8 +42,8 @@ class RecordingSceneManager : public SceneManager {
 /// Notes every window asked for and fills it at once.
 class RecordingUIManager : public UIManager {
  public:
-  void ShowUI(const UIPathData& entry, OnOpenUIDelegate onOpen, std::any param) override {
-    Opened.push_back(entry.name);
+  void ShowUI(const UIPathData& pathData, OnOpenUIDelegate onOpen, std::any param) override {
+    Opened.push_back(pathData.name);
     if (onOpen) onOpen(true, param);
   }
   std::vector<std::string> Opened;

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the player character's components.
+
+void RegisterPlayerComponents();

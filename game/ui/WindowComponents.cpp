@@ -1,0 +1,31 @@
+#include "game/ui/WindowComponents.h"
+
+#include "engine/object/ComponentType.h"
+#include "game/ui/GetItemTipLogic.h"
+#include "game/ui/IconMessageBoxLogic.h"
+#include "game/ui/MessageBoxLogic.h"
+#include "game/ui/PlayerDialog.h"
+#include "game/ui/ScaleUI.h"
+#include "game/ui/SystemTipRootLogic.h"
+#include "game/ui/TweenStretch.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPlaySoundTool.h"
+#include "game/ui/UIWidgetControl.h"
+
+void RegisterWindowComponents() {
+  using engine::ComponentType;
+  ComponentType::Register<UIController>("UIController");
+  ComponentType::Register<UIManager>("UIManager");
+  ComponentType::Register<MessageBoxLogic>("MessageBoxLogic");
+  ComponentType::Register<IconMessageBoxLogic>("IconMessageBoxLogic");
+  ComponentType::Register<SystemTipRootLogic>("SystemTipRootLogic");
+  ComponentType::Register<SystemTipLine>("SystemTipLine");
+  ComponentType::Register<GetItemTipLogic>("GetItemTipLogic");
+  ComponentType::Register<GetItemline>("GetItemline");
+  ComponentType::Register<PlayerDialog>("PlayerDialog");
+  ComponentType::Register<UIWidgetControl>("UIWidgetControl");
+  ComponentType::Register<ScaleUI>("ScaleUI");
+  ComponentType::Register<UIPlaySoundTool>("UIPlaySoundTool");
+  ComponentType::Register<TweenStretch>("TweenRelativeStretch");
+}
