@@ -10,6 +10,7 @@
 #include "game/core/GameDefine.h"
 #include "game/state/AttributeGameData.h"
 #include "game/state/SkillGameData.h"
+#include "game/ui/ReduceHpUILogic.h"
 
 namespace {
 constexpr const char* kRimColor = "_RimColor";
@@ -36,8 +37,12 @@ void CharacterRootCtl::CheckStun() {
   if (mIsStun && engine::Time::TimeSinceStart() - mStunStartTime > mStunDuration) StunFinish();
 }
 
-void CharacterRootCtl::UpdateHpBoard(int /*hp*/) {
-  // PENDING(hud): the floating numbers of the HUD; nothing shows the loss until they come.
+void CharacterRootCtl::UpdateHpBoard(int hp) {
+  if (!ReduceHpUILogic::IsActive()) return;
+  engine::Vec3 at = Position() + engine::axis::Up * kHpBoardHeight +
+                    engine::axis::Right * engine::Random::Range(-kHpBoardScatter, kHpBoardScatter) +
+                    engine::axis::Forward * engine::Random::Range(-kHpBoardScatter, kHpBoardScatter);
+  ReduceHpUILogic::Instance()->ShowReduceHp(at, hp);
 }
 
 void CharacterRootCtl::ApplyDamage(int atk, int param) {

@@ -4,6 +4,7 @@
 #include "engine/widget/Sprite.h"
 #include "engine/widget/WidgetTweenScale.h"
 #include "game/characters/combat/ObjManager.h"
+#include "game/characters/combat/WeaponBaseObj.h"
 #include "game/characters/player/CameraCtl.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/characters/player/MainPlayerInputCtl.h"
@@ -14,12 +15,14 @@
 #include "game/core/tables/ItemData.h"
 #include "game/services/AdUtil.h"
 #include "game/state/AttributeGameData.h"
+#include "game/state/EquipBaseGameData.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/HudTouchListener.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/ui_inventory/BackPackRootLogic.h"
 #include "game/ui_inventory/PackWorkShopRootLogic.h"
 #include "game/ui_inventory/ShopRootLogic.h"
 #include "game/ui_inventory/WorkShopRootLogic.h"
@@ -149,7 +152,10 @@ void CtlBtnLogic::UpdateEquipItem(const std::shared_ptr<ItemDataGameData>& curIt
 }
 
 void CtlBtnLogic::UpdateFireBtn() {
-  std::shared_ptr<ItemDataGameData> weapon = EquipSlot(kWeaponSlot);
+  // The stack of the weapon in hand, none with bare hands.
+  std::shared_ptr<ItemDataGameData> weapon;
+  if (WeaponBaseObj* inHand = mMainPlayer ? mMainPlayer->CurWeaponObj() : nullptr)
+    if (inHand->WeaponData()) weapon = inHand->WeaponData()->ItemData();
   bool armed = weapon && !weapon->IsEmpty();
   std::string picture = armed ? weapon->GetItemData()->BackPackIcon : kSpriteFight;
   SetPicture(FireBtnPic, picture);
@@ -263,9 +269,21 @@ void CtlBtnLogic::OnClickJumpBtn() {
 void CtlBtnLogic::OnClickItemBtn() {
   std::shared_ptr<ItemDataGameData> item = EquipSlot(kQuickItemSlot);
   if (!item || item->IsEmpty() || item->GetItemData()->ItemTypeE() != ITEM_TYPE::EQUIP || !item->GetEquipData()) return;
+  if (!mMainPlayer) return;
   WEAPON_TYPE kind = item->GetEquipData()->WeaponTypeE();
-  // PENDING(player): a bomb is taken in hand and put away through the player's weapon states.
-  if ((kind == WEAPON_TYPE::TRAP || kind == WEAPON_TYPE::POTION) && mMainPlayer) mMainPlayer->UseItem(item);
+  if (kind == WEAPON_TYPE::BOMB) {
+    // A second press puts the bomb away again.
+    if (mMainPlayer->CurWeaponTypeState() == PLAYER_WEAPONTYPE_STATE::BOMB) {
+      mMainPlayer->SetPreWeaponType();
+      return;
+    }
+    auto bomb = std::make_shared<EquipBaseGameData>();
+    bomb->Reset(item, item->UUId);
+    mMainPlayer->EquipWeapon(bomb);
+    mMainPlayer->SetWeaponTypeState(PLAYER_WEAPONTYPE_STATE::BOMB);
+  } else if (kind == WEAPON_TYPE::TRAP || kind == WEAPON_TYPE::POTION) {
+    mMainPlayer->UseItem(item);
+  }
 }
 
 void CtlBtnLogic::OnClickReloadBtn() {
@@ -276,7 +294,7 @@ void CtlBtnLogic::OnClickBagBtn() {
   if (!UIManager::Exists()) return;
   engine::Ref<CtlBtnLogic> self(this);
   UIManager::Instance()->ShowUI(UIInfo::BackPackRoot, [self](bool, const std::any&) {
-    // PENDING: the back pack window's redraw on opening.
+    if (BackPackRootLogic* bag = BackPackRootLogic::Instance()) bag->Reset();
     if (self) self->CheckTutorialEvent(TUTORIAL_STEP::CLICK_BACKPACK_BTN);
   });
 }
@@ -287,10 +305,9 @@ void CtlBtnLogic::OnClickProduceBtn() {
   engine::Ref<CtlBtnLogic> self(this);
   UIManager::Instance()->ShowUI(UIInfo::PackWorkShopRoot, [self](bool, const std::any&) {
     if (!self) return;
-    // PENDING(player): the player's standing point for the workshop's camera; the player's own object until then.
     if (PackWorkShopRootLogic* workshop = PackWorkShopRootLogic::Instance())
       workshop->Reset(DataManager::GetBuildingDataById(GameDefine::BagPorduceBuildingId),
-                      self->mMainPlayer ? &self->mMainPlayer->GetObject() : nullptr);
+                      self->mMainPlayer ? self->mMainPlayer->PlayerFacePos.Get() : nullptr);
     self->CheckTutorialEvent(TUTORIAL_STEP::CLICK_WORK_SHOP_BTN);
     self->CheckTutorialEvent(TUTORIAL_STEP::CLICK_WORK_SHOP_BTN_PICKAXE);
   });

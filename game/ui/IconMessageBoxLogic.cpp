@@ -6,6 +6,7 @@
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -59,7 +60,13 @@ void IconMessageBoxLogic::Layout(const std::string& title, const std::string& te
   onClickNoBtn = std::move(onClickNo);
   Show(YesBtnRoot.Get(), showYes);
   Show(NoBtnRoot.Get(), showNo);
-  if (BtnGride) BtnGride->Reposition();
+  if (!BtnGride) return;
+  // The grid lays the shown buttons out from its own place; it moves so that they stand round the middle.
+  BtnGride->Reposition();
+  int shown = (showYes ? 1 : 0) + (showNo ? 1 : 0);
+  engine::Vec3 at = BtnGride->GetObject().LocalPosition();
+  at.x = -0.5f * static_cast<float>(std::max(shown - 1, 0)) * BtnGride->CellSize().x;
+  BtnGride->GetObject().SetLocalPosition(at);
 }
 
 void IconMessageBoxLogic::OnClickYesBtn() {

@@ -77,7 +77,12 @@ void InSceneFoodBtn::OnClickIcon() {
   player->MoveTo(mPlayerPos->Position(), kStopMetres, [self, player] {
     if (!self || !player || !self->mPlayerPos) return;
     player->GetObject().SetForward(self->mPlayerPos->Forward());
-    // PENDING(player): held still after a tenth of a second and the take-item animation.
+    // Held still a tenth of a second after arriving.
+    engine::Ref<MainPlayerCtl> still = player;
+    self->After(kStopDelay, [still] {
+      if (still) still->ForceSetSpeed(engine::Vec3(0.0f), engine::Vec3(0.0f));
+    });
+    player->GetItem();
     PlayerFoodData& food = GameManager::Instance()->PlayerData().FoodData();
     if (self->mIsFood)
       food.CollectFood();

@@ -188,7 +188,7 @@ void MainSceneMenuRootLogic::OnClickUpgradeBtn() {
   });
 }
 
-// PENDING: the daily window's and the shop's redraw on opening.
+// PENDING: the daily window's redraw on opening.
 void MainSceneMenuRootLogic::OnClickDailyBtn() { OpenPage(UIInfo::DailyRoot, nullptr); }
 void MainSceneMenuRootLogic::OnClickSalesBtn() {
   OpenPage(UIInfo::ShopRoot, [] {

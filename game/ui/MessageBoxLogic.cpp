@@ -158,6 +158,10 @@ void MessageBoxLogic::Layout(const std::string& text, const std::string& title, 
                  mType == MESSAGEBOXTYPE::TYPE_CANCEL_WAIT;
   Show(mMessageBoxOkButtonObj.Get(), yes);
   Show(mMessageBoxCancelButtonObj.Get(), no);
+  // One button stands in the middle; two stand either side of it, OK on the right.
+  float half = yes && no ? kButtonHalfSpacing : 0.0f;
+  if (mMessageBoxOkButtonObj) mMessageBoxOkButtonObj->SetLocalPosition(engine::Vec3(half, 0.0f, 0.0f));
+  if (mMessageBoxCancelButtonObj) mMessageBoxCancelButtonObj->SetLocalPosition(engine::Vec3(-half, 0.0f, 0.0f));
   if (mTimeLabel) {
     mTimeLabel->GetObject().SetActive(seconds);
     if (seconds) ShowSeconds();

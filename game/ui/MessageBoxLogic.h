@@ -63,6 +63,8 @@ class MessageBoxLogic : public UIBase<MessageBoxLogic> {
   /// Captions of the two buttons when the caller gives none.
   static constexpr const char* kDefaultYes = "Yes";
   static constexpr const char* kDefaultNo = "No";
+  /// Units from the middle to each of two buttons.
+  static constexpr float kButtonHalfSpacing = 100.0f;
 
   static void Describe(engine::Fields<MessageBoxLogic>& fields);
 

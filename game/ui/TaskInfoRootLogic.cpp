@@ -53,10 +53,9 @@ void TaskInfoRootLogic::OnClickTaskInfo() {
   bool firstAfterTutorial = id == kFirstTask && GetGameManager()->IsTutorialFinish(TUTORIAL_TYPE::START_TUTORIAL);
   if (!(handMade || firstAfterTutorial) || !UIManager::Exists()) return;
   UIManager::Instance()->ShowUI(UIInfo::PackWorkShopRoot, [](bool, const std::any&) {
-    // PENDING(player): the player's standing point for the workshop's camera; the player's own object until then.
     MainPlayerCtl* player = ObjManager::MainPlayer().Get();
     if (PackWorkShopRootLogic* workshop = PackWorkShopRootLogic::Instance())
       workshop->Reset(DataManager::GetBuildingDataById(GameDefine::BagPorduceBuildingId),
-                      player ? &player->GetObject() : nullptr);
+                      player ? player->PlayerFacePos.Get() : nullptr);
   });
 }

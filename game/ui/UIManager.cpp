@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.h"
 
+#include "engine/widget/Anchor.h"
+
 #include <algorithm>
 #include "engine/core/Log.h"
 #include "engine/object/World.h"
@@ -170,16 +172,15 @@ void UIManager::Place(engine::Object& window, engine::Object& layer) {
   window.SetParent(&layer, false);
   window.SetLocalScale(engine::Vec3(1.0f));
   window.SetLocalPosition(engine::Vec3(0.0f));
+  // Anchored windows hold a screen side: placing them in the layer must not undo that.
+  std::vector<engine::Anchor*> anchors;
+  window.GetComponentsInChildren(anchors, true);
+  for (engine::Anchor* anchor : anchors) anchor->Apply();
 }
 
 void UIManager::ShowUI(const UIPathData& pathData, OnOpenUIDelegate delOpenUI, std::any param) {
   if (!IsWindowLayer(pathData.uiType)) return;
   UIDictionary& dictionary = *LayerDictionary(pathData.uiType);
-  if (pathData.hideBase) {
-    if (std::find(mHideObjList.begin(), mHideObjList.end(), pathData) == mHideObjList.end())
-      mHideObjList.push_back(pathData);
-    HideBaseUI();
-  }
   if (auto cached = mDicCacheUI.find(pathData.name); cached != mDicCacheUI.end()) {
     if (!dictionary.count(pathData.name) && cached->second) dictionary[pathData.name] = cached->second;
     mDicCacheUI.erase(cached);
@@ -187,12 +188,21 @@ void UIManager::ShowUI(const UIPathData& pathData, OnOpenUIDelegate delOpenUI, s
   engine::Object* layer = LayerRoot(pathData.uiType);
   auto open = dictionary.find(pathData.name);
   if (open != dictionary.end() && !open->second) dictionary.erase(open), open = dictionary.end();
+  std::shared_ptr<engine::Template> tmpl;
   if (open == dictionary.end()) {
-    std::shared_ptr<engine::Template> tmpl = FindTemplate(pathData);
+    tmpl = FindTemplate(pathData);
     if (!tmpl) {
       engine::Log::Info(kNotFound);
       return;
     }
+  }
+  // Only a window that will show hides the base layer: a missing one must not leave the HUD away for good.
+  if (pathData.hideBase) {
+    if (std::find(mHideObjList.begin(), mHideObjList.end(), pathData) == mHideObjList.end())
+      mHideObjList.push_back(pathData);
+    HideBaseUI();
+  }
+  if (tmpl) {
     engine::Object* window = engine::World::Current().Instantiate(*tmpl, layer);
     if (!window) {
       engine::Log::Info(kNotFound);

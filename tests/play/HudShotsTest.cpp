@@ -1,9 +1,11 @@
 // The title menu, the loading screen and the play maps' HUD laid over the first scene at three screen shapes:
 // every widget stays on screen, nothing logs an error, and a picture of each is kept for looking at.
 
+#include "engine/input/Input.h"
 #include "engine/object/World.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/Panel.h"
+#include "game/characters/player/MainPlayerInputCtl.h"
 #include "game/core/GameManager.h"
 #include "game/state/PlayerDataManager.h"
 #include "tests/play/PlayFixture.h"
@@ -137,7 +139,44 @@ TEST_F(HudShotsTest, ThePlayHudFitsEveryScreenShape) {
     Steps(1);
     ExpectOnScreen(screen);
     Shot(std::string("hud_") + screen.name);
+    // The first home map greets a new player with the begin window over the HUD.
+    Open({{"BeginGameRoot", 50}});
+    Steps(2);
+    ExpectOnScreen(screen);
+    Shot(std::string("begin_") + screen.name);
   }
+}
+
+TEST_F(HudShotsTest, DesktopKeysHoldTheStickAndTheCollectButton) {
+  Launch(1280, 720);
+  Steps(1);
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  GameManager::Instance()->TutorialFinishState |= 1 << static_cast<int>(TUTORIAL_TYPE::START_TUTORIAL);
+  Open({{"BottomRoot", 10}, {"JoyStickRoot", 10}, {"PlayerCtlRoot", 10}}, "Showcase");
+  auto* input = World().CreateObject("Player")->AddComponent<MainPlayerInputCtl>();
+  Steps(2);
+  struct Case {
+    const char* key;
+    float horizon, vertical;
+  } cases[] = {{"D", 1.0f, 0.0f}, {"A", -1.0f, 0.0f}, {"W", 0.0f, 1.0f}, {"S", 0.0f, -1.0f}};
+  for (const Case& c : cases) {
+    engine::Input::Instance().QueueKey({true, c.key});
+    Steps(3);
+    EXPECT_TRUE(input->IsJoyStickPress()) << c.key;
+    EXPECT_NEAR(input->HorizonRaw(), c.horizon, 1e-3f) << c.key;
+    EXPECT_NEAR(input->VerticalRaw(), c.vertical, 1e-3f) << c.key;
+    engine::Input::Instance().QueueKey({false, c.key});
+    Steps(2);
+    EXPECT_FALSE(input->IsJoyStickPress()) << c.key;
+    EXPECT_EQ(input->HorizonRaw(), 0.0f) << c.key;
+  }
+  engine::Input::Instance().QueueKey({true, "E"});
+  Steps(2);
+  EXPECT_TRUE(input->IsPressCollectBtn());
+  engine::Input::Instance().QueueKey({false, "E"});
+  Steps(2);
+  EXPECT_FALSE(input->IsPressCollectBtn());
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
 }  // namespace

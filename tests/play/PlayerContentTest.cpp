@@ -58,14 +58,21 @@ TEST_F(PlayerContentTest, PoolItemsCameraTargetAndClothingBuildWithWhatTheCodeTa
   ASSERT_NE(trap->GetComponent<TrapObj>(), nullptr);
   EXPECT_TRUE(trap->GetComponent<TrapObj>()->MeshObj && trap->GetComponent<TrapObj>()->ExplosionEffect);
 
-  // The default clothing: a skinned part that names the rig's bones for the player's skeleton.
-  for (const char* part : {"Model/Player_0_S", "Model/Player_0_X"}) {
+  // The clothing, the default and every worn jacket, coat, pair of trousers and bag: a skinned part that names the
+  // rig's bones for the player's skeleton.
+  for (const char* part :
+       {"Model/Player_0_S", "Model/Player_0_X", "Model/Body_WornJacket", "Model/Body_LeatherJacket",
+        "Model/Body_FurCoat", "Model/Body_IronBreastplate", "Model/Leg_LeatherTrousers", "Model/Leg_FurLeggings",
+        "Model/Leg_IronGreaves", "Model/Bag_FibrePouch", "Model/Bag_LeatherSatchel", "Model/Bag_HikersPack"}) {
     engine::Object* made = Make(part);
     ASSERT_NE(made, nullptr) << part;
     ASSERT_NE(made->GetComponent<BoneSave>(), nullptr) << part;
     EXPECT_EQ(made->GetComponent<BoneSave>()->BoneNames.size(), 19u) << part;
     EXPECT_NE(made->GetComponentInChildren<engine::SkinnedMeshRenderer>(true), nullptr) << part;
   }
+  // Hats hang on the head attachment whole.
+  for (const char* hat : {"Model/Head_LeatherCap", "Model/Head_FurHat", "Model/Head_IronHelmet"})
+    EXPECT_NE(Make(hat), nullptr) << hat;
   EXPECT_EQ(engine::Loader::FaultCount(), faults);
 }
 

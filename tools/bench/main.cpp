@@ -24,6 +24,7 @@
 #include "game/core/GameSettingData.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/MapData.h"
+#include "game/world/LoadingSceneCtl.h"
 #include "game/world/SceneManager.h"
 
 #include <sys/wait.h>
@@ -292,7 +293,13 @@ HomeMapFigures MeasureHomeMap() {
     GameApp game(host);
     std::string message;
     // A new player is taken from launch straight onto the first home map.
-    if (game.Start(message) && StepIntoHomeMap(host, game) >= 0.0) {
+    // An earlier game in this process has routed its first start already; this one starts as a fresh process does.
+    LoadingSceneCtl::NextSceneId = -1;
+    LoadingSceneCtl::PreSceneId = -1;
+    bool started = game.Start(message);
+    if (!started) std::fprintf(stderr, "bench: %s\n", message.c_str());
+    if (started && StepIntoHomeMap(host, game) < 0.0) std::fprintf(stderr, "bench: the home map never came\n");
+    if (started && HomeMapEntry() > 0) {
       GameSettingData::SetEffect(0);
       std::vector<double> steps;
       for (int i = 0; i < kWarmupSteps + kMeasuredSteps; ++i) {

@@ -93,7 +93,15 @@ void MainPlayerCtl::OnFirstFrame() {
     mRigidbody = self.GetComponent<engine::Rigidbody>();
     if (mRigidbody) mRigidbody->SetFreezeRotation(true, false, true);
   }
-  if (!mCapsule) mCapsule = self.GetComponent<engine::CapsuleCollider>();
+  if (!mCapsule && (mCapsule = self.GetComponent<engine::CapsuleCollider>())) {
+    mCapsuleHeight = mCapsule->Height();
+    mCapsuleCenter = mCapsule->Center();
+  }
+  // The template may list the animator after the controller: the states chosen at set-up reach it now.
+  if (mAnimator) {
+    mAnimator->SetInt("WeaponTypeState", static_cast<int>(mCurWeaponTypeState));
+    mAnimator->SetInt("FightingState", static_cast<int>(mCurFightingState));
+  }
   if (!mMainCamera)
     if (engine::Camera* camera = engine::Camera::Main()) mMainCamera = camera;
   if (!CamLookTargetObj) CamLookTargetObj = engine::World::Current().FindObject(kCameraTargetName);

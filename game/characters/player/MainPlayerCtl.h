@@ -475,5 +475,6 @@ class MainPlayerCtl : public CharacterRootCtl {
   static void ClearChosenCells();
 
   bool mRootMotionThisFrame = false;
+  bool mRecoilOnCamera = false;  // the camera was turned by a kick last frame
   int64_t mClimbStartFrame = 0;  // the step a climb began; the body is kinematic until it ends
 };

@@ -1,7 +1,14 @@
 // The player's attacks: the fire button, the fighting state and the target the scene manager offers.
 
 #include "engine/animation/Animator.h"
+#include "game/characters/combat/SelectCircle.h"
 #include "game/characters/player/MainPlayerCtl.h"
+#include "game/core/tables/EquipData.h"
+#include "game/core/tables/SceneItemData.h"
+#include "game/state/ItemDataGameData.h"
+#include "game/state/SceneItemGameData.h"
+#include "game/ui/CtlBtnLogic.h"
+#include "game/world/SceneItemObj.h"
 
 namespace {
 constexpr const char* kNotAttackedState = "NotAttackedState";
@@ -45,5 +52,31 @@ float MainPlayerCtl::GetCurGunFireDifAngle() const { return 0.0f; }
 
 void MainPlayerCtl::UpdatePreSelectTarget(Obj* target) {
   mPreSelectTarget = target;
-  // PENDING: the selection circle and the collect button's icon follow the offered target.
+  if (SelectCircle::Exists()) SelectCircle::Instance()->UpdateSelectTarget(target);
+  if (!CtlBtnLogic::IsActive()) return;
+  CtlBtnLogic* buttons = CtlBtnLogic::Instance();
+  if (!target) {
+    buttons->DisableCollectBtn();
+    return;
+  }
+  if (target->ObjType() == OBJ_TYPE::BUILDING) {
+    buttons->EnableCollectBtn(RESOURCE_TYPE::GRASS);
+    return;
+  }
+  if (target->ObjType() != OBJ_TYPE::RESOURCE) {
+    buttons->DisableCollectBtn();
+    return;
+  }
+  auto* item = dynamic_cast<SceneItemObj*>(target);
+  auto row = item && item->CurData() ? item->CurData()->ItemData() : nullptr;
+  RESOURCE_TYPE kind = row ? row->ResourceType() : RESOURCE_TYPE::GRASS;
+  std::shared_ptr<ItemDataGameData> tool;
+  if ((kind == RESOURCE_TYPE::TREE || kind == RESOURCE_TYPE::STONE) && IsHaveTargetResourceWeapon(kind, tool) && tool) {
+    buttons->EnableCollectBtn(kind);
+    int full = tool->GetEquipData() ? tool->GetEquipData()->Endurance : 0;
+    buttons->UpdateCollectEndurance(full > 0 ? static_cast<float>(tool->Endurance()) / full : 0.0f);
+  } else {
+    // Grass, berries, and trees or stone without the tool for them: the hand.
+    buttons->EnableCollectBtn(RESOURCE_TYPE::GRASS);
+  }
 }

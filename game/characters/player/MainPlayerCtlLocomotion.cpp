@@ -372,7 +372,10 @@ void MainPlayerCtl::UpdateRecoil() {
   } else if (mCurRecoilAngle > 0.0f) {
     mCurRecoilAngle = std::max(0.0f, mCurRecoilAngle - kRecoilDecay * dt);
   }
-  if (mMainCamera) mMainCamera->GetObject().SetLocalEulerAngles(engine::Vec3(-mCurRecoilAngle, 0.0f, 0.0f));
+  // The camera's own rotation carries the kick; without one it is left as the rig set it.
+  if (mMainCamera && (mCurRecoilAngle > 0.0f || mRecoilOnCamera))
+    mMainCamera->GetObject().SetLocalEulerAngles(engine::Vec3(-mCurRecoilAngle, 0.0f, 0.0f));
+  mRecoilOnCamera = mCurRecoilAngle > 0.0f;
 }
 
 void MainPlayerCtl::OnFrame() {

@@ -1,5 +1,8 @@
 #include "engine/object/World.h"
+#include "game/characters/combat/CombatComponents.h"
+#include "game/characters/combat/SelectCircle.h"
 #include "game/characters/combat/WeaponBaseObj.h"
+#include "game/characters/combat/WeaponGunObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/ItemData.h"
@@ -19,7 +22,8 @@ constexpr int kSword = 100012;  // a cold weapon, model "Sword"
 constexpr int kKnife = 100013;  // a cold weapon, model "Knife"
 constexpr int kBomb = 100030;   // a quick-use bomb
 constexpr int kPotion = 100040;
-constexpr int kWood = 1001;  // stacks of 10
+constexpr int kShotgun = 100020;  // a gun with an 8-round magazine, model "Shotgun"
+constexpr int kWood = 1001;       // stacks of 10
 
 class EquipmentTest : public testing_support::EngineFixture {
  protected:
@@ -27,13 +31,19 @@ class EquipmentTest : public testing_support::EngineFixture {
     EngineFixture::SetUp();
     WriteContent("Data/ItemData.csv",
                  "*,ID,MinLevel,ItemType,SubType,Stack\n*,3001,1,0,3,1\n*,3002,1,0,3,1\n*,100012,1,0,4,1\n"
-                 "*,100013,1,0,4,1\n*,100030,1,0,5,5\n*,100040,1,0,5,5\n*,1001,1,1,0,10\n");
-    WriteContent("Data/EquipData.csv",
-                 "*,ID,WeaponType,Endurance,Atk,BulletNum,PrefabName\n*,3001,0,0,0,6,Bag_1\n*,3002,0,0,0,10,Bag_2\n"
-                 "*,100012,0,50,20,0,Sword\n*,100013,0,50,10,0,Knife\n*,100030,4,1,80,0,Bomb\n"
-                 "*,100040,6,1,0,0,Potion\n");
+                 "*,100013,1,0,4,1\n*,100020,1,0,4,1\n*,100030,1,0,5,5\n*,100040,1,0,5,5\n*,1001,1,1,0,10\n");
+    WriteContent(
+        "Data/EquipData.csv",
+        "*,ID,WeaponType,Endurance,Atk,BulletNum,PrefabName\n*,3001,0,0,0,6,Bag_1\n*,3002,0,0,0,10,Bag_2\n"
+        "*,100012,0,50,20,0,Sword\n*,100013,0,50,10,0,Knife\n*,100020,3,200,30,8,Shotgun\n*,100030,4,1,80,0,Bomb\n"
+        "*,100040,6,1,0,0,Potion\n");
     WriteContent("Data/TextData.csv", "*,ID,English_Text\n*,2001,Bag full\n");
     WriteContent("Data/ExpData.csv", "*,ID,Exp\n*,1,100\n");
+    RegisterCombatComponents();
+    WriteContent("WeaponPrefab/Sword.json",
+                 R"({"object": {"name": "Sword", "components": [{"type": "WeaponBaseObj"}]}})");
+    WriteContent("WeaponPrefab/Shotgun.json",
+                 R"({"object": {"name": "Shotgun", "components": [{"type": "WeaponGunObj"}]}})");
     Steps(1);
     World().CreateObject("GameManager")->AddComponent<GameManager>();
     Steps(1);
@@ -226,6 +236,69 @@ TEST_F(EquipmentTest, ReplacingTheQuickUseItemPutsAHeldBombAwayFirst) {
   EXPECT_EQ(mPlayer->CurWeaponObj(), nullptr);
   EXPECT_EQ(Worn(EQUIP_PART_TYPE::ITEM), kPotion);
   EXPECT_EQ(Pack().GetItemStackNumById(kBomb), 3);
+}
+
+struct SavedWeaponCase {
+  const char* what;
+  int worn;  // 0 for an empty weapon cell
+  PLAYER_WEAPONTYPE_STATE state;
+  bool coldInHand, gunInHand;
+};
+
+TEST_F(EquipmentTest, TheSavedWeaponIsArmedWhenThePlayerIsMade) {
+  const SavedWeaponCase cases[] = {
+      {"an empty weapon cell", 0, PLAYER_WEAPONTYPE_STATE::FREE, false, false},
+      {"a cold weapon", kSword, PLAYER_WEAPONTYPE_STATE::FREE, true, false},
+      {"a shotgun", kShotgun, PLAYER_WEAPONTYPE_STATE::SHOTGUN, false, true},
+  };
+  for (const SavedWeaponCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Equip().ClearContainer();
+    if (c.worn) Wear(c.worn);
+    auto* player = World().CreateObject("PlayerRoot")->AddComponent<MainPlayerCtl>();
+    EXPECT_EQ(player->CurWeaponTypeState(), c.state);
+    EXPECT_EQ(player->CurWeaponObj() != nullptr, c.coldInHand || c.gunInHand);
+    EXPECT_EQ(player->CurColdWeaponObj() != nullptr, c.coldInHand);
+    if (c.gunInHand) {
+      ASSERT_NE(player->CurGunWeaponObj(), nullptr);
+      EXPECT_EQ(player->CurWeaponObj(), player->CurGunWeaponObj());
+      EXPECT_TRUE(player->CurGunWeaponObj()->GetObject().ActiveSelf());
+      EXPECT_EQ(player->CurGunWeaponObj()->CurBullet(), 8) << "a full magazine";
+      EXPECT_EQ(player->CurFightingState(), PLAYER_FIGHTING_STATE::AIM);
+    }
+  }
+}
+
+TEST_F(EquipmentTest, AGunTakenInHandKeepsItsModelForTheSameTemplateAndGoesWhenTakenOff) {
+  ASSERT_TRUE(mPlayer->EquipItem(Put(Pack(), kShotgun), nullptr));
+  EXPECT_EQ(mPlayer->CurWeaponTypeState(), PLAYER_WEAPONTYPE_STATE::SHOTGUN);
+  engine::Ref<WeaponGunObj> gun = mPlayer->CurGunWeaponObj();
+  ASSERT_TRUE(gun);
+  auto firstRecord = gun->WeaponData();
+
+  ASSERT_TRUE(mPlayer->EquipItem(Put(Pack(), kShotgun), nullptr));  // a second shotgun over the first
+  Steps(1);
+  EXPECT_EQ(mPlayer->CurGunWeaponObj(), gun.Get()) << "the same model";
+  EXPECT_NE(gun->WeaponData(), firstRecord) << "with the new stack's record";
+  EXPECT_EQ(Pack().GetItemStackNumById(kShotgun), 1) << "the first went back into the pack";
+
+  ASSERT_TRUE(mPlayer->UnEquipItem(Equip().GetItemByIndex(static_cast<int>(EQUIP_PART_TYPE::WEAPON)), nullptr, false));
+  Steps(1);
+  EXPECT_FALSE(gun);
+  EXPECT_EQ(mPlayer->CurWeaponTypeState(), PLAYER_WEAPONTYPE_STATE::FREE);
+  EXPECT_EQ(mPlayer->CurWeaponObj(), nullptr);
+  EXPECT_EQ(Pack().GetItemStackNumById(kShotgun), 2);
+}
+
+TEST_F(EquipmentTest, TheTargetTheMapOffersIsCircled) {
+  auto* circle = World().CreateObject("SelectCircle")->AddComponent<SelectCircle>();
+  auto* other = World().CreateObject("Other")->AddComponent<MainPlayerCtl>();  // any object of the map
+  mPlayer->UpdatePreSelectTarget(other);
+  EXPECT_EQ(mPlayer->PreSelectTarget(), other);
+  EXPECT_EQ(circle->TargetObj(), other);
+  mPlayer->UpdatePreSelectTarget(nullptr);
+  EXPECT_EQ(mPlayer->PreSelectTarget(), nullptr);
+  EXPECT_EQ(circle->TargetObj(), nullptr);
 }
 
 TEST_F(EquipmentTest, TheTutorialCallbackRunsOnceAndOnlyForTheCurrentStep) {

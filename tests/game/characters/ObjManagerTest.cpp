@@ -12,6 +12,7 @@
 #include "game/characters/combat/CombatComponents.h"
 #include "game/characters/combat/WeaponGunObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
+#include "game/characters/player/PlayerComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/GlobalEvent.h"
@@ -61,7 +62,7 @@ class ObjManagerTest : public testing_support::EngineFixture {
     engine::RegisterPhysicsComponents();
     engine::RegisterMaterialLoader();
     engine::RegisterRenderComponents();
-    engine::ComponentType::Register<MainPlayerCtl>("MainPlayerCtl");
+    RegisterPlayerComponents();
     mPhysics = std::make_unique<engine::PhysicsWorld>(*mEngine);
     WriteContent("Data/ItemData.csv", "*,ID,ItemType,SubType,Stack\n*,7001,0,0,1\n*,8001,0,4,1\n");
     WriteContent("Data/EquipData.csv",
@@ -69,10 +70,10 @@ class ObjManagerTest : public testing_support::EngineFixture {
     WriteContent("Data/NpcData.csv", "*,ID,Model\n*,1,Zombie_A\n");
     WriteContent("Data/SceneItemData.csv", "*,ID,ItemType,PrefabName\n*,10,1,Tree_1\n*,11,1,Missing\n");
     WriteContent("PlayerRoot/PlayerRoot.json", R"({"object": {"name": "PlayerRoot",
-      "components": [{"type": "MainPlayerCtl"}],
+      "components": [{"type": "MainPlayerCtl", "HeadRoot": "@Skeleton/Hips/HeadBone", "WeaponRoot": "@Skeleton/Hips/Hand"}],
       "children": [{"name": "Capsule"}, {"name": "Root"}, {"name": "Parts"},
                    {"name": "Skeleton", "components": [{"type": "TransDicts", "boneList": ["@Skeleton/Hips"]}],
-                    "children": [{"name": "Hips", "children": [{"name": "HeadBone"}]}]}]}})");
+                    "children": [{"name": "Hips", "children": [{"name": "HeadBone"}, {"name": "Hand"}]}]}]}})");
     // The body draws through its own renderer, as the shipped parts do.
     WriteContent("Materials/Cloth.json", R"({"material": {"shader": "Diffuse"}})");
     WriteContent("Model/Player_0_S.json", R"({"object": {"name": "Player_0_S", "components": [
@@ -83,7 +84,8 @@ class ObjManagerTest : public testing_support::EngineFixture {
       WriteContent(std::string(name) + ".json", Model(name));
     WriteContent("Materials/Gun.json", R"({"material": {"shader": "Diffuse"}})");
     WriteContent("WeaponPrefab/Pistol_1.json", R"({"object": {"name": "Pistol_1",
-      "components": [{"type": "WeaponGunObj", "WeaponMat": "Materials/Gun"}]}})");
+      "components": [{"type": "WeaponGunObj", "WeaponMat": "Materials/Gun", "MuzzleFlash": "@Flash"}],
+      "children": [{"name": "Pistol_1"}, {"name": "Flash"}]}})");
     WriteContent("Npc/Zombie_A.json", R"({"object": {"name": "Zombie_A",
       "children": [{"name": "Body", "children": [{"name": "Bone"}]}, {"name": "Arms"}]}})");
     WriteContent("SceneItemPrefab/Tree_1.json", R"({"object": {"name": "Tree_1"}})");
@@ -113,9 +115,7 @@ class ObjManagerTest : public testing_support::EngineFixture {
     init.Pos = {3.0f, 40.0f, 4.0f};
     init.Angle = {0.0f, 90.0f, 0.0f};
     ObjManager::Instance()->CreateMainPlayer(init);
-    MainPlayerCtl* player = ObjManager::MainPlayer().Get();
-    if (player) player->HeadRoot = player->GetObject().FindDeep("HeadBone");
-    return player;
+    return ObjManager::MainPlayer().Get();
   }
   void Dress(MainPlayerCtl* player, const std::string& bag, const std::string& head, const std::string& body,
              const std::string& leg) {
@@ -185,11 +185,6 @@ TEST_F(ObjManagerTest, TheEquipmentPackDressesThePlayerAndAHelmetSitsOnTheHeadBo
   ASSERT_NE(head, nullptr);
   EXPECT_EQ(Shown(player, Part::HEAD), "Hat_1");
   EXPECT_EQ(head->Name(), "HEAD");
-  // Off and on again, now that the head bone is known.
-  Dress(player, "", "", "Player_0_S", "Player_0_X");
-  Dress(player, "", "Hat_1", "Player_0_S", "Player_0_X");
-  head = PartObject(player, Part::HEAD);
-  ASSERT_NE(head, nullptr);
   ASSERT_NE(player->HeadRoot.Get(), nullptr);
   EXPECT_EQ(head->Parent(), player->HeadRoot.Get());
   EXPECT_EQ(head->LocalPosition(), Vec3(0.0f));
@@ -299,6 +294,30 @@ TEST_F(ObjManagerTest, AWeaponModelComesFromItsTemplateAndTintsHalfASecondAfterI
   }
   ObjManager::Instance()->GetWeaponObj(
       nullptr, [](Object*, const std::shared_ptr<EquipBaseGameData>&) { ADD_FAILURE() << "no record, no callback"; });
+}
+
+TEST_F(ObjManagerTest, AnEquippedGunHangsInTheHandOnTheShadowLayerWithAFullMagazine) {
+  MainPlayerCtl* player = CreatePlayer();
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(player->WeaponRoot.Get(), nullptr);
+  auto stack = std::make_shared<ItemDataGameData>();
+  stack->SetItemId(kPistol);
+  stack->SetStackNum(1);
+  auto data = std::make_shared<EquipBaseGameData>();
+  data->Reset(stack, 0);
+  player->EquipWeapon(data);
+  Object* gun = player->WeaponRoot->Find("Pistol_1");
+  ASSERT_NE(gun, nullptr) << "made from its template and put in the hand at once";
+  EXPECT_EQ(gun->LocalPosition(), Vec3(0.0f));
+  EXPECT_EQ(gun->LocalRotation(), engine::Quat(1, 0, 0, 0));
+  EXPECT_EQ(gun->Layer(), kShadowCasterLayer);
+  EXPECT_EQ(gun->Find("Pistol_1")->Layer(), kShadowCasterLayer) << "its children too";
+  EXPECT_EQ(gun->Find("Flash")->Layer(), kShadowCasterLayer);
+  auto* model = gun->GetComponent<WeaponGunObj>();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->WeaponData(), data);
+  EXPECT_EQ(model->CurBullet(), 12);
+  EXPECT_FALSE(model->MuzzleFlash->ActiveSelf());
 }
 
 TEST_F(ObjManagerTest, NpcAndSceneObjectModelsComeThroughTheirCallbacks) {

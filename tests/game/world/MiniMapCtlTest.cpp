@@ -45,7 +45,9 @@ class MiniMapCtlTest : public testing_support::SceneObjectsFixture {
     fs::copy(content / "Sprites", mFolder / "content" / "Sprites", fs::copy_options::recursive);
     WriteContent("Data/NpcData.csv", "*,ID,Type\n*,1,1\n*,2,2\n");
 
-    engine::Object* cameraObject = World().CreateObject("Main Camera");
+    // As in the game, the view turns with its rig and the camera only pitches under it.
+    mCameraRig = World().CreateObject("CameraRig");
+    engine::Object* cameraObject = World().CreateObject("Main Camera", mCameraRig);
     mMainCamera = cameraObject->AddComponent<engine::Camera>();
     mMainCamera->IsMain = true;
     mPlayer = MakePlayer({4.0f, 1.0f, -6.0f});
@@ -72,6 +74,7 @@ class MiniMapCtlTest : public testing_support::SceneObjectsFixture {
     return root ? root->GetComponent<MiniMapCtl>() : nullptr;
   }
 
+  engine::Object* mCameraRig = nullptr;
   engine::Camera* mMainCamera = nullptr;
   MainPlayerCtl* mPlayer = nullptr;
   std::unique_ptr<engine::Renderer> mRenderer;
@@ -164,7 +167,7 @@ TEST_F(MiniMapCtlTest, TheMapFollowsThePlayerAndTurnsWithTheView) {
   MiniMapCtl* map = MakeMiniMap();
   map->Reset();
   mPlayer->GetObject().SetEulerAngles({0.0f, 45.0f, 0.0f});
-  mMainCamera->GetObject().SetEulerAngles({20.0f, 30.0f, 0.0f});
+  mCameraRig->SetEulerAngles({0.0f, 30.0f, 0.0f});
   zombie->GetObject().SetPosition({-1.0f, 0.0f, 8.0f});
   zombie->GetObject().SetEulerAngles({0.0f, 90.0f, 0.0f});
   Steps(1);

@@ -22,7 +22,7 @@ constexpr int kSecondHome = 600001;
 constexpr int kToAMap = 60 * 20;          // frames a change of map may take, the loading overlays included
 constexpr int kDrainStep = 20 * 60 + 30;  // just past one 20 s step of hunger and thirst
 
-class SceneFlowTest : public PlayFixture {
+class WayInTest : public PlayFixture {
  protected:
   /// A save whose start tutorial is finished, as a returning player has.
   void WriteReturningSave() {
@@ -36,33 +36,52 @@ class SceneFlowTest : public PlayFixture {
     return state["map"].is_number() && state["map"].get<int>() == mapId;
   }
 
-  /// The objects placed from the map's table (its fixed points), as id and tenths of x and z.
-  std::set<std::tuple<int, int, int>> FixedObjects(int mapId) {
+  using Placed = std::set<std::tuple<int, int, int>>;  // id and tenths of a metre of x and z
+
+  /// The map's fixed points, as its table lists them.
+  Placed TablePoints(int mapId) {
     auto row = DataManager::GetMapDataById(mapId);
-    std::set<int> fixed(row->TargetPosItemIdList()->begin(), row->TargetPosItemIdList()->end());
-    std::set<std::tuple<int, int, int>> found;
-    for (auto& object : State()["objects"]) {
-      int id = object["id"].get<int>();
-      if (!fixed.count(id)) continue;
-      found.emplace(id, static_cast<int>(std::lround(object["pos"][0].get<float>() * 10)),
-                    static_cast<int>(std::lround(object["pos"][2].get<float>() * 10)));
+    const auto& ids = *row->TargetPosItemIdList();
+    const auto& positions = *row->TargetPosItemPosList();
+    Placed points;
+    for (size_t i = 0; i < ids.size(); ++i)
+      points.emplace(ids[i], static_cast<int>(std::lround(positions[i].x * 10)),
+                     static_cast<int>(std::lround(positions[i].z * 10)));
+    return points;
+  }
+
+  /// The fixed points at which an object of the point's kind stands now.
+  Placed StandingAtTablePoints(int mapId) {
+    Placed table = TablePoints(mapId);
+    Placed found;
+    auto state = State();
+    for (auto& object : state["objects"]) {
+      std::tuple<int, int, int> at{object["id"].get<int>(),
+                                   static_cast<int>(std::lround(object["pos"][0].get<float>() * 10)),
+                                   static_cast<int>(std::lround(object["pos"][2].get<float>() * 10))};
+      if (table.count(at)) found.insert(at);
     }
     return found;
   }
 };
 
-TEST_F(SceneFlowTest, ANewPlayerLandsOnTheFirstHomeMap) {
+TEST_F(WayInTest, ANewPlayerLandsOnTheFirstHomeMap) {
   Launch();
   ASSERT_TRUE(Until([&] { return OnMap(kHome); }, kToAMap, "the first home map"));
   EXPECT_FALSE(State()["player"].is_null());
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
-TEST_F(SceneFlowTest, AReturningPlayerGoesThroughTheTitleMenuIntoAGameWhereHungerAndThirstFall) {
+TEST_F(WayInTest, AReturningPlayerGoesThroughTheTitleMenuIntoAGameWhereHungerAndThirstFall) {
   WriteReturningSave();
   Launch();
   ASSERT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "the title menu"));
-  ASSERT_TRUE(Until([&] { return !FindWidget("Main").is_null(); }, kToAMap, "the title menu's button"));
+  ASSERT_TRUE(Until(
+      [&] {
+        auto button = FindWidget("Main");
+        return !button.is_null() && button["touchable"].get<bool>();
+      },
+      kToAMap, "the title menu's button"));
   Tap("Main");
   ASSERT_TRUE(Until([&] { return OnMap(kHome) && !State()["player"].is_null(); }, kToAMap, "a game"));
 
@@ -74,22 +93,27 @@ TEST_F(SceneFlowTest, AReturningPlayerGoesThroughTheTitleMenuIntoAGameWhereHunge
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
-TEST_F(SceneFlowTest, TheHomeMapsObjectsStandWhereTheyStoodAfterLeavingAndComingBack) {
+TEST_F(WayInTest, TheHomeMapsObjectsStandWhereTheyStoodAfterLeavingAndComingBack) {
   WriteReturningSave();
   Launch();
   ASSERT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "the title menu"));
-  ASSERT_TRUE(Until([&] { return !FindWidget("Main").is_null(); }, kToAMap, "the title menu's button"));
+  ASSERT_TRUE(Until(
+      [&] {
+        auto button = FindWidget("Main");
+        return !button.is_null() && button["touchable"].get<bool>();
+      },
+      kToAMap, "the title menu's button"));
   Tap("Main");
   ASSERT_TRUE(Until([&] { return OnMap(kHome); }, kToAMap, "the first home map"));
-  auto first = FixedObjects(kHome);
-  ASSERT_FALSE(first.empty());
+  auto first = StandingAtTablePoints(kHome);
+  EXPECT_EQ(first, TablePoints(kHome));
 
   // The map's own exits come with the time-limited stays; the change of map itself is asked for directly here.
   GameManager::Instance()->LoadScene(kSecondHome, WEATHER_TYPE::SUN, false);
   ASSERT_TRUE(Until([&] { return OnMap(kSecondHome); }, kToAMap, "the second home map"));
   GameManager::Instance()->LoadScene(kHome, WEATHER_TYPE::SUN, false);
   ASSERT_TRUE(Until([&] { return OnMap(kHome); }, kToAMap, "the first home map again"));
-  EXPECT_EQ(FixedObjects(kHome), first);
+  EXPECT_EQ(StandingAtTablePoints(kHome), first);
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 

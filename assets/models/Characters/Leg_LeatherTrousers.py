@@ -1,0 +1,9 @@
+"""Leather trousers with a knee pad; worn as the hips and legs."""
+import pathlib
+import runpy
+
+GARMENTS = runpy.run_path(str(pathlib.Path(__file__).with_name("Body_WornJacket.py")))
+
+
+def build():
+    return GARMENTS["part"]("Leg_LeatherTrousers")
