@@ -14,6 +14,7 @@
 #include "game/core/tables/EquipData.h"
 #include "game/core/tables/ItemData.h"
 #include "game/services/AdUtil.h"
+#include "game/services/Platform.h"
 #include "game/state/AttributeGameData.h"
 #include "game/state/EquipBaseGameData.h"
 #include "game/state/ItemContainer.h"
@@ -39,6 +40,7 @@ constexpr const char* kSwitchCounter = "_switch_pages_times_";
 constexpr float kSwitchAdDelay = 0.1f;  // seconds
 constexpr int kSwitchAdEvery = 5;
 constexpr int kWorldMapId = 999;
+constexpr int kShopOpenedEvent = 913;  // analytics: the shop opened from the play HUD
 
 void Show(const engine::Ref<engine::Object>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -315,8 +317,8 @@ void CtlBtnLogic::OnClickProduceBtn() {
 
 void CtlBtnLogic::OnClickShopRootBtn() {
   AdUtil::ShowAdWhenSwitch(kSwitchAdDelay, kSwitchCounter, kSwitchAdEvery);
+  Platform::logEventMap(kShopOpenedEvent);
   if (!UIManager::Exists()) return;
-  // PENDING: analytics event 913, with the platform's analytics.
   UIManager::Instance()->ShowUI(UIInfo::ShopRoot, [](bool, const std::any&) {
     if (ShopRootLogic* shop = ShopRootLogic::Instance()) shop->Reset(SHOP_TYPE::BOOSTER);
   });

@@ -15,6 +15,7 @@
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/ui/DailyRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/ShopRootLogic.h"
@@ -95,7 +96,7 @@ void MainSceneMenuRootLogic::UpdateUpgradeTip() {
 }
 
 void MainSceneMenuRootLogic::OnFrame() {
-  if (!SaleRoot || !SaleRoot->ActiveInHierarchy()) return;
+  if (!SaleRoot || !SaleRoot->ActiveInHierarchy() || !GetGameManager()) return;
   timeCount += engine::Time::DeltaTime();
   if (timeCount <= kSaleTick) return;
   timeCount -= kSaleTick;
@@ -188,8 +189,11 @@ void MainSceneMenuRootLogic::OnClickUpgradeBtn() {
   });
 }
 
-// PENDING: the daily window's redraw on opening.
-void MainSceneMenuRootLogic::OnClickDailyBtn() { OpenPage(UIInfo::DailyRoot, nullptr); }
+void MainSceneMenuRootLogic::OnClickDailyBtn() {
+  OpenPage(UIInfo::DailyRoot, [] {
+    if (DailyRootLogic* daily = DailyRootLogic::Instance()) daily->Reset();
+  });
+}
 void MainSceneMenuRootLogic::OnClickSalesBtn() {
   OpenPage(UIInfo::ShopRoot, [] {
     if (ShopRootLogic* shop = ShopRootLogic::Instance()) shop->Reset(SHOP_TYPE::SALES);
