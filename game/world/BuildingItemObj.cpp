@@ -174,11 +174,13 @@ void BuildingItemObj::ArrivedAction() {
   BuildingData* building = Building();
   if (!building || !mCurData->ItemData()) return;
   engine::Ref<BuildingItemObj> self(this);
-  auto openBuildPage = [self] {
-    OpenWindow(UIInfo::BuildingRoot, [self] {
+  // Only a building site tells the tutorial that its build page is open; a block or a box that asks for
+  // materials just shows the page.
+  auto openBuildPage = [self](bool tellTutorial) {
+    OpenWindow(UIInfo::BuildingRoot, [self, tellTutorial] {
       if (!self) return;
       if (BuildingRootLogic::Exists()) BuildingRootLogic::Instance()->Reset(self->CurData(), self.Get());
-      self->CheckTutorialEvent(TUTORIAL_STEP::WAIT_BUILD_PAGE_OPEN);
+      if (tellTutorial) self->CheckTutorialEvent(TUTORIAL_STEP::WAIT_BUILD_PAGE_OPEN);
     });
   };
   building->InitResource();
@@ -186,7 +188,7 @@ void BuildingItemObj::ArrivedAction() {
   switch (building->BuildingFunctionTypeE()) {
     case BUILDING_FUNCTION_TYPE::NORMAL: {
       if (mCurData->HP() <= kSiteMaxHp) {
-        openBuildPage();
+        openBuildPage(true);
         return;
       }
       std::shared_ptr<BuildingData> row = mCurData->GetBuildingData();
@@ -220,13 +222,13 @@ void BuildingItemObj::ArrivedAction() {
     }
     case BUILDING_FUNCTION_TYPE::DISAPPEAR:
       if (hasMaterials)
-        openBuildPage();
+        openBuildPage(false);
       else
         PlayWork(kBlockWorkText);
       return;
     case BUILDING_FUNCTION_TYPE::BOX:
       if (hasMaterials)
-        openBuildPage();
+        openBuildPage(false);
       else
         PlayWork(kBoxWorkText);
       return;

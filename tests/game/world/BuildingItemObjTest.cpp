@@ -120,6 +120,13 @@ TEST_F(BuildingItemObjTest, TheTutorialHearsOnceWhenTheBuildPageOpensAtItsStep) 
   store->ArrivedAction();
   store->ArrivedAction();
   EXPECT_EQ(heard, std::vector<bool>{false});
+
+  // A block that asks for materials opens the same page without telling the tutorial.
+  BuildingItemObj* block = MakeBuilding(kBlockWithCost);
+  bool blockHeard = false;
+  block->RegisterTutorialEvent([&](bool) { blockHeard = true; });
+  block->ArrivedAction();
+  EXPECT_FALSE(blockHeard);
 }
 
 TEST_F(BuildingItemObjTest, AClearedBlockWithoutAClipGoesAtOnce) {
