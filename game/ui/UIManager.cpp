@@ -204,20 +204,20 @@ void UIManager::ShowUI(const UIPathData& pathData, OnOpenUIDelegate delOpenUI, s
       return;
     }
   }
+  engine::Object* made = tmpl ? engine::World::Current().Instantiate(*tmpl, layer) : nullptr;
+  if (tmpl && !made) {
+    engine::Log::Info(kNotFound);
+    return;
+  }
   // Only a window that will show hides the base layer: a missing one must not leave the HUD away for good.
   if (pathData.hideBase) {
     if (std::find(mHideObjList.begin(), mHideObjList.end(), pathData) == mHideObjList.end())
       mHideObjList.push_back(pathData);
     HideBaseUI();
   }
-  if (tmpl) {
-    engine::Object* window = engine::World::Current().Instantiate(*tmpl, layer);
-    if (!window) {
-      engine::Log::Info(kNotFound);
-      return;
-    }
-    Place(*window, *layer);
-    dictionary[pathData.name] = window;
+  if (made) {
+    Place(*made, *layer);
+    dictionary[pathData.name] = made;
   } else if (engine::Object* window = open->second.Get(); !window->ActiveInHierarchy()) {
     // Active first: its anchors take their places on being enabled, and Place lays them out again.
     window->SetParent(layer, false);

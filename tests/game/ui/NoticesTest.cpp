@@ -3,6 +3,9 @@
 #include "engine/widget/Label.h"
 #include "engine/widget/Sprite.h"
 #include "engine/widget/UISpace.h"
+#include "engine/widget/WidgetTween.h"
+#include "game/characters/combat/ObjManager.h"
+#include "game/characters/player/MainPlayerCtl.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/GetItemTipLogic.h"
 #include "game/ui/IconMessageBoxLogic.h"
@@ -223,10 +226,24 @@ TEST_F(NoticesTest, AnItemWithoutARowShowsNoLineAndIsLogged) {
   EXPECT_TRUE(log.AnyStartsWith("No item-gain line for item 424242"));
 }
 
-TEST_F(NoticesTest, WithoutAPlayerCharacterNothingIsSaid) {
+TEST_F(NoticesTest, WithoutAPlayerCharacterNothingIsSaidAndANewWordRestartsTheBubble) {
   PlayerDialog::StaticShowWord("Hello");
   EXPECT_FALSE(PlayerDialog::Exists());
   EXPECT_FALSE(mManager->CheckUIExit(UIInfo::PlayerDialogRoot));
+
+  ObjManager::SetMainPlayer(World().CreateObject("Player")->AddComponent<MainPlayerCtl>());
+  PlayerDialog::StaticShowWord("I'm hungry");
+  PlayerDialog* bubble = PlayerDialog::Instance();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(bubble->WordLabel->Text(), "I'm hungry");
+  EXPECT_EQ(bubble->BottomPic->Width(), bubble->WordLabel->Width() + 35);
+  EXPECT_EQ(bubble->BottomPic->Height(), bubble->WordLabel->Height() + 20);
+  Steps(160);  // into the fade
+  EXPECT_GT(bubble->twAlph->Factor(), 0.0f);
+  PlayerDialog::StaticShowWord("So thirsty");
+  EXPECT_EQ(bubble->WordLabel->Text(), "So thirsty") << "no queue: the new word replaces the old";
+  EXPECT_EQ(bubble->twAlph->Factor(), 0.0f) << "and the fade starts over";
+  ObjManager::SetMainPlayer(nullptr);
 }
 
 TEST_F(NoticesTest, WidgetsFitTheScreensAspect) {

@@ -163,6 +163,16 @@ TEST_F(WindowManagerTest, TheCallbackGetsItsParamAndItemsOrMissingTemplatesShowN
   EXPECT_FALSE(mManager->IsHideBaseUI) << "a window that never shows leaves the base layer where it is";
   EXPECT_EQ(BaseY(), 0.0f);
   EXPECT_TRUE(mManager->mHideObjList.empty());
+
+  // A template that is there but cannot be built shows nothing either, and keeps the HUD in place.
+  WriteContent("UI/WorkShopRoot.json", R"({"object": {"template": "UI/NoSuchPart"}})");
+  log.Clear();
+  EXPECT_EQ(Open(UIInfo::WorkShopRoot), nullptr);
+  EXPECT_TRUE(log.Contains("Not Find UI!!!!!!!!!!!"));
+  EXPECT_EQ(mCallbacks, 0);
+  EXPECT_FALSE(mManager->IsHideBaseUI);
+  EXPECT_EQ(BaseY(), 0.0f);
+  EXPECT_TRUE(mManager->mHideObjList.empty());
 }
 
 TEST_F(WindowManagerTest, TheNewFolderIsTriedFirst) {
