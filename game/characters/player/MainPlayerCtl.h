@@ -131,6 +131,7 @@ class MainPlayerCtl : public CharacterRootCtl {
   // Sounds and texts the controller relies on.
   static constexpr int kFootstepSound = 100;
   static constexpr int kBagFullText = 2001;
+  static constexpr int kHitWear = 1;  // endurance each armour piece loses to a hit
 
   static void Describe(engine::Fields<MainPlayerCtl>& fields);
 

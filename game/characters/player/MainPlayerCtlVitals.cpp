@@ -9,7 +9,9 @@
 
 void MainPlayerCtl::ChangeHpDamage(int atk, int param) {
   if (IsDie) return;
-  // PENDING: the armour's wear on every hit.
+  // Every hit wears the armour a little; a piece worn out is thrown away.
+  for (EQUIP_PART_TYPE part : {EQUIP_PART_TYPE::HEAD, EQUIP_PART_TYPE::BODY, EQUIP_PART_TYPE::LEG})
+    ReduceEquipEndurance(part, kHitWear);
   ApplyDamage(atk, param);
 }
 

@@ -25,6 +25,8 @@ constexpr int kBomb = 100030;   // a quick-use bomb
 constexpr int kPotion = 100040;
 constexpr int kShotgun = 100020;  // a gun with an 8-round magazine, model "Shotgun"
 constexpr int kWood = 1001;       // stacks of 10
+constexpr int kCap = 200001;      // head armour
+constexpr int kJacket = 200002;   // body armour
 
 class EquipmentTest : public testing_support::EngineFixture {
  protected:
@@ -32,12 +34,13 @@ class EquipmentTest : public testing_support::EngineFixture {
     EngineFixture::SetUp();
     WriteContent("Data/ItemData.csv",
                  "*,ID,MinLevel,ItemType,SubType,Stack\n*,3001,1,0,3,1\n*,3002,1,0,3,1\n*,100012,1,0,4,1\n"
-                 "*,100013,1,0,4,1\n*,100020,1,0,4,1\n*,100030,1,0,5,5\n*,100040,1,0,5,5\n*,1001,1,1,0,10\n");
+                 "*,100013,1,0,4,1\n*,100020,1,0,4,1\n*,100030,1,0,5,5\n*,100040,1,0,5,5\n*,1001,1,1,0,10\n"
+                 "*,200001,1,0,0,1\n*,200002,1,0,1,1\n");
     WriteContent(
         "Data/EquipData.csv",
         "*,ID,WeaponType,Endurance,Atk,BulletNum,PrefabName\n*,3001,0,0,0,6,Bag_1\n*,3002,0,0,0,10,Bag_2\n"
         "*,100012,0,50,20,0,Sword\n*,100013,0,50,10,0,Knife\n*,100020,3,200,30,8,Shotgun\n*,100030,4,1,80,0,Bomb\n"
-        "*,100040,6,1,0,0,Potion\n");
+        "*,100040,6,1,0,0,Potion\n*,200001,0,40,0,0,Cap\n*,200002,0,40,0,0,Jacket\n");
     WriteContent("Data/TextData.csv", "*,ID,English_Text\n*,2001,Bag full\n");
     WriteContent("Data/ExpData.csv", "*,ID,Exp\n*,1,100\n");
     RegisterCombatComponents();
@@ -349,6 +352,22 @@ TEST_F(EquipmentTest, TheTutorialCallbackRunsOnceAndOnlyForTheCurrentStep) {
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(delayed);
   TutorialManager::CurStep() = TUTORIAL_STEP::INVALID;
+}
+
+TEST_F(EquipmentTest, EveryHitWearsTheArmourAndThrowsAwayAWornOutPieceButNotOnceDead) {
+  Wear(kCap);
+  Wear(kJacket);
+  auto cap = Equip().GetItemByIndex(static_cast<int>(EQUIP_PART_TYPE::HEAD));
+  auto jacket = Equip().GetItemByIndex(static_cast<int>(EQUIP_PART_TYPE::BODY));
+  cap->SetEndurance(40);
+  jacket->SetEndurance(1);
+  mPlayer->ChangeHpDamage(10, 0);
+  EXPECT_EQ(cap->Endurance(), 39);
+  EXPECT_EQ(Worn(EQUIP_PART_TYPE::BODY), -1) << "worn out: gone, not back in the pack";
+  EXPECT_TRUE(Pack().GetItemByItemId(kJacket).empty());
+  mPlayer->IsDie = true;
+  mPlayer->ChangeHpDamage(10, 0);
+  EXPECT_EQ(cap->Endurance(), 39);
 }
 
 }  // namespace
