@@ -43,7 +43,6 @@ class TrapObj : public engine::Component {
   float mDamageRange = 0.0f;  // metres: arming distance and blast radius
   bool mIsExplore = false;
   bool mIsActive = false;
-  std::weak_ptr<SceneManager> curSceneManager;
-  engine::TimerHandle
-      mRecycleHandle;  // the pending return to the pool after a blast  // the map's manager, taken at reset
+  std::weak_ptr<SceneManager> curSceneManager;  // the map's manager, taken at reset
+  engine::TimerHandle mRecycleHandle;           // the pending return to the pool after a blast
 };

@@ -9,6 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/Random.h"
+#include "engine/widget/Label.h"
 #include "game/characters/combat/CombatComponents.h"
 #include "game/characters/combat/WeaponGunObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
@@ -24,6 +26,7 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/SceneItemGameData.h"
+#include "game/ui/PlayerDialog.h"
 #include "game/world/QuenbySimpleBundleTool.h"
 #include "game/world/RealTimeShadow.h"
 #include "tests/support/EngineFixture.h"
@@ -68,6 +71,9 @@ class ObjManagerTest : public testing_support::EngineFixture {
     WriteContent("Data/EquipData.csv",
                  "*,ID,WeaponType,PrefabName,BulletNum\n*,7001,0,Hat_1,0\n*,8001,1,Pistol_1,12\n");
     WriteContent("Data/NpcData.csv", "*,ID,Model\n*,1,Zombie_A\n");
+    WriteContent("Data/TextData.csv",
+                 "*,ID,English_Text\n*,3601,Night 0\n*,3602,Night 1\n*,3603,Night 2\n"
+                 "*,3701,Day 0\n*,3702,Day 1\n*,3703,Day 2\n");
     WriteContent("Data/SceneItemData.csv", "*,ID,ItemType,PrefabName\n*,10,1,Tree_1\n*,11,1,Missing\n");
     WriteContent("PlayerRoot/PlayerRoot.json", R"({"object": {"name": "PlayerRoot",
       "components": [{"type": "MainPlayerCtl", "HeadRoot": "@Skeleton/Hips/HeadBone", "WeaponRoot": "@Skeleton/Hips/Hand"}],
@@ -172,6 +178,39 @@ TEST_F(ObjManagerTest, TheFactoryCreatesOnePlayerOnTheGroundDressedInItsDefaultP
   EXPECT_EQ(CreatePlayer(), player) << "a second call on the same map does nothing";
   EXPECT_EQ(World().FindComponents<MainPlayerCtl>().size(), 1u);
   EXPECT_EQ(mMeshEvents, 1);
+}
+
+TEST_F(ObjManagerTest, ThePlayerGreetsThreeTimesInFiveInTheWordsOfTheHourItSpeaks) {
+  Object* bubble = World().CreateObject("PlayerDialog");
+  bubble->AddComponent<PlayerDialog>()->WordLabel = World().CreateObject("Word", bubble)->AddComponent<engine::Label>();
+  engine::Label* word = PlayerDialog::Instance()->WordLabel.Get();
+  constexpr int kPastTheGreeting = 130;  // frames: a little over 2 s
+  int spoken = 0;
+  int silent = 0;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    engine::Random::Seed(seed);
+    int r = engine::Random::Range(0, 5);  // the creation's only draw
+    engine::Random::Seed(seed);
+    word->SetText("");
+    mGame->CurDayTime = 0;
+    MainPlayerCtl* player = CreatePlayer();
+    ASSERT_NE(player, nullptr);
+    bool nightFalls = seed % 2 == 0;  // decided by day; night may fall before the words come
+    if (nightFalls) mGame->CurDayTime = 1;
+    Steps(kPastTheGreeting);
+    std::string expected = r > 2 ? "" : (nightFalls ? "Night " : "Day ") + std::to_string(r);
+    EXPECT_EQ(word->Text(), expected) << "seed " << seed << " r " << r;
+    (r > 2 ? silent : spoken) += 1;
+
+    word->SetText("");
+    CreatePlayer();
+    Steps(kPastTheGreeting);
+    EXPECT_EQ(word->Text(), "") << "a second call on the same map says nothing";
+    World().Destroy(&player->GetObject());
+    Steps(1);
+  }
+  EXPECT_GT(spoken, 0);
+  EXPECT_GT(silent, 0);
 }
 
 TEST_F(ObjManagerTest, TheEquipmentPackDressesThePlayerAndAHelmetSitsOnTheHeadBone) {
