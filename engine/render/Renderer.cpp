@@ -337,6 +337,26 @@ struct Renderer::Impl {
                 : state.depthTest == Shader::DepthTest::Greater ? GL_GREATER
                                                                 : GL_ALWAYS);
     glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+    // The player's mark (1): plain surfaces that write depth wipe it where they cover the player, so whatever
+    // hides the player leaves 0 there and the see-through pass shows only in those places.
+    glEnable(GL_STENCIL_TEST);
+    switch (state.stencil) {
+      case Shader::Stencil::Plain:
+        glStencilFunc(GL_ALWAYS, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glStencilMask(state.depthWrite ? 0xFF : 0x00);
+        break;
+      case Shader::Stencil::Mark:
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glStencilMask(0xFF);
+        break;
+      case Shader::Stencil::OutsideMark:
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        glStencilMask(0xFF);
+        break;
+    }
   }
 
   void SetFrameUniforms(Shader& shader) {
@@ -653,6 +673,7 @@ struct Renderer::Impl {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     std::vector<std::pair<float, size_t>> order;
@@ -711,6 +732,7 @@ struct Renderer::Impl {
   }
 
   void DrawSky(const Mat4& inverseViewProjection) {
+    glDisable(GL_STENCIL_TEST);
     RenderSettings* settings = RenderSettings::Current();
     Color skyColour = settings ? settings->CurrentSky() : Color::Hex(0x7DB4DB);
     Color horizon = settings ? settings->CurrentHorizon() : Color::Hex(0xD9E4DF);
@@ -745,14 +767,18 @@ struct Renderer::Impl {
     // A flipped picture turns the winding round with it.
     glFrontFace(flip ? GL_CW : GL_CCW);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    // The stencil holds only this camera's player mark, so it starts clear whatever the camera keeps.
     if (camera.Clear == "Color") {
       glClearColor(camera.Background.r, camera.Background.g, camera.Background.b, camera.Background.a);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     } else if (camera.Clear == "Depth") {
-      glClear(GL_DEPTH_BUFFER_BIT);
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     } else if (camera.Clear != "Nothing") {
-      glClear(GL_DEPTH_BUFFER_BIT);
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       DrawSky(glm::inverse(unflipped));
+    } else {
+      glClear(GL_STENCIL_BUFFER_BIT);
     }
     currentShader = nullptr;
     currentMaterial = nullptr;
@@ -778,6 +804,7 @@ struct Renderer::Impl {
     DrawLines(camera);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
     glFrontFace(GL_CCW);
     glDepthMask(GL_TRUE);
   }
@@ -794,6 +821,7 @@ struct Renderer::Impl {
                static_cast<GLsizei>(rect.w));
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glUseProgram(program.name);

@@ -62,9 +62,10 @@ void main() {
 }
 )";
 
-// Features: LIT (sun and ambient), SNOW (cover on faces turned towards _SnowDirection), RIM (edge glow, with a
-// light direction of its own so the player reads the same everywhere), ADDITIVE (glow, fading out in fog), XRAY
-// (what is hidden behind others), DECAL (a picture projected down onto what it covers).
+// Features: LIT (sun and ambient), SNOW (cover on faces turned towards _SnowDirection), RIM (a character lit by
+// the world, with a soft edge glow in a light colour of its own; _LightDir is still set but no longer used),
+// ADDITIVE (glow, fading out in fog), XRAY (what is hidden behind others), DECAL (a picture projected down onto
+// what it covers).
 const char* kWorldFragment = R"(
 precision highp float;
 in vec3 vWorld;
@@ -88,7 +89,6 @@ uniform vec4 _SnowDirection;
 #ifdef RIM
 uniform vec4 _RimColor;
 uniform float _RimPower;
-uniform vec4 _LightDir;
 uniform vec4 _LightColor;
 uniform vec4 _DefaultColor;
 uniform vec4 _HighLightColor;
@@ -142,7 +142,13 @@ void main() {
   fragColor = vec4(_Color.rgb, _Color.a * (0.35 + 0.65 * (1.0 - facing)));
   return;
 #endif
+#ifdef RIM
+  // A character's _Color is a day or night tint about the 137/255 grey; the world's own light already sets how
+  // bright it is, so only the tint's hue is kept and a grey of any shade leaves the vertex colours as modelled.
+  vec4 albedo = texel * vColor * vec4(_Color.rgb / max(max(_Color.r, max(_Color.g, _Color.b)), 1e-3), _Color.a);
+#else
   vec4 albedo = texel * vColor * _Color;
+#endif
 #ifdef SNOW
   vec3 snowUp = normalize(_SnowDirection.xyz + vec3(0.0, 1e-4, 0.0));
   float edge = 1.0 - 2.0 * clamp(_Snow, 0.0, 1.0);
@@ -151,22 +157,17 @@ void main() {
 #endif
   vec3 color = albedo.rgb;
 #ifdef LIT
-#ifdef RIM
-  // Characters carry a light of their own, so they read the same in every map; _DefaultColor scales it
-  // (137/255 is neutral).
-  vec3 toLight = -normalize(_LightDir.xyz + vec3(0.0, 1e-4, 0.0));
-  vec3 lightColor = _LightColor.rgb * (_DefaultColor.rgb / 0.5373);
-#else
-  vec3 toLight = -uLightDirection;
-  vec3 lightColor = uLightColor;
-#endif
-  float diffuse = max(dot(n, toLight), 0.0);
-  color = albedo.rgb * (uAmbient + lightColor * diffuse);
+  // Characters stand in the world's sun and ambient like everything round them, so they never look pasted in.
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  color = albedo.rgb * (uAmbient + uLightColor * diffuse);
 #endif
 #ifdef RIM
-  // Two edge glows: the rim (a power of 0 floods the whole body, the hit flash) and the highlight of a target.
+  // Two edge glows: the rim (a power of 0 floods the whole body, the hit flash) and the highlight of a target. The
+  // rim takes the character's own light colour (_LightColor scaled by _DefaultColor about 137/255), so the
+  // silhouette lifts off dark ground the same in every map.
+  vec3 rimLight = _LightColor.rgb * (_DefaultColor.rgb / 0.5373);
   float edgeness = 1.0 - max(dot(n, normalize(uCameraPosition - vWorld)), 0.0);
-  color += _RimColor.rgb * _RimColor.a * pow(edgeness, max(_RimPower, 0.0));
+  color += rimLight * _RimColor.rgb * _RimColor.a * pow(edgeness, max(_RimPower, 0.0));
   color += _HighLightColor.rgb * _HighLightColor.a * pow(edgeness, max(_PowValue, 0.0));
 #endif
   fragColor = vec4(mix(color, uFogColor.rgb, FogAmount()), albedo.a);
@@ -182,6 +183,7 @@ struct BuiltIn {
 using B = Shader::Blend;
 using C = Shader::Cull;
 using D = Shader::DepthTest;
+using S = Shader::Stencil;
 const BuiltIn kBuiltIns[] = {
     {"Diffuse", "#define LIT\n", {}},
     {"Mobile/Diffuse", "#define LIT\n", {}},
@@ -194,8 +196,12 @@ const BuiltIn kBuiltIns[] = {
     {"Unlit/Color", "", {}},
     {"Unlit/Transparent", "", {B::Alpha, C::None, D::LessEqual, false, Shader::kQueueTransparent}},
     {"Custom/PlayerRim", "#define LIT\n#define RIM\n", {}},
-    {"Outline_/OutLineHighLightSelfIllumVirtualLightDir", "#define LIT\n#define RIM\n", {}},
-    {"Material/XRay", "#define XRAY\n", {B::Alpha, C::Back, D::Greater, false, Shader::kQueueOverlay}},
+    // The player's parts mark where they show; their see-through pass then draws only where something else (a
+    // wall, a tree) hides them, never over the player's own arm or bag.
+    {"Outline_/OutLineHighLightSelfIllumVirtualLightDir",
+     "#define LIT\n#define RIM\n",
+     {B::Opaque, C::Back, D::LessEqual, true, Shader::kQueueOpaque, S::Mark}},
+    {"Material/XRay", "#define XRAY\n", {B::Alpha, C::Back, D::Greater, false, Shader::kQueueOverlay, S::OutsideMark}},
     {"Hidden/Decal", "#define DECAL\n", {B::Alpha, C::None, D::LessEqual, false, Shader::kQueueTransparent - 1}},
 };
 

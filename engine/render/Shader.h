@@ -34,12 +34,16 @@ class Shader : public Asset {
   enum class Blend { Opaque, Alpha, Additive };
   enum class Cull { Back, Front, None };
   enum class DepthTest { LessEqual, Greater, Always };
+  /// The stencil mark: Plain surfaces that write depth clear it, Mark sets it where the surface shows, and
+  /// OutsideMark draws only where no mark is (and marks what it drew, so overlapping parts tint once).
+  enum class Stencil { Plain, Mark, OutsideMark };
   struct State {
     Blend blend = Blend::Opaque;
     Cull cull = Cull::Back;
     DepthTest depthTest = DepthTest::LessEqual;
     bool depthWrite = true;
     int queue = kQueueOpaque;
+    Stencil stencil = Stencil::Plain;
   };
   static constexpr int kQueueOpaque = 2000;
   static constexpr int kQueueOverlay = 2500;  // after all opaque things: see-through passes

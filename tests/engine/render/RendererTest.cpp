@@ -274,4 +274,60 @@ TEST_F(RendererTest, LineStripDrawsFacingTheCamera) {
   EXPECT_EQ(shot.stats.triangles, 1 + 40);
 }
 
+// A figure as the game dresses the player: its parts drawn with the part shader (tinted grey as by day or night)
+// and again with the see-through pass. An arm stands in front of the body; a wall may stand before both.
+TEST_F(RendererTest, PlayerPartsShowTheirOwnColoursAndTheOutlineOnlyBehindAWall) {
+  const Color bodyColour(0.85f, 0.5f, 0.2f), armColour(0.7f, 0.3f, 0.2f);
+  auto part = [&](const char* name, Vec3 at, float size, Color colour, std::shared_ptr<Material> material) {
+    Object* object = World().CreateObject(name);
+    object->SetPosition(at);
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->MeshAsset = shapes::Box(Vec3(size), colour);
+    renderer->Materials = {material};
+    return renderer;
+  };
+  MeshRenderer* body = part("Body", {0, 0, 0}, 1.2f, bodyColour, Material::Create("Diffuse"));
+  MeshRenderer* arm = part("Arm", {0, 0, -1.0f}, 0.4f, armColour, Material::Create("Diffuse"));
+  const IVec2 armAt(kWidth / 2, kHeight / 2), bodyAt(kWidth / 2 + 16, kHeight / 2);
+  Picture worldLit = Shoot("figure-world-lit");
+  ASSERT_FALSE(worldLit.Empty());
+
+  auto dress = [&](float grey) {
+    for (MeshRenderer* renderer : {body, arm}) {
+      auto partMat = Material::Create("Outline_/OutLineHighLightSelfIllumVirtualLightDir");
+      partMat->SetColor("_Color", Color(grey, grey, grey));
+      partMat->SetColor("_DefaultColor", Color(grey, grey, grey));
+      renderer->Materials = {partMat, Material::Create("Material/XRay")};
+    }
+  };
+  auto near = [](Color a, Color b, float within) {
+    return std::abs(a.r - b.r) < within && std::abs(a.g - b.g) < within && std::abs(a.b - b.b) < within;
+  };
+  // Straight to the screen, and through a picture of the scene as the game's edge smoothing draws it.
+  for (bool throughPicture : {false, true}) {
+    SCOPED_TRACE(throughPicture ? "through a picture" : "to the screen");
+    mCamera->SetEffectEnabled("FXAA", throughPicture);
+    for (float grey : {70.0f / 255.0f, 137.0f / 255.0f}) {
+      SCOPED_TRACE(grey);
+      dress(grey);
+      Picture dressed = Shoot("figure-dressed");
+      // Nothing hides the figure: its pixels are its own colours, lit as the world lights them, with no outline
+      // over the body where the arm covers it.
+      EXPECT_TRUE(near(dressed.At(bodyAt.x, bodyAt.y), worldLit.At(bodyAt.x, bodyAt.y), 0.06f));
+      EXPECT_TRUE(near(dressed.At(armAt.x, armAt.y), worldLit.At(armAt.x, armAt.y), 0.06f));
+    }
+  }
+
+  // A wall before the figure: the outline's accent shows through it where the figure stands, and not beside it.
+  Cube({0, 0, -2.5f}, Color::Hex(0x8E949A))->GetObject().SetLocalScale({4, 3, 0.2f});
+  for (bool throughPicture : {false, true}) {
+    SCOPED_TRACE(throughPicture ? "through a picture" : "to the screen");
+    mCamera->SetEffectEnabled("FXAA", throughPicture);
+    Picture walled = Shoot("figure-walled");
+    Color wall = walled.At(kWidth / 2 + 60, kHeight / 2), overFigure = walled.At(armAt.x, armAt.y);
+    EXPECT_GT(overFigure.g - overFigure.r, wall.g - wall.r + 0.1f) << "the accent tints the wall over the figure";
+    EXPECT_TRUE(near(walled.At(bodyAt.x, bodyAt.y), overFigure, 0.03f)) << "overlapping parts tint the wall once";
+  }
+}
+
 }  // namespace
