@@ -1,0 +1,66 @@
+// The first home map as a new player meets it, by day, and the second home map entered next, by night, at three
+// screen shapes: the game gets there with no error and keeps a picture of each for looking at.
+
+#include "game/core/GameManager.h"
+#include "tests/play/PlayFixture.h"
+
+#include <string>
+
+namespace play {
+namespace {
+
+constexpr int kHome = 600000;
+constexpr int kSecondHome = 600001;
+constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
+constexpr int kSettle = 90;       // frames for the camera and the HUD to settle
+
+struct Screen {
+  int width, height;
+  const char* name;
+};
+constexpr Screen kScreens[] = {{1024, 768, "4x3"}, {1280, 720, "16x9"}, {1680, 720, "21x9"}};
+
+class HomeShotsTest : public PlayFixture, public ::testing::WithParamInterface<Screen> {
+ protected:
+  bool OnMap(int mapId) {
+    auto state = State();
+    return state["map"].is_number() && state["map"].get<int>() == mapId && !state["player"].is_null();
+  }
+  bool Touchable(const std::string& path) {
+    auto widget = FindWidget(path);
+    return !widget.is_null() && widget["touchable"].get<bool>();
+  }
+  /// Waits until the loading overlay has gone.
+  bool Loaded() {
+    return Until([&] { return FindWidget("ChangeSceneLoadingRoot").is_null(); }, kToAMap, "the overlay to close");
+  }
+};
+
+// Each shape is a new player of its own, in a process of its own.
+TEST_P(HomeShotsTest, TheHomeMapsByDayAndByNight) {
+  const Screen& screen = GetParam();
+  {
+    Launch(screen.width, screen.height);
+    ASSERT_TRUE(Until([&] { return OnMap(kHome) && Touchable("BeginGameRoot/Frame/Begin"); }, kToAMap,
+                      "the begin window on the first home map"))
+        << screen.name;
+    Tap("BeginGameRoot/Frame/Begin");
+    Steps(kSettle);
+    EXPECT_FALSE(GameManager::Instance()->CurDayTime % 2 == 0) << "the first entry is the day half";
+    Shot(std::string("home_day_") + screen.name);
+
+    GameManager::Instance()->LoadScene(kSecondHome, WEATHER_TYPE::SUN, false);
+    ASSERT_TRUE(Until([&] { return OnMap(kSecondHome); }, kToAMap, "the second home map")) << screen.name;
+    ASSERT_TRUE(Loaded());
+    Steps(kSettle);
+    EXPECT_TRUE(GameManager::Instance()->CurDayTime % 2 == 0) << "the next entry is the night half";
+    Shot(std::string("home_night_") + screen.name);
+    EXPECT_EQ(State()["errors"].get<int>(), 0) << screen.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenShape, HomeShotsTest, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace play
