@@ -286,11 +286,10 @@ void AnimatorGraph::Update(float dt, const std::function<void(const std::string&
     for (Playing* playing : {&running.current, &running.next}) {
       if (playing->state < 0) continue;
       const AnimatorState& state = layers[l].states[playing->state];
-      float length = StateLength(state);
-      float before = playing->time / length;
-      playing->time += dt * state.speed;
+      float before = playing->normalized;
+      playing->normalized += dt * state.speed / StateLength(state);
       int stateBefore = playing->state;
-      FireEvents(layer, *playing, before, playing->time / length, onEvent);
+      FireEvents(layer, *playing, before, playing->normalized, onEvent);
       if (mLayers[l].current.state != stateBefore && mLayers[l].next.state != stateBefore) break;  // an event moved it
     }
     if (running.next.state >= 0) {
@@ -301,8 +300,7 @@ void AnimatorGraph::Update(float dt, const std::function<void(const std::string&
       }
       continue;  // no new transition starts during one
     }
-    const AnimatorState& current = layers[l].states[running.current.state];
-    float normalized = running.current.time / StateLength(current);
+    float normalized = running.current.normalized;
     for (const AnimatorTransition& transition : layers[l].transitions) {
       if (transition.from >= 0 && transition.from != running.current.state) continue;
       if (transition.from < 0 && transition.to == running.current.state) continue;
@@ -331,7 +329,7 @@ AnimatorStateInfo AnimatorGraph::Info(int layer, const Playing& playing) const {
   info.shortNameHash = state.shortHash;
   info.tagHash = state.tagHash;
   info.length = StateLength(state);
-  info.normalizedTime = playing.time / info.length;
+  info.normalizedTime = playing.normalized;
   return info;
 }
 
@@ -345,11 +343,9 @@ AnimatorStateInfo AnimatorGraph::NextStateInfo(int layer) const {
   return Info(layer, mLayers[layer].next);
 }
 
-void AnimatorGraph::CollectState(const AnimatorState& state, float time, float weight,
+void AnimatorGraph::CollectState(const AnimatorState& state, float normalized, float weight,
                                  std::vector<MotionSample>& out) const {
   if (weight <= 0) return;
-  float length = StateLength(state);
-  float normalized = time / length;
   auto place = [&](float clipLength) {
     float t = state.loop ? Repeat(normalized, 1.0f) * clipLength : std::min(normalized, 1.0f) * clipLength;
     return std::clamp(t, 0.0f, clipLength);
@@ -370,8 +366,8 @@ void AnimatorGraph::Collect(int layer, std::vector<MotionSample>& out) const {
   const Layer& running = mLayers[layer];
   const auto& states = mController->Layers()[layer].states;
   float blend = running.next.state >= 0 ? Clamp01(running.transitionTime / running.transitionLength) : 0.0f;
-  CollectState(states[running.current.state], running.current.time, 1.0f - blend, out);
-  if (running.next.state >= 0) CollectState(states[running.next.state], running.next.time, blend, out);
+  CollectState(states[running.current.state], running.current.normalized, 1.0f - blend, out);
+  if (running.next.state >= 0) CollectState(states[running.next.state], running.next.normalized, blend, out);
 }
 
 }  // namespace engine

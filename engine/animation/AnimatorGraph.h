@@ -78,7 +78,9 @@ class AnimatorGraph {
  private:
   struct Playing {
     int state = -1;
-    float time = 0;  // seconds since the state began, not wrapped
+    // Cycles since the state began, not wrapped. A blend tree's length follows its weights, so the state keeps its
+    // place in the cycle rather than a clock in seconds: its clips stay in step as the blend moves.
+    float normalized = 0;
   };
   struct Layer {
     Playing current;
@@ -97,7 +99,7 @@ class AnimatorGraph {
   bool ConditionsHold(const AnimatorTransition& transition) const;
   void FireEvents(int layer, const Playing& playing, float before, float after,
                   const std::function<void(const std::string&)>& onEvent) const;
-  void CollectState(const AnimatorState& state, float time, float weight, std::vector<MotionSample>& out) const;
+  void CollectState(const AnimatorState& state, float normalized, float weight, std::vector<MotionSample>& out) const;
 
   std::shared_ptr<const AnimatorController> mController;
   ClipLength mClipLength;

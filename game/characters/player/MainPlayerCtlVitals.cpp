@@ -2,6 +2,7 @@
 
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/state/AttributeGameData.h"
+#include "game/ui/CtlBtnLogic.h"
 #include "game/ui_inventory/BackPackRootLogic.h"
 #include "game/ui_inventory/PlayerInfoRootLogic.h"
 
@@ -31,6 +32,7 @@ void MainPlayerCtl::ChangeHP(int newHP, DAMAGE_TYPE /*type*/, int /*param*/) {
   PlayerInfoRootLogic::UpdateHP(hp, oldHp);
   BackPackRootLogic::UpdateHp(hp, oldHp);
   attributes->SetCurHp(hp);
+  if (CtlBtnLogic::Exists()) CtlBtnLogic::Instance()->UpdateShopBtn();
 }
 
 // PENDING: the hit reaction.

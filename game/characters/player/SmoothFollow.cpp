@@ -5,7 +5,10 @@
 #include "engine/object/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
+#include "game/core/GameEnums.h"
+#include "game/world/SceneManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,6 +19,15 @@ constexpr const char* kDefaultTargetName = "CameraTargetObj";
 engine::Vec3 HeadingForward(float headingDeg) {
   float rad = headingDeg * engine::kDegToRad;
   return {std::sin(rad), 0.0f, std::cos(rad)};
+}
+
+/// Lifts a camera position out of the ground: at least kMinFloorClearance above the floor under it. Off the floor
+/// (nothing under it) the position stands as it is.
+engine::Vec3 AboveFloor(engine::Vec3 pos) {
+  engine::RaycastHit hit;
+  if (SceneManager::GetSceneHitInfo(pos.x, pos.z, hit, 1 << static_cast<int>(LAYER_DEFINE::FLOOR)))
+    pos.y = std::max(pos.y, hit.point.y + SmoothFollow::kMinFloorClearance);
+  return pos;
 }
 
 }  // namespace
@@ -53,7 +65,7 @@ void SmoothFollow::ResetPos() {
   float referenceHeight = (targetPos - target.Forward() * distance).y;
   engine::Vec3 pos = targetPos - (HeadingForward(heading) * distance + target.Right() * right) * mViewScale;
   pos.y = referenceHeight + height * mViewScale;
-  camera.SetPosition(pos);
+  camera.SetPosition(AboveFloor(pos));
   camera.LookAt(targetPos);
 }
 
@@ -70,6 +82,6 @@ void SmoothFollow::UpdateFollow() {
   float cameraHeight = engine::Lerp(camera.Position().y, wantedHeight, heightDamping * dt);
   engine::Vec3 pos = targetPos - (HeadingForward(heading) * distance + target.Right() * right) * mViewScale;
   pos.y = cameraHeight;
-  camera.SetPosition(pos);
+  camera.SetPosition(AboveFloor(pos));
   camera.LookAt(targetPos);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A camera that stays behind and above a target, turning with the target's heading and easing height and heading,
-// and pulling in when a wall (layer 12) stands between target and camera. The play maps follow the camera target;
-// the world map zooms by writing targetScale.
+// and pulling in when a wall (layer 12) stands between target and camera. It never sinks into the floor (layer 9)
+// under it, which a rising slope behind the player would otherwise put above it. The play maps follow the camera
+// target; the world map zooms by writing targetScale.
 
 #include "engine/object/ComponentType.h"
 #include "engine/object/Ref.h"
@@ -15,6 +16,7 @@ class SmoothFollow : public engine::Component {
  public:
   static constexpr float kScaleEasePerFrame = 0.5f;  // share of the zoom gap closed each frame
   static constexpr uint32_t kWallMask = 1u << 12;    // the camera-blocking walls
+  static constexpr float kMinFloorClearance = 0.5f;  // metres: behind the player on a slope it never dips under
 
   static void Describe(engine::Fields<SmoothFollow>& fields) {
     fields.Optional("distance", &SmoothFollow::distance);

@@ -11,6 +11,7 @@
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/characters/player/SmoothFollow.h"
 #include "game/core/GameSettingData.h"
+#include "game/world/SceneManager.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,27 @@ TEST_F(CameraRigTest, TheFollowCameraTurnsTheShorterWayAtTheHeadingRate) {
     mTarget->SetEulerAngles({0.0f, c.targetYaw, 0.0f});
     Steps(1);
     EXPECT_NEAR(engine::DeltaAngle(0.0f, mCamera->EulerAngles().y), c.expectedDelta, 0.01f) << c.targetYaw;
+  }
+}
+
+TEST_F(CameraRigTest, BehindThePlayerOnASlopeTheCameraStaysAboveTheFloor) {
+  constexpr int kFloorLayer = 9;
+  constexpr float kRise = 40.0f;  // degrees: the ground climbs behind the player, above where the camera would be
+  Object* floor = World().CreateObject("Slope");
+  floor->SetLayer(kFloorLayer);
+  engine::Quat tilt = glm::angleAxis(kRise * engine::kDegToRad, Vec3(1.0f, 0.0f, 0.0f));
+  floor->SetRotation(tilt);
+  floor->SetPosition(tilt * Vec3(0.0f, -0.5f, 0.0f));  // the top face runs through the origin
+  floor->AddComponent<engine::BoxCollider>()->SetSize({40.0f, 1.0f, 60.0f});
+  SmoothFollow* follow = FollowCamera();
+  Steps(1);
+  auto clearance = [&] { return mCamera->Position().y - SceneManager::GetHitHeight(mCamera->Position()); };
+  ASSERT_GT(SceneManager::GetHitHeight(0.0f, -10.0f), 6.5f) << "the fixture must put the ground above the camera";
+  follow->ResetPos();
+  EXPECT_NEAR(clearance(), SmoothFollow::kMinFloorClearance, kTolerance) << "placed at once";
+  for (int frame = 0; frame < 30; ++frame) {
+    Steps(1);
+    EXPECT_GE(clearance(), SmoothFollow::kMinFloorClearance - kTolerance) << "frame " << frame;
   }
 }
 

@@ -1,12 +1,16 @@
 // The player's clips through the engine's animator, as the body receives their motion: the unarmed run carries it
-// at its speed, standing still does not move it, and the climb lifts it onto the ledge.
+// at its speed, speeding up to it never outruns it, standing still does not move it, and the climb lifts it onto the
+// ledge.
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/Object.h"
 #include "engine/object/World.h"
 #include "engine/resource/Resources.h"
+#include "engine/time/Time.h"
 #include "tests/support/EngineFixture.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -57,6 +61,23 @@ TEST_F(PlayerRootMotionTest, TheUnarmedRunCarriesTheBodyAtItsSpeedAndStandingDoe
   EXPECT_NEAR(travel.z / 2.0f, 5.0f, 0.3f);
   EXPECT_NEAR(travel.x, 0.0f, 0.05f) << "the run goes straight ahead";
   EXPECT_LT(glm::length(mPlayer->Position()), 1e-4f) << "a taker of root motion moves the body itself";
+}
+
+TEST_F(PlayerRootMotionTest, SpeedingUpFromIdleNeverOutrunsTheRun) {
+  constexpr float kRunSpeed = 5.0f;  // metres a second the run clip travels
+  constexpr float kMargin = 0.5f;
+  constexpr int kRampFrames = 10;
+  auto* taker = mPlayer->AddComponent<MotionTaker>();
+  Steps(20);
+  float fastest = 0;
+  for (int frame = 1; frame <= kRampFrames + 60; ++frame) {
+    mAnimator->SetFloat("Forward", std::min(1.0f, static_cast<float>(frame) / kRampFrames));
+    Vec3 before = taker->taken;
+    Steps(1);
+    fastest = std::max(fastest, glm::length(taker->taken - before) / Time::kStep);
+  }
+  EXPECT_LT(fastest, kRunSpeed + kMargin) << "the blend's clips must stay in step as it speeds up";
+  EXPECT_GT(fastest, kRunSpeed - kMargin) << "and reach the run";
 }
 
 TEST_F(PlayerRootMotionTest, TheClimbRisesOntoTheLedgeAndStandsOnItsTopByEightTenths) {

@@ -1,6 +1,7 @@
 #include "engine/widget/Sprite.h"
 #include "engine/widget/WidgetTweenScale.h"
 #include "game/characters/player/CameraCtl.h"
+#include "game/characters/player/MainPlayerCtl.h"
 #include "game/characters/player/MainPlayerInputCtl.h"
 #include "game/state/AttributeGameData.h"
 #include "game/state/ItemContainer.h"
@@ -101,6 +102,13 @@ TEST_F(ActionButtonsTest, TheShopPulsesBelowThirtyHitPointsWithOneTween) {
     buttons->UpdateShopBtn();
     EXPECT_EQ(buttons->ShopEffect->ActiveSelf(), c.pulsing) << c.hp;
     EXPECT_EQ(buttons->ShopEffectTw->Enabled(), c.pulsing) << c.hp;
+  }
+
+  // Every change of the player's health redraws the pulse.
+  auto* player = World().CreateObject("PlayerRoot")->AddComponent<MainPlayerCtl>();
+  for (const Case& c : cases) {
+    player->ChangeHP(c.hp, DAMAGE_TYPE::OTHER, 0);
+    EXPECT_EQ(buttons->ShopEffect->ActiveSelf(), c.pulsing) << "ChangeHP " << c.hp;
   }
 }
 
