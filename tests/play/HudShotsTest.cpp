@@ -10,7 +10,6 @@
 #include "game/state/PlayerDataManager.h"
 #include "tests/play/PlayFixture.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,26 +22,12 @@ struct Screen {
 };
 constexpr Screen kScreens[] = {{1024, 768, "4x3"}, {1280, 720, "16x9"}, {1680, 720, "21x9"}};
 
-/// Builds a content folder of real folders and linked files: the shipped content with the fixture content beside.
-void LinkTree(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (std::filesystem::is_directory(from)) {
-    std::filesystem::create_directories(to);
-    for (const auto& entry : std::filesystem::directory_iterator(from))
-      LinkTree(entry.path(), to / entry.path().filename());
-  } else if (!std::filesystem::exists(to)) {
-    std::filesystem::create_symlink(from, to);
-  }
-}
-
 class HudShotsTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
     // The fixture meadow stands behind the play HUD until the home map's own components are all in.
-    std::filesystem::path content = mHome / "content";
-    LinkTree(FOGBOUND_CONTENT_DIR, content);
-    LinkTree(FOGBOUND_FIXTURE_CONTENT_DIR, content);
-    mContent = content.string();
+    UseFixtureContent();
   }
 
   engine::World& World() { return mGame->GetEngine().GetWorld(); }
