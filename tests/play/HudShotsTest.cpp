@@ -16,12 +16,6 @@
 namespace play {
 namespace {
 
-struct Screen {
-  int width, height;
-  const char* name;
-};
-constexpr Screen kScreens[] = {{1024, 768, "4x3"}, {1280, 720, "16x9"}, {1680, 720, "21x9"}};
-
 class HudShotsTest : public PlayFixture {
  protected:
   void SetUp() override {
@@ -53,7 +47,7 @@ class HudShotsTest : public PlayFixture {
   }
 
   /// Every visible widget lies on screen; the full-screen parts may match its edges.
-  void ExpectOnScreen(const Screen& screen) {
+  void ExpectOnScreen(const ScreenShape& screen) {
     nlohmann::json ui = Ui();
     ASSERT_FALSE(ui["widgets"].empty());
     int checked = 0;
@@ -73,7 +67,7 @@ class HudShotsTest : public PlayFixture {
 };
 
 TEST_F(HudShotsTest, TheTitleMenuFitsEveryScreenShape) {
-  for (const Screen& screen : kScreens) {
+  for (const ScreenShape& screen : kScreenShapes) {
     Launch(screen.width, screen.height);
     Open({{"MainSceneMenuRoot", 10}, {"MainSceneTopLineRoot", 11}}, "title_menu");
     Steps(5);
@@ -83,7 +77,7 @@ TEST_F(HudShotsTest, TheTitleMenuFitsEveryScreenShape) {
 }
 
 TEST_F(HudShotsTest, TheLoadingScreenFitsEveryScreenShape) {
-  for (const Screen& screen : kScreens) {
+  for (const ScreenShape& screen : kScreenShapes) {
     Launch(screen.width, screen.height);
     Open({{"ChangeSceneLoadingRoot", 60}}, "Showcase");
     Steps(1);  // its first frame shows the tip the loading scene chose; none here
@@ -95,7 +89,7 @@ TEST_F(HudShotsTest, TheLoadingScreenFitsEveryScreenShape) {
 }
 
 TEST_F(HudShotsTest, ThePlayHudFitsEveryScreenShape) {
-  for (const Screen& screen : kScreens) {
+  for (const ScreenShape& screen : kScreenShapes) {
     Launch(screen.width, screen.height);
     Steps(1);
     // The player's values as a play map applies them, so the gauges show a survivor, not the save's raw maxima.
