@@ -64,6 +64,19 @@ bool DropOntoResourceGround(const MapData& map, int cx, int cy, engine::RaycastH
   float z = static_cast<float>((cy - map.MapSizeY / 2) / 10);
   return DropOntoGround(x, z, hit) && hit.layer == static_cast<int>(LAYER_DEFINE::RESOURCE);
 }
+
+/// Calls entry(block, id, count) for every entry of a map's random blocks, in the table's order.
+template <class Entry>
+void ForEachBlockEntry(const std::optional<MapData::BlockList>& blocks, Entry entry) {
+  if (!blocks) return;
+  for (const auto& block : *blocks) {
+    if (!block || !block->BolckData) continue;
+    const auto& ids = block->BolckData->BlockDataIdList();
+    const auto& counts = block->BolckData->BlockDataNumList();
+    if (!ids || !counts) continue;
+    for (size_t t = 0; t < ids->size() && t < counts->size(); ++t) entry(*block, (*ids)[t], (*counts)[t]);
+  }
+}
 }  // namespace
 
 int GameSceneManager::BlockXOf(float x) const {
@@ -162,46 +175,38 @@ void GameSceneManager::PlaceFlashObjects() {
 }
 
 void GameSceneManager::PlaceRandomResources() {
-  const auto& blocks = CurMapData->ResourceBlockGameData();
-  if (!blocks) return;
   int sizeX = CurMapData->BlockSizeX();
   int sizeY = CurMapData->BlockSizeY();
-  for (const auto& block : *blocks) {
-    if (!block || !block->BolckData) continue;
-    const auto& ids = block->BolckData->BlockDataIdList();
-    const auto& counts = block->BolckData->BlockDataNumList();
-    if (!ids || !counts) continue;
-    for (size_t t = 0; t < ids->size() && t < counts->size(); ++t) {
-      auto data = DataManager::GetSceneItemDataById((*ids)[t]);
-      if (!data) continue;
-      int tries = data->PosType != 0 ? kRandomResourceTries : kRandomResourceTriesFree;
-      int placed = 0;
-      int failures = 0;
-      while (placed < (*counts)[t] && failures <= tries) {
-        auto [cx, cy] = RandomCellIn(*block, sizeX, sizeY);
-        bool inGrid = cx >= 0 && cy >= 0 && cx < static_cast<int>(mSceneItemPosData.size()) &&
-                      cy < static_cast<int>(mSceneItemPosData[cx].size());
-        if (!inGrid || (data->PosType != 0 && (mSceneItemPosData[cx][cy] & data->PosType) == data->PosType)) {
-          ++failures;
-          continue;
-        }
-        engine::RaycastHit hit;
-        if (!DropOntoResourceGround(*CurMapData, cx, cy, hit)) {
-          ++failures;
-          continue;
-        }
-        auto record = NewItemAt(data, hit, static_cast<float>(engine::Random::Range(0, kFullTurn)), false);
-        record->BlockX = block->X;
-        record->BlockY = block->Y;
-        ObjManager::Instance()->GetSceneItemObj(
-            record, [this](engine::Object* obj, const std::shared_ptr<SceneItemGameData>& made) {
-              OnLoadSceneItemFinished(obj, made);
-            });
-        SetResourcePos(cx, cy, *data);
-        ++placed;
+  ForEachBlockEntry(CurMapData->ResourceBlockGameData(), [&](const MapBlockGameData& block, int id, int count) {
+    auto data = DataManager::GetSceneItemDataById(id);
+    if (!data) return;
+    int tries = data->PosType != 0 ? kRandomResourceTries : kRandomResourceTriesFree;
+    int placed = 0;
+    int failures = 0;
+    while (placed < count && failures <= tries) {
+      auto [cx, cy] = RandomCellIn(block, sizeX, sizeY);
+      bool inGrid = cx >= 0 && cy >= 0 && cx < static_cast<int>(mSceneItemPosData.size()) &&
+                    cy < static_cast<int>(mSceneItemPosData[cx].size());
+      if (!inGrid || (data->PosType != 0 && (mSceneItemPosData[cx][cy] & data->PosType) == data->PosType)) {
+        ++failures;
+        continue;
       }
+      engine::RaycastHit hit;
+      if (!DropOntoResourceGround(*CurMapData, cx, cy, hit)) {
+        ++failures;
+        continue;
+      }
+      auto record = NewItemAt(data, hit, static_cast<float>(engine::Random::Range(0, kFullTurn)), false);
+      record->BlockX = block.X;
+      record->BlockY = block.Y;
+      ObjManager::Instance()->GetSceneItemObj(
+          record, [this](engine::Object* obj, const std::shared_ptr<SceneItemGameData>& made) {
+            OnLoadSceneItemFinished(obj, made);
+          });
+      SetResourcePos(cx, cy, *data);
+      ++placed;
     }
-  }
+  });
 }
 
 void GameSceneManager::SetResourcePos(int x, int y, const SceneItemData& data) {
@@ -285,28 +290,20 @@ void GameSceneManager::PlaceFlashNpcs() {
 }
 
 void GameSceneManager::PlaceRandomNpcs() {
-  const auto& blocks = CurMapData->MonsterBlockGameData();
-  if (!blocks) return;
   int sizeX = CurMapData->BlockSizeX();
   int sizeY = CurMapData->BlockSizeY();
-  for (const auto& block : *blocks) {
-    if (!block || !block->BolckData) continue;
-    const auto& ids = block->BolckData->BlockDataIdList();
-    const auto& counts = block->BolckData->BlockDataNumList();
-    if (!ids || !counts) continue;
-    for (size_t t = 0; t < ids->size() && t < counts->size(); ++t) {
-      int placed = 0;
-      int failures = 0;
-      while (placed < (*counts)[t] && failures <= kRandomNpcTries) {
-        auto [cx, cy] = RandomCellIn(*block, sizeX, sizeY);
-        engine::RaycastHit hit;
-        if (!DropOntoResourceGround(*CurMapData, cx, cy, hit)) {
-          ++failures;
-          continue;
-        }
-        RequestNpc(*this, NpcAt((*ids)[t], hit.point, false));
-        ++placed;
+  ForEachBlockEntry(CurMapData->MonsterBlockGameData(), [&](const MapBlockGameData& block, int id, int count) {
+    int placed = 0;
+    int failures = 0;
+    while (placed < count && failures <= kRandomNpcTries) {
+      auto [cx, cy] = RandomCellIn(block, sizeX, sizeY);
+      engine::RaycastHit hit;
+      if (!DropOntoResourceGround(*CurMapData, cx, cy, hit)) {
+        ++failures;
+        continue;
       }
+      RequestNpc(*this, NpcAt(id, hit.point, false));
+      ++placed;
     }
-  }
+  });
 }
