@@ -7,6 +7,7 @@
 #include "game/core/tables/ItemData.h"
 #include "game/core/tables/TaskInfoData.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/ui/TipLinePool.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
@@ -52,24 +53,6 @@ void GetItemTipLogic::CheckRelease() {
   }
 }
 
-void GetItemTipLogic::HideFreeLines() {
-  for (const auto& line : ItemLineRootList)
-    if (line) line->GetObject().SetActive(false);
-}
+void GetItemTipLogic::HideFreeLines() { TipLinePool::HideFree(ItemLineRootList); }
 
-GetItemline* GetItemTipLogic::TakeLine() {
-  while (!ItemLineRootList.empty()) {
-    engine::Ref<GetItemline> line = ItemLineRootList.front();
-    ItemLineRootList.erase(ItemLineRootList.begin());
-    if (line) return line.Get();
-  }
-  // Every line is in use: the oldest one shown takes the new item.
-  while (!UsingLineList.empty()) {
-    engine::Ref<GetItemline> line = UsingLineList.front();
-    UsingLineList.erase(UsingLineList.begin());
-    if (!line) continue;
-    line->GetObject().SetActive(false);
-    return line.Get();
-  }
-  return nullptr;
-}
+GetItemline* GetItemTipLogic::TakeLine() { return TipLinePool::Take(ItemLineRootList, UsingLineList); }

@@ -19,25 +19,21 @@ void OpenWith(UIManager::OnOpenUIDelegate onOpen, std::any param) {
   if (UIManager* manager = UIManager::Instance()) manager->ShowUI(UIInfo::MessageBoxUI, std::move(onOpen), param);
 }
 
-void OpenOkCancel(MessageBoxLogic::OKCancelInfo info) {
+/// Opens the box, then hands it the box's contents once it is there; Info is one of the box's contents kinds.
+template <class Info>
+void OpenBox(Info info) {
   OpenWith(
       [](bool, const std::any& param) {
         MessageBoxLogic* box = MessageBoxLogic::Instance();
-        const auto* info = std::any_cast<MessageBoxLogic::OKCancelInfo>(&param);
+        const auto* info = std::any_cast<Info>(&param);
         if (box && info) box->Open(*info);
       },
       std::move(info));
 }
 
-void OpenOkCancelWait(MessageBoxLogic::OKCancelWaitInfo info) {
-  OpenWith(
-      [](bool, const std::any& param) {
-        MessageBoxLogic* box = MessageBoxLogic::Instance();
-        const auto* info = std::any_cast<MessageBoxLogic::OKCancelWaitInfo>(&param);
-        if (box && info) box->Open(*info);
-      },
-      std::move(info));
-}
+void OpenOkCancel(MessageBoxLogic::OKCancelInfo info) { OpenBox(std::move(info)); }
+
+void OpenOkCancelWait(MessageBoxLogic::OKCancelWaitInfo info) { OpenBox(std::move(info)); }
 }  // namespace
 
 void MessageBoxLogic::Describe(engine::Fields<MessageBoxLogic>& fields) {

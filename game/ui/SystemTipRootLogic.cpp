@@ -1,6 +1,7 @@
 #include "game/ui/SystemTipRootLogic.h"
 
 #include "engine/time/Time.h"
+#include "game/ui/TipLinePool.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
@@ -36,24 +37,6 @@ void SystemTipRootLogic::CheckRelease() {
   }
 }
 
-void SystemTipRootLogic::HideFreeLines() {
-  for (const auto& line : MessageLineRootList)
-    if (line) line->GetObject().SetActive(false);
-}
+void SystemTipRootLogic::HideFreeLines() { TipLinePool::HideFree(MessageLineRootList); }
 
-SystemTipLine* SystemTipRootLogic::TakeLine() {
-  while (!MessageLineRootList.empty()) {
-    engine::Ref<SystemTipLine> line = MessageLineRootList.front();
-    MessageLineRootList.erase(MessageLineRootList.begin());
-    if (line) return line.Get();
-  }
-  // Every line is in use: the oldest one shown takes the new tip.
-  while (!UsingLineList.empty()) {
-    engine::Ref<SystemTipLine> line = UsingLineList.front();
-    UsingLineList.erase(UsingLineList.begin());
-    if (!line) continue;
-    line->GetObject().SetActive(false);
-    return line.Get();
-  }
-  return nullptr;
-}
+SystemTipLine* SystemTipRootLogic::TakeLine() { return TipLinePool::Take(MessageLineRootList, UsingLineList); }

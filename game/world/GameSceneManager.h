@@ -88,6 +88,9 @@ class GameSceneManager : public SceneManager {
 
  private:
   // ---- placement ----
+  /// Places the objects of a table list (ids, points, yaws) that the other home's state lets stand.
+  void PlaceObjectList(const std::vector<int>& ids, const std::vector<engine::Vec3>& positions,
+                       const std::optional<std::vector<int>>& angles, const SavedItems& otherHome, bool needSave);
   void PlaceFixedObjects(const SavedItems& otherHome);
   void PlaceSavedObjects(int mapId, const SavedItems& otherHome);
   void PlaceFlashObjects();

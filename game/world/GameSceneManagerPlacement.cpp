@@ -36,6 +36,47 @@ bool IsBuildingOf(const SceneItemData& data, BUILDING_FUNCTION_TYPE function) {
 bool DropOntoGround(float x, float z, engine::RaycastHit& hit) {
   return SceneManager::GetSceneHitInfo(x, z, hit, SceneManager::kAllLayers);
 }
+
+/// A new scene object at a point on the ground, at full health and upright to the ground there.
+std::shared_ptr<SceneItemGameData> NewItemAt(const std::shared_ptr<SceneItemData>& data, const engine::RaycastHit& hit,
+                                             float yaw, bool needSave) {
+  auto record = std::make_shared<SceneItemGameData>();
+  record->Pos = hit.point;
+  record->AnglesY = yaw;
+  record->UpDir = hit.normal;
+  record->SetItemData(data);
+  record->SetHP(data->MaxHP);
+  record->IsNeedSave = needSave;
+  return record;
+}
+
+/// A random cell of a map block, in tenths of a metre from the map's corner; x is drawn first.
+std::pair<int, int> RandomCellIn(const MapBlockGameData& block, int sizeX, int sizeY) {
+  int cx = engine::Random::Range(block.X * sizeX, (block.X + 1) * sizeX);
+  int cy = engine::Random::Range(block.Y * sizeY, (block.Y + 1) * sizeY);
+  return {cx, cy};
+}
+
+/// The point over a grid cell on the resource layer's ground, or false when other ground (or none) is there.
+bool DropOntoResourceGround(const MapData& map, int cx, int cy, engine::RaycastHit& hit) {
+  // Whole metres: the division truncates toward the origin.
+  float x = static_cast<float>((cx - map.MapSizeX / 2) / 10);
+  float z = static_cast<float>((cy - map.MapSizeY / 2) / 10);
+  return DropOntoGround(x, z, hit) && hit.layer == static_cast<int>(LAYER_DEFINE::RESOURCE);
+}
+
+/// Calls entry(block, id, count) for every entry of a map's random blocks, in the table's order.
+template <class Entry>
+void ForEachBlockEntry(const std::optional<MapData::BlockList>& blocks, Entry entry) {
+  if (!blocks) return;
+  for (const auto& block : *blocks) {
+    if (!block || !block->BolckData) continue;
+    const auto& ids = block->BolckData->BlockDataIdList();
+    const auto& counts = block->BolckData->BlockDataNumList();
+    if (!ids || !counts) continue;
+    for (size_t t = 0; t < ids->size() && t < counts->size(); ++t) entry(*block, (*ids)[t], (*counts)[t]);
+  }
+}
 }  // namespace
 
 int GameSceneManager::BlockXOf(float x) const {
@@ -83,28 +124,28 @@ void GameSceneManager::PlaceItem(std::shared_ptr<SceneItemGameData> record) {
   SetResourcePos(cx, cy, *data);
 }
 
+void GameSceneManager::PlaceObjectList(const std::vector<int>& ids, const std::vector<engine::Vec3>& positions,
+                                       const std::optional<std::vector<int>>& angles, const SavedItems& otherHome,
+                                       bool needSave) {
+  for (size_t i = 0; i < ids.size(); ++i) {
+    auto data = DataManager::GetSceneItemDataById(ids[i]);
+    if (!data || !PassesDisappearRule(*data, otherHome)) continue;
+    const engine::Vec3& at = positions[i];
+    engine::RaycastHit hit;
+    if (!DropOntoGround(at.x, at.z, hit)) continue;
+    float yaw = angles && i < angles->size() ? static_cast<float>((*angles)[i]) : 0.0f;
+    auto record = NewItemAt(data, hit, yaw, needSave);
+    ShareBuildingProgress(*record, otherHome);
+    record->BlockX = BlockXOf(at.x);
+    record->BlockY = BlockYOf(at.z);
+    PlaceItem(record);
+  }
+}
+
 void GameSceneManager::PlaceFixedObjects(const SavedItems& otherHome) {
   const auto& ids = CurMapData->TargetPosItemIdList();
   if (!ids) return;
-  const auto& positions = *CurMapData->TargetPosItemPosList();
-  const auto& angles = *CurMapData->TargetPosItemAngleList();
-  for (size_t i = 0; i < ids->size(); ++i) {
-    auto data = DataManager::GetSceneItemDataById((*ids)[i]);
-    if (!data || !PassesDisappearRule(*data, otherHome)) continue;
-    engine::RaycastHit hit;
-    if (!DropOntoGround(positions[i].x, positions[i].z, hit)) continue;
-    auto record = std::make_shared<SceneItemGameData>();
-    record->Pos = hit.point;
-    record->AnglesY = static_cast<float>(angles[i]);
-    record->UpDir = hit.normal;
-    record->SetItemData(data);
-    record->SetHP(data->MaxHP);
-    ShareBuildingProgress(*record, otherHome);
-    record->BlockX = BlockXOf(positions[i].x);
-    record->BlockY = BlockYOf(positions[i].z);
-    record->IsNeedSave = true;
-    PlaceItem(record);
-  }
+  PlaceObjectList(*ids, *CurMapData->TargetPosItemPosList(), CurMapData->TargetPosItemAngleList(), otherHome, true);
   LocalDataSaveManager::SetSceneInfoData();
 }
 
@@ -127,79 +168,45 @@ void GameSceneManager::PlaceSavedObjects(int mapId, const SavedItems& otherHome)
 }
 
 void GameSceneManager::PlaceFlashObjects() {
+  // Flash points come anew on every entry: no other home's buildings bear on them.
   const auto& ids = CurMapData->FlashPosItemIdList();
   if (!ids) return;
-  const auto& positions = *CurMapData->FlashPosItemPosList();
-  const auto& angles = CurMapData->FlashPosItemAngleList();
-  for (size_t i = 0; i < ids->size(); ++i) {
-    auto data = DataManager::GetSceneItemDataById((*ids)[i]);
-    if (!data) continue;
-    engine::RaycastHit hit;
-    if (!DropOntoGround(positions[i].x, positions[i].z, hit)) continue;
-    auto record = std::make_shared<SceneItemGameData>();
-    record->Pos = hit.point;
-    record->AnglesY = angles && i < angles->size() ? static_cast<float>((*angles)[i]) : 0.0f;
-    record->UpDir = hit.normal;
-    record->SetItemData(data);
-    record->SetHP(data->MaxHP);
-    record->BlockX = BlockXOf(positions[i].x);
-    record->BlockY = BlockYOf(positions[i].z);
-    record->IsNeedSave = false;
-    PlaceItem(record);
-  }
+  PlaceObjectList(*ids, *CurMapData->FlashPosItemPosList(), CurMapData->FlashPosItemAngleList(), std::nullopt, false);
 }
 
 void GameSceneManager::PlaceRandomResources() {
-  const auto& blocks = CurMapData->ResourceBlockGameData();
-  if (!blocks) return;
   int sizeX = CurMapData->BlockSizeX();
   int sizeY = CurMapData->BlockSizeY();
-  for (const auto& block : *blocks) {
-    if (!block || !block->BolckData) continue;
-    const auto& ids = block->BolckData->BlockDataIdList();
-    const auto& counts = block->BolckData->BlockDataNumList();
-    if (!ids || !counts) continue;
-    for (size_t t = 0; t < ids->size() && t < counts->size(); ++t) {
-      auto data = DataManager::GetSceneItemDataById((*ids)[t]);
-      if (!data) continue;
-      int tries = data->PosType != 0 ? kRandomResourceTries : kRandomResourceTriesFree;
-      int placed = 0;
-      int failures = 0;
-      while (placed < (*counts)[t] && failures <= tries) {
-        int cx = engine::Random::Range(block->X * sizeX, (block->X + 1) * sizeX);
-        int cy = engine::Random::Range(block->Y * sizeY, (block->Y + 1) * sizeY);
-        bool inGrid = cx >= 0 && cy >= 0 && cx < static_cast<int>(mSceneItemPosData.size()) &&
-                      cy < static_cast<int>(mSceneItemPosData[cx].size());
-        if (!inGrid || (data->PosType != 0 && (mSceneItemPosData[cx][cy] & data->PosType) == data->PosType)) {
-          ++failures;
-          continue;
-        }
-        // Whole metres: the division truncates toward the origin.
-        float x = static_cast<float>((cx - CurMapData->MapSizeX / 2) / 10);
-        float z = static_cast<float>((cy - CurMapData->MapSizeY / 2) / 10);
-        engine::RaycastHit hit;
-        if (!DropOntoGround(x, z, hit) || hit.layer != static_cast<int>(LAYER_DEFINE::RESOURCE)) {
-          ++failures;
-          continue;
-        }
-        auto record = std::make_shared<SceneItemGameData>();
-        record->Pos = hit.point;
-        record->AnglesY = static_cast<float>(engine::Random::Range(0, kFullTurn));
-        record->UpDir = hit.normal;
-        record->SetItemData(data);
-        record->SetHP(data->MaxHP);
-        record->BlockX = block->X;
-        record->BlockY = block->Y;
-        record->IsNeedSave = false;
-        ObjManager::Instance()->GetSceneItemObj(
-            record, [this](engine::Object* obj, const std::shared_ptr<SceneItemGameData>& made) {
-              OnLoadSceneItemFinished(obj, made);
-            });
-        SetResourcePos(cx, cy, *data);
-        ++placed;
+  ForEachBlockEntry(CurMapData->ResourceBlockGameData(), [&](const MapBlockGameData& block, int id, int count) {
+    auto data = DataManager::GetSceneItemDataById(id);
+    if (!data) return;
+    int tries = data->PosType != 0 ? kRandomResourceTries : kRandomResourceTriesFree;
+    int placed = 0;
+    int failures = 0;
+    while (placed < count && failures <= tries) {
+      auto [cx, cy] = RandomCellIn(block, sizeX, sizeY);
+      bool inGrid = cx >= 0 && cy >= 0 && cx < static_cast<int>(mSceneItemPosData.size()) &&
+                    cy < static_cast<int>(mSceneItemPosData[cx].size());
+      if (!inGrid || (data->PosType != 0 && (mSceneItemPosData[cx][cy] & data->PosType) == data->PosType)) {
+        ++failures;
+        continue;
       }
+      engine::RaycastHit hit;
+      if (!DropOntoResourceGround(*CurMapData, cx, cy, hit)) {
+        ++failures;
+        continue;
+      }
+      auto record = NewItemAt(data, hit, static_cast<float>(engine::Random::Range(0, kFullTurn)), false);
+      record->BlockX = block.X;
+      record->BlockY = block.Y;
+      ObjManager::Instance()->GetSceneItemObj(
+          record, [this](engine::Object* obj, const std::shared_ptr<SceneItemGameData>& made) {
+            OnLoadSceneItemFinished(obj, made);
+          });
+      SetResourcePos(cx, cy, *data);
+      ++placed;
     }
-  }
+  });
 }
 
 void GameSceneManager::SetResourcePos(int x, int y, const SceneItemData& data) {
@@ -235,23 +242,33 @@ void RequestNpc(GameSceneManager& manager, const NPCInitData& record) {
                                    if (self && data) self->OnGetNPC(obj, *data);
                                  });
 }
+
+/// The NPC of a table entry at a point on the ground, at its full health.
+NPCInitData NpcAt(int npcDataId, const engine::Vec3& point, bool needSave) {
+  auto npc = DataManager::GetNpcDataById(npcDataId);
+  NPCInitData record;
+  record.Pos = point;
+  record.NpcDataId = npcDataId;
+  record.Hp = npc ? npc->Hp : 0;
+  record.IsNeedSave = needSave;
+  return record;
+}
+
+/// Asks for the NPCs of a table list at their points; a point over no ground gets none.
+void PlaceNpcList(GameSceneManager& manager, const std::vector<int>& ids, const std::vector<engine::Vec3>& positions,
+                  bool needSave) {
+  for (size_t i = 0; i < ids.size(); ++i) {
+    engine::RaycastHit hit;
+    if (!DropOntoGround(positions[i].x, positions[i].z, hit)) continue;
+    RequestNpc(manager, NpcAt(ids[i], hit.point, needSave));
+  }
+}
 }  // namespace
 
 void GameSceneManager::PlaceFixedNpcs() {
   const auto& ids = CurMapData->TargetPosMonsterIdList();
   if (!ids) return;
-  const auto& positions = *CurMapData->TargetPosMonsterPosList();
-  for (size_t i = 0; i < ids->size(); ++i) {
-    auto npc = DataManager::GetNpcDataById((*ids)[i]);
-    engine::RaycastHit hit;
-    if (!DropOntoGround(positions[i].x, positions[i].z, hit)) continue;
-    NPCInitData record;
-    record.Pos = hit.point;
-    record.NpcDataId = (*ids)[i];
-    record.Hp = npc ? npc->Hp : 0;
-    record.IsNeedSave = true;
-    RequestNpc(*this, record);
-  }
+  PlaceNpcList(*this, *ids, *CurMapData->TargetPosMonsterPosList(), true);
   LocalDataSaveManager::SetSceneNpcData();
 }
 
@@ -269,52 +286,24 @@ void GameSceneManager::PlaceSavedNpcs(int mapId) {
 void GameSceneManager::PlaceFlashNpcs() {
   const auto& ids = CurMapData->FlashPosMonsterIdList();
   if (!ids) return;
-  const auto& positions = *CurMapData->FlashPosMonsterPosList();
-  for (size_t i = 0; i < ids->size(); ++i) {
-    auto npc = DataManager::GetNpcDataById((*ids)[i]);
-    engine::RaycastHit hit;
-    if (!DropOntoGround(positions[i].x, positions[i].z, hit)) continue;
-    NPCInitData record;
-    record.Pos = hit.point;
-    record.NpcDataId = (*ids)[i];
-    record.Hp = npc ? npc->Hp : 0;
-    record.IsNeedSave = false;
-    RequestNpc(*this, record);
-  }
+  PlaceNpcList(*this, *ids, *CurMapData->FlashPosMonsterPosList(), false);
 }
 
 void GameSceneManager::PlaceRandomNpcs() {
-  const auto& blocks = CurMapData->MonsterBlockGameData();
-  if (!blocks) return;
   int sizeX = CurMapData->BlockSizeX();
   int sizeY = CurMapData->BlockSizeY();
-  for (const auto& block : *blocks) {
-    if (!block || !block->BolckData) continue;
-    const auto& ids = block->BolckData->BlockDataIdList();
-    const auto& counts = block->BolckData->BlockDataNumList();
-    if (!ids || !counts) continue;
-    for (size_t t = 0; t < ids->size() && t < counts->size(); ++t) {
-      auto npc = DataManager::GetNpcDataById((*ids)[t]);
-      int placed = 0;
-      int failures = 0;
-      while (placed < (*counts)[t] && failures <= kRandomNpcTries) {
-        int cx = engine::Random::Range(block->X * sizeX, (block->X + 1) * sizeX);
-        int cy = engine::Random::Range(block->Y * sizeY, (block->Y + 1) * sizeY);
-        float x = static_cast<float>((cx - CurMapData->MapSizeX / 2) / 10);
-        float z = static_cast<float>((cy - CurMapData->MapSizeY / 2) / 10);
-        engine::RaycastHit hit;
-        if (!DropOntoGround(x, z, hit) || hit.layer != static_cast<int>(LAYER_DEFINE::RESOURCE)) {
-          ++failures;
-          continue;
-        }
-        NPCInitData record;
-        record.Pos = hit.point;
-        record.NpcDataId = (*ids)[t];
-        record.Hp = npc ? npc->Hp : 0;
-        record.IsNeedSave = false;
-        RequestNpc(*this, record);
-        ++placed;
+  ForEachBlockEntry(CurMapData->MonsterBlockGameData(), [&](const MapBlockGameData& block, int id, int count) {
+    int placed = 0;
+    int failures = 0;
+    while (placed < count && failures <= kRandomNpcTries) {
+      auto [cx, cy] = RandomCellIn(block, sizeX, sizeY);
+      engine::RaycastHit hit;
+      if (!DropOntoResourceGround(*CurMapData, cx, cy, hit)) {
+        ++failures;
+        continue;
       }
+      RequestNpc(*this, NpcAt(id, hit.point, false));
+      ++placed;
     }
-  }
+  });
 }

@@ -14,13 +14,7 @@ constexpr int kSecondHome = 600001;
 constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
 constexpr int kSettle = 90;       // frames for the camera and the HUD to settle
 
-struct Screen {
-  int width, height;
-  const char* name;
-};
-constexpr Screen kScreens[] = {{1024, 768, "4x3"}, {1280, 720, "16x9"}, {1680, 720, "21x9"}};
-
-class HomeShotsTest : public PlayFixture, public ::testing::WithParamInterface<Screen> {
+class HomeShotsTest : public PlayFixture, public ::testing::WithParamInterface<ScreenShape> {
  protected:
   bool OnMap(int mapId) {
     auto state = State();
@@ -38,7 +32,7 @@ class HomeShotsTest : public PlayFixture, public ::testing::WithParamInterface<S
 
 // Each shape is a new player of its own, in a process of its own.
 TEST_P(HomeShotsTest, TheHomeMapsByDayAndByNight) {
-  const Screen& screen = GetParam();
+  const ScreenShape& screen = GetParam();
   {
     Launch(screen.width, screen.height);
     ASSERT_TRUE(Until([&] { return OnMap(kHome) && Touchable("BeginGameRoot/Frame/Begin"); }, kToAMap,
@@ -59,8 +53,10 @@ TEST_P(HomeShotsTest, TheHomeMapsByDayAndByNight) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreenShape, HomeShotsTest, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryScreenShape, HomeShotsTest, ::testing::ValuesIn(kScreenShapes),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace play

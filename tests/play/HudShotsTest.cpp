@@ -10,39 +10,18 @@
 #include "game/state/PlayerDataManager.h"
 #include "tests/play/PlayFixture.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace play {
 namespace {
 
-struct Screen {
-  int width, height;
-  const char* name;
-};
-constexpr Screen kScreens[] = {{1024, 768, "4x3"}, {1280, 720, "16x9"}, {1680, 720, "21x9"}};
-
-/// Builds a content folder of real folders and linked files: the shipped content with the fixture content beside.
-void LinkTree(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (std::filesystem::is_directory(from)) {
-    std::filesystem::create_directories(to);
-    for (const auto& entry : std::filesystem::directory_iterator(from))
-      LinkTree(entry.path(), to / entry.path().filename());
-  } else if (!std::filesystem::exists(to)) {
-    std::filesystem::create_symlink(from, to);
-  }
-}
-
 class HudShotsTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
     // The fixture meadow stands behind the play HUD until the home map's own components are all in.
-    std::filesystem::path content = mHome / "content";
-    LinkTree(FOGBOUND_CONTENT_DIR, content);
-    LinkTree(FOGBOUND_FIXTURE_CONTENT_DIR, content);
-    mContent = content.string();
+    UseFixtureContent();
   }
 
   engine::World& World() { return mGame->GetEngine().GetWorld(); }
@@ -68,7 +47,7 @@ class HudShotsTest : public PlayFixture {
   }
 
   /// Every visible widget lies on screen; the full-screen parts may match its edges.
-  void ExpectOnScreen(const Screen& screen) {
+  void ExpectOnScreen(const ScreenShape& screen) {
     nlohmann::json ui = Ui();
     ASSERT_FALSE(ui["widgets"].empty());
     int checked = 0;
@@ -88,7 +67,7 @@ class HudShotsTest : public PlayFixture {
 };
 
 TEST_F(HudShotsTest, TheTitleMenuFitsEveryScreenShape) {
-  for (const Screen& screen : kScreens) {
+  for (const ScreenShape& screen : kScreenShapes) {
     Launch(screen.width, screen.height);
     Open({{"MainSceneMenuRoot", 10}, {"MainSceneTopLineRoot", 11}}, "title_menu");
     Steps(5);
@@ -98,7 +77,7 @@ TEST_F(HudShotsTest, TheTitleMenuFitsEveryScreenShape) {
 }
 
 TEST_F(HudShotsTest, TheLoadingScreenFitsEveryScreenShape) {
-  for (const Screen& screen : kScreens) {
+  for (const ScreenShape& screen : kScreenShapes) {
     Launch(screen.width, screen.height);
     Open({{"ChangeSceneLoadingRoot", 60}}, "Showcase");
     Steps(1);  // its first frame shows the tip the loading scene chose; none here
@@ -110,7 +89,7 @@ TEST_F(HudShotsTest, TheLoadingScreenFitsEveryScreenShape) {
 }
 
 TEST_F(HudShotsTest, ThePlayHudFitsEveryScreenShape) {
-  for (const Screen& screen : kScreens) {
+  for (const ScreenShape& screen : kScreenShapes) {
     Launch(screen.width, screen.height);
     Steps(1);
     // The player's values as a play map applies them, so the gauges show a survivor, not the save's raw maxima.

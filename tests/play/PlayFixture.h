@@ -14,6 +14,14 @@
 
 namespace play {
 
+/// A screen size the pictures are taken at, with the short name the pictures carry.
+struct ScreenShape {
+  int width, height;
+  const char* name;
+};
+/// Square-ish, wide and very wide.
+constexpr ScreenShape kScreenShapes[] = {{1024, 768, "4x3"}, {1280, 720, "16x9"}, {1680, 720, "21x9"}};
+
 class PlayFixture : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -31,6 +31,19 @@ class WayInTest : public PlayFixture {
     ASSERT_TRUE(prefs.Commit());
   }
 
+  /// Waits for the title menu and taps its button once it takes a touch; false (and failed) when either never comes.
+  bool ThroughTitleMenu() {
+    if (!Until([&] { return OnMap(kTitle); }, kToAMap, "the title menu")) return false;
+    bool ready = Until(
+        [&] {
+          auto button = FindWidget("Main");
+          return !button.is_null() && button["touchable"].get<bool>();
+        },
+        kToAMap, "the title menu's button");
+    if (ready) Tap("Main");
+    return ready;
+  }
+
   bool OnMap(int mapId) {
     auto state = State();
     return state["map"].is_number() && state["map"].get<int>() == mapId;
@@ -86,14 +99,7 @@ TEST_F(WayInTest, ANewPlayerLandsOnTheFirstHomeMap) {
 TEST_F(WayInTest, AReturningPlayerGoesThroughTheTitleMenuIntoAGameWhereHungerAndThirstFall) {
   WriteReturningSave();
   Launch();
-  ASSERT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "the title menu"));
-  ASSERT_TRUE(Until(
-      [&] {
-        auto button = FindWidget("Main");
-        return !button.is_null() && button["touchable"].get<bool>();
-      },
-      kToAMap, "the title menu's button"));
-  Tap("Main");
+  ASSERT_TRUE(ThroughTitleMenu());
   ASSERT_TRUE(Until([&] { return OnMap(kHome) && !State()["player"].is_null(); }, kToAMap, "a game"));
 
   auto before = State()["player"];
@@ -107,14 +113,7 @@ TEST_F(WayInTest, AReturningPlayerGoesThroughTheTitleMenuIntoAGameWhereHungerAnd
 TEST_F(WayInTest, TheHomeMapsObjectsStandWhereTheyStoodAfterLeavingAndComingBack) {
   WriteReturningSave();
   Launch();
-  ASSERT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "the title menu"));
-  ASSERT_TRUE(Until(
-      [&] {
-        auto button = FindWidget("Main");
-        return !button.is_null() && button["touchable"].get<bool>();
-      },
-      kToAMap, "the title menu's button"));
-  Tap("Main");
+  ASSERT_TRUE(ThroughTitleMenu());
   ASSERT_TRUE(Until([&] { return OnMap(kHome); }, kToAMap, "the first home map"));
   auto first = StandingAtTablePoints(kHome);
   EXPECT_EQ(first, TablePoints(kHome));

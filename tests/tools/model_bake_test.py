@@ -8,11 +8,12 @@ import sys
 import tempfile
 import unittest
 
+from bake_fixture import BakeCase
+
 REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools"))
 sys.path.insert(0, str(REPO / "tools" / "bake"))
 
-import bake as bake_tool  # noqa: E402
 import models  # noqa: E402
 from model import gltf, rig, terrain  # noqa: E402
 
@@ -32,22 +33,11 @@ def build():
 '''
 
 
-class ModelBake(unittest.TestCase):
-    def setUp(self):
-        self.root = pathlib.Path(tempfile.mkdtemp())
-        self.src = self.root / "src"
-        (self.src / "assets" / "models" / "props").mkdir(parents=True)
-        self.out = self.root / "out"
-        self.out.mkdir()
-
-    def tearDown(self):
-        shutil.rmtree(self.root)
+class ModelBake(BakeCase):
+    assets = "assets/models/props"
 
     def bake(self):
-        stamp = bake_tool.Stamp(self.out / ".stamp.json")
-        errors = models.bake(self.src, self.out, stamp, 2)
-        stamp.save()
-        return errors, stamp
+        return self.bake_with(models)
 
     def test_skinned_model_bakes_to_sound_gltf_and_only_once(self):
         (self.src / "assets" / "models" / "props" / "probe.py").write_text(PROBE)

@@ -2,16 +2,15 @@
 """Texture bake: a whole picture bakes to a PNG of its own size at its own path under the content root, is not
 rendered again while unchanged, and a broken drawing is reported instead of leaving a picture behind."""
 import pathlib
-import shutil
 import struct
 import sys
-import tempfile
 import unittest
+
+from bake_fixture import BakeCase
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools" / "bake"))
 
-import bake as bake_tool  # noqa: E402
 import textures  # noqa: E402
 
 PICTURE = ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="36" viewBox="0 0 64 36">'
@@ -24,22 +23,11 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-class TextureBake(unittest.TestCase):
-    def setUp(self):
-        self.root = pathlib.Path(tempfile.mkdtemp())
-        self.src = self.root / "src"
-        (self.src / "assets" / "textures" / "LightMap").mkdir(parents=True)
-        self.out = self.root / "out"
-        self.out.mkdir()
-
-    def tearDown(self):
-        shutil.rmtree(self.root)
+class TextureBake(BakeCase):
+    assets = "assets/textures/LightMap"
 
     def bake(self):
-        stamp = bake_tool.Stamp(self.out / ".stamp.json")
-        errors = textures.bake(self.src, self.out, stamp, 2)
-        stamp.save()
-        return errors
+        return self.bake_with(textures)[0]
 
     def test_a_picture_bakes_at_its_size_and_only_when_changed(self):
         svg = self.src / "assets" / "textures" / "LightMap" / "loading_test.svg"

@@ -12,6 +12,7 @@ from . import palette as P
 from . import vmath as vm
 
 CUT = 0.45  # metres: height of the felling cut above the ground
+SNOW_FACING = 0.42  # faces whose normal points up more than this hold snow
 
 
 def _bark(radius_base, radius_top, height, sides, colour, seed, lean=(0.0, 0.0), flare=1.35):
@@ -116,6 +117,11 @@ def tree(kind, seed):
     stump.vary(0.06, seed)
     above.vary(0.05, seed + 1)
     return stump, above
+
+
+def snowy_tree(kind, seed):
+    """`tree()` with snow lying on every upward face of both parts, for the cold maps."""
+    return tuple(part.paint_by(lambda c, n, old: P.SNOW if n[1] > SNOW_FACING else old) for part in tree(kind, seed))
 
 
 def rock(seed, size=1.0, flat=0.7, colour=P.STONE, ore=None):

@@ -85,6 +85,35 @@ def swing_arm(pose, side, forward=0.0, out=0.0, elbow=0.0, twist=0.0):
     pose.turn("lower_arm_" + side.lower(), x=-elbow)
 
 
+def bend_limb(rig, pose, world, bones, parent_q, target, pole, slack, fallback=None):
+    """Turns a two-bone limb, `bones` its upper and lower bone and the bone at its tip, so that the tip lands on a
+    point in the rig's space with the middle joint bent towards `pole`, reaching at most `slack` metres short of
+    straight. `world` is the solved pose before the turn and `parent_q` the world rotation of the limb's parent.
+    With a `fallback` direction, a pole lying along the limb bends the joint that way instead. Returns the lower
+    bone's new world rotation."""
+    upper, lower, tip = bones
+    S = world[upper][0]
+    a, b = rig.length(upper, lower), rig.length(lower, tip)
+    d = vm.sub(target, S)
+    L = min(max(vm.length(d), 0.05), a + b - slack)
+    u = vm.norm(d)
+    perp = vm.sub(pole, vm.mul(u, vm.dot(pole, u)))
+    if fallback is None or vm.length(perp) > 1e-6:
+        perp = vm.norm(perp)
+    else:
+        perp = fallback
+    x = (a * a - b * b + L * L) / (2 * L)
+    h = math.sqrt(max(0.0, a * a - x * x))
+    J = vm.add(S, vm.add(vm.mul(u, x), vm.mul(perp, h)))
+    T = vm.add(S, vm.mul(u, L))
+    uq = world[upper][1]
+    wt = vm.qmul(vm.qbetween(vm.qrot(uq, vm.sub(rig.rest[lower], rig.rest[upper])), vm.sub(J, S)), uq)
+    pose.rot[upper] = vm.qnorm(vm.qmul(vm.qconj(parent_q), wt))
+    ws = vm.qmul(vm.qbetween(vm.qrot(wt, vm.sub(rig.rest[tip], rig.rest[lower])), vm.sub(T, J)), wt)
+    pose.rot[lower] = vm.qnorm(vm.qmul(vm.qconj(wt), ws))
+    return ws
+
+
 def reach_leg(rig, pose, side, ankle, foot_pitch=0.0):
     """Bends a leg so its ankle lands on a point in the rig's space, knee forward; the foot points straight ahead
     (+z), pitched `foot_pitch` degrees (positive lifts the toes), so a planted foot does not twist."""
@@ -92,23 +121,8 @@ def reach_leg(rig, pose, side, ankle, foot_pitch=0.0):
     for b in (ul, ll, ft):
         pose.rot.pop(b, None)
     world = rig.solve(pose)
-    hp, hq = world["hips"]
-    H = world[ul][0]
-    a, b = rig.length(ul, ll), rig.length(ll, ft)
-    d = vm.sub(ankle, H)
-    L = min(max(vm.length(d), 0.05), a + b - 1e-4)
-    u = vm.norm(d)
-    pole = vm.qrot(hq, (0.0, 0.0, 1.0))
-    perp = vm.norm(vm.sub(pole, vm.mul(u, vm.dot(pole, u))))
-    x = (a * a - b * b + L * L) / (2 * L)
-    h = math.sqrt(max(0.0, a * a - x * x))
-    K = vm.add(H, vm.add(vm.mul(u, x), vm.mul(perp, h)))
-    F = vm.add(H, vm.mul(u, L))
-    uq = world[ul][1]
-    wt = vm.qmul(vm.qbetween(vm.qrot(uq, vm.sub(rig.rest[ll], rig.rest[ul])), vm.sub(K, H)), uq)
-    pose.rot[ul] = vm.qnorm(vm.qmul(vm.qconj(hq), wt))
-    ws = vm.qmul(vm.qbetween(vm.qrot(wt, vm.sub(rig.rest[ft], rig.rest[ll])), vm.sub(F, K)), wt)
-    pose.rot[ll] = vm.qnorm(vm.qmul(vm.qconj(wt), ws))
+    hq = world["hips"][1]
+    ws = bend_limb(rig, pose, world, (ul, ll, ft), hq, ankle, vm.qrot(hq, (0.0, 0.0, 1.0)), 1e-4)
     wf = vm.qaxis((1, 0, 0), -foot_pitch)
     pose.rot[ft] = vm.qnorm(vm.qmul(vm.qconj(ws), wf))
 

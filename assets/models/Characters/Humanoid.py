@@ -66,24 +66,9 @@ def reach_arm(rig, p, side, target):
         p.rot.pop(b, None)
     w = rig.solve(p)
     cq = w["chest"][1]
-    S = w[ua][0]
-    a, b = rig.length(ua, la), rig.length(la, hd)
-    d = vm.sub(target, S)
-    L = min(max(vm.length(d), 0.05), a + b - 1e-3)
-    u = vm.norm(d)
     s = 1.0 if side == "L" else -1.0
     pole = vm.qrot(cq, (0.6 * s, -1.0, -0.5))
-    perp = vm.sub(pole, vm.mul(u, vm.dot(pole, u)))
-    perp = vm.norm(perp) if vm.length(perp) > 1e-6 else (0.0, -1.0, 0.0)
-    x = (a * a - b * b + L * L) / (2 * L)
-    h = math.sqrt(max(0.0, a * a - x * x))
-    E = vm.add(S, vm.add(vm.mul(u, x), vm.mul(perp, h)))
-    H = vm.add(S, vm.mul(u, L))
-    uq = w[ua][1]
-    wt = vm.qmul(vm.qbetween(vm.qrot(uq, vm.sub(rig.rest[la], rig.rest[ua])), vm.sub(E, S)), uq)
-    p.rot[ua] = vm.qnorm(vm.qmul(vm.qconj(cq), wt))
-    ws = vm.qmul(vm.qbetween(vm.qrot(wt, vm.sub(rig.rest[hd], rig.rest[la])), vm.sub(H, E)), wt)
-    p.rot[la] = vm.qnorm(vm.qmul(vm.qconj(wt), ws))
+    R.bend_limb(rig, p, w, (ua, la, hd), cq, target, pole, 1e-3, fallback=(0.0, -1.0, 0.0))
 
 
 def orient_hand(rig, p, side, fwd, up):

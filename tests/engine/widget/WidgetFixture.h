@@ -12,6 +12,7 @@
 #include "engine/widget/Widget.h"
 #include "engine/widget/Widgets.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UIFingers.h"
 
 #include <filesystem>
 #include <string>
@@ -36,7 +37,7 @@ class TouchRecorder : public engine::Component {
   engine::Ref<engine::Object> dropped;
 };
 
-class WidgetFixture : public EngineFixture {
+class WidgetFixture : public EngineFixture, protected UIFingers {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
@@ -74,13 +75,6 @@ class WidgetFixture : public EngineFixture {
 
   static std::vector<std::string>& Events(engine::Object* object) {
     return object->GetComponent<TouchRecorder>()->events;
-  }
-
-  void Down(int finger, engine::Vec2 ui) { Queue(engine::FingerEvent::Kind::Down, finger, ui); }
-  void Move(int finger, engine::Vec2 ui) { Queue(engine::FingerEvent::Kind::Move, finger, ui); }
-  void Up(int finger, engine::Vec2 ui) { Queue(engine::FingerEvent::Kind::Up, finger, ui); }
-  void Queue(engine::FingerEvent::Kind kind, int finger, engine::Vec2 ui) {
-    engine::Input::Instance().QueueFinger({kind, finger, engine::UISpace::UnitsToPixels(ui)});
   }
 
   engine::TouchSystem& mTouches = engine::TouchSystem::Instance();

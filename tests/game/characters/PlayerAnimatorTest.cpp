@@ -5,11 +5,9 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/object/Json.h"
+#include "tests/support/BakedContent.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 using namespace engine;
 
@@ -22,12 +20,10 @@ class PlayerAnimatorTest : public ::testing::Test {
   void SetUp() override {
     mEvents.clear();
     mTime = 0;
-    std::ifstream file(std::string(FOGBOUND_CONTENT_DIR) + "/Animators/Player.json");
-    ASSERT_TRUE(file) << "the player's animator was not baked";
-    std::stringstream text;
-    text << file.rdbuf();
+    std::string text = testing_support::BakedContent::Read("Animators/Player.json");
+    ASSERT_FALSE(text.empty()) << "the player's animator was not baked";
     std::string error;
-    ASSERT_TRUE(mDocument.Parse(text.str(), error)) << error;
+    ASSERT_TRUE(mDocument.Parse(text, error)) << error;
     mController = AnimatorController::FromJson(mDocument, "Animators/Player");
     ASSERT_NE(mController, nullptr);
     mClips = ClipSet::FromGltf(std::string(FOGBOUND_CONTENT_DIR) + "/Models/Characters/Humanoid.gltf", error);

@@ -3,10 +3,10 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/object/Json.h"
+#include "tests/support/BakedContent.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -17,12 +17,10 @@ namespace {
 class PlayerTemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream file(std::string(FOGBOUND_CONTENT_DIR) + "/PlayerRoot/PlayerRoot.json");
-    ASSERT_TRUE(file) << "the player's template was not baked";
-    std::stringstream text;
-    text << file.rdbuf();
+    std::string text = testing_support::BakedContent::Read("PlayerRoot/PlayerRoot.json");
+    ASSERT_FALSE(text.empty()) << "the player's template was not baked";
     std::string error;
-    ASSERT_TRUE(mDocument.Parse(text.str(), error)) << error;
+    ASSERT_TRUE(mDocument.Parse(text, error)) << error;
     mRoot = mDocument.Root().Get("object");
     ASSERT_TRUE(mRoot.IsObject());
   }
@@ -94,11 +92,9 @@ TEST_F(PlayerTemplateTest, EveryAssignedReferenceLeadsToItsPlaceAndTheSkeletonIs
   JsonView list = player.Get("MoveAnimationList");
   EXPECT_EQ(list.Size(), 4u);
   for (size_t i = 0; i < list.Size(); ++i) states.push_back(list.At(i).Get("StateName").AsString());
-  std::ifstream file(std::string(FOGBOUND_CONTENT_DIR) + "/Animators/Player.json");
-  std::stringstream text;
-  text << file.rdbuf();
+  std::string graph = testing_support::BakedContent::Read("Animators/Player.json");
   for (const std::string& state : states)
-    EXPECT_NE(text.str().find("\"name\": \"" + state + "\""), std::string::npos) << state;
+    EXPECT_NE(graph.find("\"name\": \"" + state + "\""), std::string::npos) << state;
 
   // The bone dictionary lists every bone of the clip set's rig, each once, and each reference leads to it.
   std::string error;

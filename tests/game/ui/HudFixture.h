@@ -10,12 +10,13 @@
 #include "engine/widget/Widgets.h"
 #include "game/ui/HudComponents.h"
 #include "tests/game/state/StateFixture.h"
+#include "tests/support/UIFingers.h"
 
 #include <string>
 
 namespace testing_support {
 
-class HudFixture : public StateFixture {
+class HudFixture : public StateFixture, protected UIFingers {
  protected:
   void SetUp() override {
     StateFixture::SetUp();
@@ -33,13 +34,6 @@ class HudFixture : public StateFixture {
     object->AddComponent<engine::Widget>()->SetSize(size.x, size.y);
     object->AddComponent<engine::TouchArea>();
     return object;
-  }
-
-  void Down(int finger, engine::Vec2 ui) { Queue(engine::FingerEvent::Kind::Down, finger, ui); }
-  void Move(int finger, engine::Vec2 ui) { Queue(engine::FingerEvent::Kind::Move, finger, ui); }
-  void Up(int finger, engine::Vec2 ui) { Queue(engine::FingerEvent::Kind::Up, finger, ui); }
-  void Queue(engine::FingerEvent::Kind kind, int finger, engine::Vec2 ui) {
-    engine::Input::Instance().QueueFinger({kind, finger, engine::UISpace::UnitsToPixels(ui)});
   }
 
   engine::TouchSystem& mTouches = engine::TouchSystem::Instance();

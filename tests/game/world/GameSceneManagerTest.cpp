@@ -28,6 +28,7 @@
 #include "game/world/SceneItemObj.h"
 #include "game/world/SimpleResourceSceneManager.h"
 #include "game/world/WeatherEffectManager.h"
+#include "tests/game/world/RecordingUIManager.h"
 #include "tests/game/world/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -462,18 +463,8 @@ TEST_F(GameSceneManagerTest, OnlyTheFirstEntryOfTheFirstHomeMapHidesTheMinimapFo
 
 namespace {
 
-/// Notes every window asked for.
-class NotingUIManager : public UIManager {
- public:
-  void ShowUI(const UIPathData& pathData, OnOpenUIDelegate onOpen, std::any param) override {
-    Opened.push_back(pathData.name);
-    if (onOpen) onOpen(true, param);
-  }
-  std::vector<std::string> Opened;
-};
-
 TEST_F(GameSceneManagerTest, TheTitleMenuOpensTheSaleAndTheDailyRewardWhenTheyAreDue) {
-  auto* ui = World().CreateObject("UIRoot")->AddComponent<NotingUIManager>();
+  auto* ui = World().CreateObject("UIRoot")->AddComponent<testing_support::RecordingUIManager>();
   mGame->SaleStartTime = TimeTools::GetCurSystemTimeTicks();
   mGame->ShopSaleState = 0;
   ASSERT_TRUE(mGame->IsOnSale());

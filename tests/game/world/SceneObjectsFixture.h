@@ -24,6 +24,7 @@
 #include "game/ui/UIPathData.h"
 #include "game/world/SceneItemObj.h"
 #include "game/world/SceneManager.h"
+#include "tests/game/world/RecordingUIManager.h"
 #include "tests/support/EngineFixture.h"
 
 #include <memory>
@@ -37,16 +38,6 @@ class RecordingSceneManager : public SceneManager {
  public:
   void RescycleSceneItemObj(SceneItemObj* itemObj) override { Recycled.push_back(itemObj); }
   std::vector<SceneItemObj*> Recycled;
-};
-
-/// Notes every window asked for and fills it at once.
-class RecordingUIManager : public UIManager {
- public:
-  void ShowUI(const UIPathData& pathData, OnOpenUIDelegate onOpen, std::any param) override {
-    Opened.push_back(pathData.name);
-    if (onOpen) onOpen(true, param);
-  }
-  std::vector<std::string> Opened;
 };
 
 class SceneObjectsFixture : public EngineFixture {
