@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include "app/Showcase.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -69,7 +68,6 @@ bool GameApp::Start(std::string& message, const std::string& contentFolder) {
   engine::RegisterPhysicsComponents();
   engine::RegisterNavigationComponents();
   engine::RegisterWidgetComponents();
-  RegisterShowcaseComponents();
 
   mPrefs = std::make_unique<engine::Prefs>(mHost.UserFolder());
   if (!mPrefs->StartError().empty()) {

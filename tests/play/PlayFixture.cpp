@@ -1,5 +1,7 @@
 #include "tests/play/PlayFixture.h"
 
+#include "tests/fixtures/Showcase.h"
+
 #include <unistd.h>
 
 namespace play {
@@ -24,6 +26,9 @@ void LinkTree(const std::filesystem::path& from, const std::filesystem::path& to
 }  // namespace
 
 void PlayFixture::UseFixtureContent() {
+  static bool registered = false;  // components register once a process
+  if (!registered) RegisterShowcaseComponents();
+  registered = true;
   std::filesystem::path content = mHome / "content";
   LinkTree(FOGBOUND_CONTENT_DIR, content);
   LinkTree(FOGBOUND_FIXTURE_CONTENT_DIR, content);
