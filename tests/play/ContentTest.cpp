@@ -12,22 +12,6 @@
 namespace play {
 namespace {
 
-// Components of scenes and templates whose code is still on its way. A file that names one of them while it is not
-// registered yet is checked without loading (every other type known, every template it instances present); once
-// all of its components are registered it loads like any other file.
-const std::set<std::string> kComponentsOnTheirWay = {"SceneController",
-                                                     "MainSceneController",
-                                                     "CullDistance",
-                                                     "TeleportController",
-                                                     "TeleportPointTriggerType",
-                                                     "ResourceItemObj",
-                                                     "DisappearTreeObj",
-                                                     "BuildingItemObj",
-                                                     "BoxObj",
-                                                     "SceneFireObj",
-                                                     "LoadingUI",
-                                                     "MiniMapCtl"};
-
 struct Names {
   std::set<std::string> types, templates;
 };
@@ -48,22 +32,17 @@ void Collect(const nlohmann::json& entry, Names& names) {
     for (const auto& [path, value] : entry["overrides"].items()) Collect(value, names);
 }
 
-/// Whether a shipped file waits for components; checks what can be checked of it meanwhile.
-bool WaitsForComponents(const std::string& path) {
+/// Every component a shipped file names is registered and every template it instances is shipped.
+void ExpectKnownNames(const std::string& path) {
   std::string text;
   EXPECT_TRUE(engine::Resources::ReadFile(engine::Resources::FileName(path + ".json"), text)) << path;
   nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   EXPECT_FALSE(root.is_discarded()) << path;
   Names names;
   Collect(root, names);
-  bool waits = false;
-  for (const std::string& type : names.types) {
-    if (engine::ComponentType::Find(type)) continue;
-    EXPECT_TRUE(kComponentsOnTheirWay.count(type)) << path << " names an unknown component " << type;
-    waits = true;
-  }
+  for (const std::string& type : names.types)
+    EXPECT_NE(engine::ComponentType::Find(type), nullptr) << path << " names an unknown component " << type;
   for (const std::string& name : names.templates) EXPECT_TRUE(engine::Resources::Exists(name)) << path << ": " << name;
-  return waits;
 }
 
 class ContentTest : public PlayFixture {};
@@ -75,13 +54,13 @@ TEST_F(ContentTest, EveryShippedTemplateAndSceneLoadsCleanly) {
   for (const char* folder : {"UI", "SceneItemPrefab", "Items"}) {
     for (const std::string& path : engine::Resources::List(folder, ".json")) {
       ++templates;
-      if (WaitsForComponents(path)) continue;
+      ExpectKnownNames(path);
       EXPECT_NE(mGame->GetEngine().GetWorld().Instantiate(path), nullptr) << path;
     }
   }
   ASSERT_GT(templates, 0);
   for (const std::string& scene : engine::Resources::List("Scenes", ".json")) {
-    if (WaitsForComponents(scene)) continue;
+    ExpectKnownNames(scene);
     std::string name = scene.substr(scene.find('/') + 1);
     mGame->GetEngine().GetWorld().LoadScene(name);
     Steps(2);
