@@ -155,7 +155,9 @@ TEST_F(MovementTest, TheJumpButtonAtTheTerraceClimbsItAndThePlayerStandsOnTop) {
   engine::Vec3 spot = centre + out * (kHalfDepth + kStandOff);
   spot.y = GroundAt(spot.x, spot.z) + 0.05f;
   engine::Quat facing = engine::LookRotation(-out, engine::axis::Up);
-  Body().GetComponent<engine::Rigidbody>()->Teleport(spot, facing);
+  auto* body = Body().GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  body->Teleport(spot, facing);
   Steps(kSettle);
 
   // Walked by the stick up to the face, then the jump button.

@@ -69,9 +69,9 @@ def build():
     turf.paint_by(lambda cen, n, old: P.GRASS_LIGHT if n[1] > 0.5 else P.EARTH_LIGHT)
     m.merge(turf)
     for side in (-1, 1):  # short capstones along the ends
-        for z in (-0.45, 0.45):
+        for z in (-0.47, 0.47):
             c = P.shade(P.STONE, rng.uniform(0.85, 1.05))
-            m.merge(M.bevel_box(WALL + 0.06, 0.12, 0.86, 0.03, c, (side * (LENGTH / 2 - WALL / 2), top + 0.06, z)))
+            m.merge(M.bevel_box(WALL + 0.06, 0.12, 0.94, 0.03, c, (side * (LENGTH / 2 - WALL / 2), top + 0.06, z)))
     # Grass run wild on top, a weed in a joint of the face, and two fallen stones at its foot.
     for k, (tx, tz) in enumerate([(-1.3, 0.3), (0.4, -0.4), (1.5, 0.35), (-0.3, 0.5)]):
         m.merge(flora.grass_tuft(300 + k, blades=8, height=0.3, flowers=2 if k % 2 else 0).translate(tx, HEIGHT, tz))
