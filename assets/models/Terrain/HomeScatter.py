@@ -15,7 +15,8 @@ LIFT = 0.03  # metres above the drawn ground
 CAMP_RADIUS = 11.0  # metres kept clear round the camp's centre
 PATH_CLEARANCE = 2.5  # metres either side of a path
 EDGE = 42.0  # metres from the centre where the cliffs begin to rise
-PLOTS = [(16, -6), (-6, -17), (4, -11), (10, 14), (26, -19), (-26, -21), (-25, 16), (23.25, 27.73)]  # kept 4 m clear
+PLOTS = [(16, -6), (-6, -17), (4, -11), (10, 14), (26, -19), (-26, -21), (-25, 16), (23.25, 27.73),
+         (-14, -15)]  # kept 4 m clear; the last is the stone terrace by the west path
 PLOT_RADIUS = 4.0
 
 

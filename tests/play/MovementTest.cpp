@@ -1,0 +1,207 @@
+// The player on the first home map, played by the stick and the jump button: running where the stick points from
+// the camera's view, jumping and landing, climbing the stone terrace by the west path, and staying on the ground
+// while walking about.
+
+#include "engine/math/Math.h"
+#include "engine/object/Object.h"
+#include "engine/object/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/Time.h"
+#include "game/characters/combat/ObjManager.h"
+#include "game/characters/player/MainPlayerCtl.h"
+#include "tests/play/PlayFixture.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace play {
+namespace {
+
+constexpr int kHome = 600000;
+constexpr int kTitle = 998;
+constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
+constexpr int kSettle = 60;       // frames for the body to come to rest on the ground and the camera behind it
+constexpr int kGroundLayer = 9;
+constexpr const char* kStick = "JoyStickRoot/Ring";
+constexpr float kRayTop = 100.0f;  // metres
+
+class MovementTest : public PlayFixture {
+ protected:
+  /// A returning player's game on the first home map, the HUD up and the tutorial out of the way.
+  void EnterHome() {
+    engine::Prefs prefs(mHome.string());
+    prefs.SetInt("IsTutorialFinish", 1);
+    ASSERT_TRUE(prefs.Commit());
+    Launch();
+    ASSERT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "the title menu"));
+    ASSERT_TRUE(Until(
+        [&] {
+          auto button = FindWidget("Main");
+          return !button.is_null() && button["touchable"].get<bool>();
+        },
+        kToAMap, "the title menu's button"));
+    Tap("Main");
+    // A game that has just begun greets the player first; its button puts the window away.
+    ASSERT_TRUE(Until([&] { return OnMap(kHome) && Player() && Touchable("Begin"); }, kToAMap, "the greeting"));
+    Tap("Begin");
+    ASSERT_TRUE(Until([&] { return Touchable(kStick) && Touchable("JumpBtn"); }, kToAMap, "the stick and the jump"));
+    Steps(kSettle);
+  }
+
+  bool Touchable(const std::string& path) {
+    auto widget = FindWidget(path);
+    return !widget.is_null() && widget["touchable"].get<bool>();
+  }
+
+  bool OnMap(int mapId) {
+    auto state = State();
+    return state["map"].is_number() && state["map"].get<int>() == mapId;
+  }
+
+  MainPlayerCtl* Player() { return ObjManager::MainPlayer().Get(); }
+  engine::Object& Body() { return Player()->GetObject(); }
+  engine::World& World() { return mGame->GetEngine().GetWorld(); }
+
+  /// The camera's forward and right, flat on the ground.
+  std::pair<engine::Vec3, engine::Vec3> CameraAxes() {
+    engine::Object& camera = engine::Camera::Main()->GetObject();
+    engine::Vec3 forward = camera.Forward(), right = camera.Right();
+    forward.y = right.y = 0.0f;
+    return {engine::Normalize(forward), engine::Normalize(right)};
+  }
+
+  /// The stick's centre on screen; the finger at its ring's edge is a full push.
+  std::pair<float, float> StickCentre() {
+    auto rect = FindWidget(kStick)["rect"];
+    mStickReach = rect[2].get<float>() / 2;
+    return {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
+  }
+
+  /// Holds the stick pushed fully towards a flat world direction as the camera sees it now.
+  void PushTowards(const engine::Vec3& world) {
+    auto [forward, right] = CameraAxes();
+    auto [x, y] = StickCentre();
+    engine::Vec3 d = engine::Normalize(world);
+    MoveTo(x + glm::dot(d, right) * mStickReach, y - glm::dot(d, forward) * mStickReach);
+  }
+
+  /// The meadow's height under a point, the floor collider only.
+  float GroundAt(float x, float z) {
+    engine::RaycastHit hit;
+    EXPECT_TRUE(
+        engine::PhysicsWorld::Current()->Raycast({x, kRayTop, z}, {0, -1, 0}, 2 * kRayTop, 1u << kGroundLayer, hit));
+    return hit.point.y;
+  }
+
+  bool Standing() { return Player()->IsInGrounded(); }
+
+  float mStickReach = 0.0f;  // screen pixels from the stick's centre to its ring
+};
+
+TEST_F(MovementTest, TheStickRunsThePlayerWhereItPointsAndAJumpLiftsAndLands) {
+  EnterHome();
+  auto [forward, right] = CameraAxes();
+  auto [x, y] = StickCentre();
+  Press(kStick);
+  MoveTo(x, y - mStickReach);
+  Steps(kSettle);  // up to speed
+  engine::Vec3 start = Body().Position();
+  constexpr int kRunFrames = 60;  // a second of game time
+  Steps(kRunFrames);
+  engine::Vec3 moved = Body().Position() - start;
+  moved.y = 0.0f;
+  float metres = glm::length(moved);
+  EXPECT_GT(metres / (kRunFrames * engine::Time::kStep), 2.5f) << "a full push runs, not walks";
+  EXPECT_GT(glm::dot(moved / metres, forward), 0.9f) << "forward is away from the camera";
+  engine::Vec3 facing = Body().Forward();
+  facing.y = 0.0f;
+  EXPECT_GT(glm::dot(engine::Normalize(facing), forward), 0.9f);
+
+  // A push to the side turns the body to face that way.
+  MoveTo(x + mStickReach, y);
+  ASSERT_TRUE(Until(
+      [&] {
+        engine::Vec3 now = Body().Forward();
+        now.y = 0.0f;
+        return glm::dot(engine::Normalize(now), right) > 0.9f;
+      },
+      120, "the player facing the camera's right"));
+  Release();
+  Steps(kSettle);
+
+  float ground = Body().Position().y;
+  Tap("JumpBtn", 1);
+  ASSERT_TRUE(Until([&] { return Body().Position().y > ground + 0.3f; }, 60, "the jump lifting the player"));
+  ASSERT_TRUE(Until([&] { return Standing() && std::abs(Body().Position().y - ground) < 0.15f; }, 180,
+                    "the player landing again"));
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(MovementTest, TheJumpButtonAtTheTerraceClimbsItAndThePlayerStandsOnTop) {
+  EnterHome();
+  engine::Object* terrace = World().FindObject("StoneTerrace");
+  ASSERT_NE(terrace, nullptr);
+  engine::Vec3 centre = terrace->Position();
+  engine::Vec3 out = terrace->Forward();  // the climbing face looks this way
+  constexpr float kHalfDepth = 1.5f;      // metres from the terrace's centre to its face
+  constexpr float kTop = 2.8f;            // metres from its foot to the grass
+  constexpr float kStandOff = 4.0f;       // metres from the face where the scenario starts
+
+  engine::Vec3 spot = centre + out * (kHalfDepth + kStandOff);
+  spot.y = GroundAt(spot.x, spot.z) + 0.05f;
+  engine::Quat facing = engine::LookRotation(-out, engine::axis::Up);
+  auto* body = Body().GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  body->Teleport(spot, facing);
+  Steps(kSettle);
+
+  // Walked by the stick up to the face, then the jump button.
+  Press(kStick);
+  ASSERT_TRUE(Until(
+      [&] {
+        PushTowards(-out);
+        return glm::dot(Body().Position() - centre, out) < kHalfDepth + 1.2f;
+      },
+      300, "the player at the face"));
+  Tap("JumpBtn", 1);
+  Release();
+  ASSERT_TRUE(Until([&] { return Body().Position().y > spot.y + 1.0f; }, 120, "the climb under way"));
+  Shot("climb_terrace");
+  float top = centre.y + kTop;
+  ASSERT_TRUE(Until(
+      [&] {
+        engine::Vec3 at = Body().Position();
+        return Standing() && std::abs(at.y - top) < 0.2f && glm::dot(at - centre, out) < kHalfDepth - 0.2f;
+      },
+      600, "the player standing on the terrace's top"));
+  Steps(kSettle);
+  EXPECT_NEAR(Body().Position().y, top, 0.2f) << "the top holds the player";
+  Shot("on_the_terrace");
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(MovementTest, WalkingAboutNeverSinksThroughTheGround) {
+  EnterHome();
+  Press(kStick);
+  auto [x, y] = StickCentre();
+  constexpr int kLegFrames = 100;
+  for (float degrees : {0.0f, 90.0f, 215.0f, 300.0f, 150.0f, 45.0f}) {
+    float a = degrees * engine::kDegToRad;
+    MoveTo(x + std::sin(a) * mStickReach, y - std::cos(a) * mStickReach);
+    for (int i = 0; i < kLegFrames; ++i) {
+      Steps(1);
+      engine::Vec3 at = Body().Position();
+      ASSERT_GT(at.y, GroundAt(at.x, at.z) - 0.1f) << "heading " << degrees << ", frame " << i;
+    }
+  }
+  Release();
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+}  // namespace
+}  // namespace play
