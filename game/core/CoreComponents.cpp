@@ -14,6 +14,7 @@
 #include "game/world/DisappearTreeObj.h"
 #include "game/world/LoadingSceneCtl.h"
 #include "game/world/MainSceneController.h"
+#include "game/world/MenuSceneController.h"
 #include "game/world/MiniMapCtl.h"
 #include "game/world/QuenbyAnimaListTool.h"
 #include "game/world/ResourceItemObj.h"
@@ -39,6 +40,7 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<LoadingSceneCtl>("LoadingSceneCtl");
   engine::ComponentType::Register<SceneController>("SceneController");
   engine::ComponentType::Register<MainSceneController>("MainSceneController");
+  engine::ComponentType::Register<MenuSceneController>("MenuSceneController");
   engine::ComponentType::Register<CullDistance>("CullDistance");
   // The scene objects and the minimap.
   engine::ComponentType::Register<ResourceItemObj>("ResourceItemObj");
