@@ -7,7 +7,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -29,26 +31,37 @@ void main() {
 }
 )";
 
-// uMode: 0 plain colour, 1 a picture, 2 an alpha mask (glyphs) tinted by the vertex colour.
-const char* kCanvasFragment = R"(#version 300 es
+// One program for each kind of fill, told apart when built: a branch on a uniform would make the software renderer
+// sample the picture for every plain-coloured pixel too. MODE 0 plain colour, 1 a picture, 2 an alpha mask (glyphs)
+// tinted by the vertex colour.
+const char* kCanvasFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uMode;
 out vec4 fragColor;
 void main() {
-  if (uMode == 0) fragColor = vColor;
-  else if (uMode == 1) fragColor = texture(uTexture, vUv) * vColor;
-  else fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#if MODE == 0
+  fragColor = vColor;
+#elif MODE == 1
+  fragColor = texture(uTexture, vUv) * vColor;
+#else
+  fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#endif
 }
 )";
+
+constexpr int kFillKinds = 3;
 }  // namespace
 
 struct Canvas2D::Impl {
   unsigned generation = 0;
-  GLuint program = 0, vao = 0, vbo = 0;
-  GLint projectionAt = -1, modeAt = -1, textureAt = -1;
+  struct Fill {
+    GLuint program = 0;
+    GLint projectionAt = -1, textureAt = -1;
+  };
+  std::array<Fill, kFillKinds> fills;
+  GLuint vao = 0, vbo = 0;
   size_t capacity = 0;
   bool broken = false;
   Mat4 projection{1.0f};
@@ -60,18 +73,21 @@ struct Canvas2D::Impl {
 
   bool Ready() {
     if (broken || !gl::HasContext()) return false;
-    if (program && generation == gl::ContextGeneration()) return true;
-    std::string error;
-    program = gl::BuildProgram(kCanvasVertex, kCanvasFragment, error);
-    if (!program) {
-      Log::Error("canvas shader: " + error);
-      broken = true;
-      return false;
+    if (fills[0].program && generation == gl::ContextGeneration()) return true;
+    for (int mode = 0; mode < kFillKinds; ++mode) {
+      std::string error;
+      std::string fragment = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + kCanvasFragment;
+      Fill& fill = fills[mode];
+      fill.program = gl::BuildProgram(kCanvasVertex, fragment.c_str(), error);
+      if (!fill.program) {
+        Log::Error("canvas shader: " + error);
+        broken = true;
+        return false;
+      }
+      fill.projectionAt = glGetUniformLocation(fill.program, "uProjection");
+      fill.textureAt = glGetUniformLocation(fill.program, "uTexture");
     }
     generation = gl::ContextGeneration();
-    projectionAt = glGetUniformLocation(program, "uProjection");
-    modeAt = glGetUniformLocation(program, "uMode");
-    textureAt = glGetUniformLocation(program, "uTexture");
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
@@ -108,15 +124,15 @@ struct Canvas2D::Impl {
       pending.clear();
       return;
     }
-    glUseProgram(program);
-    glUniformMatrix4fv(projectionAt, 1, GL_FALSE, &projection[0][0]);
     int mode = 0;
     if (batchTexture) {
       glActiveTexture(GL_TEXTURE0);
       if (batchTexture->Bind()) mode = batchTexture->GetFormat() == Texture::Format::Alpha8 ? 2 : 1;
     }
-    glUniform1i(modeAt, mode);
-    glUniform1i(textureAt, 0);
+    const Fill& fill = fills[mode];
+    glUseProgram(fill.program);
+    glUniformMatrix4fv(fill.projectionAt, 1, GL_FALSE, &projection[0][0]);
+    glUniform1i(fill.textureAt, 0);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     while (capacity < pending.size()) capacity *= 2;
@@ -186,6 +202,9 @@ void Canvas2D::DrawTriangles(Texture* texture, const CanvasVertex* vertices, siz
   Impl& impl = *mImpl;
   count -= count % 3;
   if (count == 0) return;
+  // A triangle whose corners are all fully see-through changes no pixel with the canvas's blending: it is dropped
+  // (a faded-out panel still covers the screen, and blending it costs the software renderer a whole pass).
+  if (std::all_of(vertices, vertices + count, [](const CanvasVertex& v) { return v.color.a <= 0.0f; })) return;
   if (texture != impl.batchTexture) impl.Flush();
   impl.batchTexture = texture;
   impl.pending.insert(impl.pending.end(), vertices, vertices + count);

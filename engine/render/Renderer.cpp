@@ -46,6 +46,19 @@ void main() {
 }
 )";
 
+// The sky's triangle lies on the far plane, so drawn after the opaque things it fills only the pixels they left.
+const char* kSkyVertex = R"(#version 300 es
+uniform float uFlip;
+out vec2 vUv;
+out vec2 vNdc;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUv = corner * 0.5 + 0.5;
+  vNdc = corner;
+  gl_Position = vec4(corner.x, corner.y * uFlip, 1.0, 1.0);
+}
+)";
+
 // The sky: a gradient from the horizon colour up to the sky colour, by the height of the view ray.
 const char* kSkyFragment = R"(#version 300 es
 precision highp float;
@@ -154,7 +167,9 @@ void main() {
 }
 )";
 
-constexpr int kDotSize = 32;  // pixels across the default particle's soft dot
+constexpr float kNearW = 1e-4f;      // clip-space w in front of the eye below which a corner counts as behind it
+constexpr float kClipMargin = 1.0f;  // pixels kept round a projected box for rounding at its edges
+constexpr int kDotSize = 32;         // pixels across the default particle's soft dot
 
 /// The picture a particle without a sprite shows: a white dot, opaque in the middle and soft to the edge.
 std::shared_ptr<Texture> MakeDot() {
@@ -266,6 +281,7 @@ struct Renderer::Impl {
 
   // This camera's frame values.
   Mat4 viewProjection{1.0f};
+  Vec4 viewRect{0.0f};  // pixels drawn into: x, y, width, height
   Vec3 eye{0.0f};
   bool flipped = false;
 
@@ -273,14 +289,14 @@ struct Renderer::Impl {
     if (broken || !gl::HasContext()) return false;
     if (generation == gl::ContextGeneration()) return true;
     generation = gl::ContextGeneration();
-    auto build = [&](Program& program, const char* fragment, const char* what) {
+    auto build = [&](Program& program, const char* fragment, const char* what, const char* vertex = kFullScreenVertex) {
       std::string error;
-      program.name = gl::BuildProgram(kFullScreenVertex, fragment, error);
+      program.name = gl::BuildProgram(vertex, fragment, error);
       program.locations.clear();
       if (!program.name) Log::Error(Str(what, " program: ", error));
       return program.name != 0;
     };
-    if (!build(sky, kSkyFragment, "sky") || !build(copy, kCopyFragment, "copy") ||
+    if (!build(sky, kSkyFragment, "sky", kSkyVertex) || !build(copy, kCopyFragment, "copy") ||
         !build(greyscale, kGreyscaleFragment, "greyscale") || !build(fxaa, kFxaaFragment, "edge smoothing")) {
       broken = true;
       return false;
@@ -599,6 +615,11 @@ struct Renderer::Impl {
       material.SetTexture("_MainTex", decal->Picture);
       Mat4 toBox = decal->WorldToBox();
       float ring = decal->Picture ? 0.0f : 1.0f;
+      // Receivers are drawn whole again, but only pixels inside the box can show the picture.
+      Vec4 clip = ScreenRect(box);
+      if (clip.z <= 0.0f || clip.w <= 0.0f) continue;
+      glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y), static_cast<GLsizei>(clip.z),
+                static_cast<GLsizei>(clip.w));
       for (size_t i = 0; i < opaqueEnd; ++i) {
         Item& item = items[i];
         if (!((decal->ReceiverMask >> item.layer) & 1) || !Overlap(box, item.bounds)) continue;
@@ -609,7 +630,32 @@ struct Renderer::Impl {
         DrawOne(item, material);
       }
     }
+    glScissor(static_cast<GLint>(viewRect.x), static_cast<GLint>(viewRect.y), static_cast<GLsizei>(viewRect.z),
+              static_cast<GLsizei>(viewRect.w));
     glDisable(GL_POLYGON_OFFSET_FILL);
+  }
+
+  /// The pixels a world box covers in this camera's drawing rectangle (x, y, width, height), the whole rectangle
+  /// when the box reaches behind the eye.
+  Vec4 ScreenRect(const Bounds& box) const {
+    Vec2 low(1.0f), high(-1.0f);
+    for (int corner = 0; corner < 8; ++corner) {
+      Vec4 at = viewProjection * Vec4(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                      corner & 4 ? box.max.z : box.min.z, 1.0f);
+      if (at.w <= kNearW) return viewRect;
+      Vec2 ndc = Vec2(at) / at.w;
+      low = glm::min(low, ndc);
+      high = glm::max(high, ndc);
+    }
+    low = glm::max(low, Vec2(-1.0f));
+    high = glm::min(high, Vec2(1.0f));
+    if (high.x < low.x || high.y < low.y) return Vec4(0.0f);
+    Vec2 origin(viewRect.x, viewRect.y), size(viewRect.z, viewRect.w);
+    Vec2 first = glm::floor(origin + (low * 0.5f + 0.5f) * size) - Vec2(kClipMargin);
+    Vec2 last = glm::ceil(origin + (high * 0.5f + 0.5f) * size) + Vec2(kClipMargin);
+    first = glm::max(first, origin);
+    last = glm::min(last, origin + size);
+    return {first.x, first.y, last.x - first.x, last.y - first.y};
   }
 
   void DrawLines(Camera& camera) {
@@ -731,12 +777,14 @@ struct Renderer::Impl {
     glDepthMask(GL_TRUE);
   }
 
+  /// The sky behind everything drawn so far: it is tested against their depths and writes none of its own.
   void DrawSky(const Mat4& inverseViewProjection) {
     glDisable(GL_STENCIL_TEST);
     RenderSettings* settings = RenderSettings::Current();
     Color skyColour = settings ? settings->CurrentSky() : Color::Hex(0x7DB4DB);
     Color horizon = settings ? settings->CurrentHorizon() : Color::Hex(0xD9E4DF);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -759,6 +807,7 @@ struct Renderer::Impl {
     Mat4 projection = camera.ProjectionMatrix();
     Mat4 unflipped = projection * camera.ViewMatrix();
     viewProjection = (flip ? glm::scale(Mat4(1.0f), Vec3(1, -1, 1)) : Mat4(1.0f)) * unflipped;
+    viewRect = rect;
     glViewport(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.z),
                static_cast<GLsizei>(rect.w));
     glEnable(GL_SCISSOR_TEST);
@@ -774,12 +823,11 @@ struct Renderer::Impl {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     } else if (camera.Clear == "Depth") {
       glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    } else if (camera.Clear != "Nothing") {
-      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-      DrawSky(glm::inverse(unflipped));
     } else {
       glClear(GL_STENCIL_BUFFER_BIT);
     }
+    bool sky = camera.Clear != "Color" && camera.Clear != "Depth" && camera.Clear != "Nothing";
+    if (sky) glClear(GL_DEPTH_BUFFER_BIT);  // the sky itself is drawn after the solid scenery
     currentShader = nullptr;
     currentMaterial = nullptr;
     Gather(camera);
@@ -797,7 +845,20 @@ struct Renderer::Impl {
     std::stable_sort(transparentStart, items.end(), [](const Item& a, const Item& b) {
       return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
     });
-    DrawItems(0, opaqueEnd);
+    // The sky goes in after the solid things that hide it, so only its visible pixels are shaded; anything that
+    // blends or keeps the depth as it is comes after it, and a solid pass of that kind puts the sky first.
+    size_t solidEnd = 0;
+    while (solidEnd < opaqueEnd && items[solidEnd].queue <= Shader::kQueueOpaque) ++solidEnd;
+    bool solidOnly = std::all_of(items.begin(), items.begin() + static_cast<ptrdiff_t>(solidEnd), [](const Item& item) {
+      const Shader::State& state = item.material->GetShader()->GetState();
+      return state.depthWrite && state.blend == Shader::Blend::Opaque &&
+             state.depthTest == Shader::DepthTest::LessEqual;
+    });
+    if (!solidOnly) solidEnd = 0;
+    if (sky && !solidOnly) DrawSky(glm::inverse(unflipped));
+    DrawItems(0, solidEnd);
+    if (sky && solidOnly) DrawSky(glm::inverse(unflipped));
+    DrawItems(solidEnd, opaqueEnd);
     DrawDecals(opaqueEnd);
     DrawItems(opaqueEnd, items.size());
     DrawParticles(camera);

@@ -4,6 +4,7 @@
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas2D.h"
+#include "engine/render/GlUtil.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/widget/Sprite.h"
 #include "game/characters/CharacterRootCtl.h"
@@ -207,17 +208,14 @@ void MiniMapCtl::RecycleMinimap(int id) {
 }
 
 void MiniMapCtl::Paint(engine::Camera& camera) {
-  if (!MapRenderTex || !MapRenderTex->BindTarget()) return;
+  if (!MapRenderTex) return;
   engine::IVec2 size = MapRenderTex->Size();
   engine::Canvas2D& canvas = engine::Canvas2D::Instance();
   // The ground first, over the whole picture.
-  canvas.Begin(engine::Mat4(1.0f), size);
   engine::CanvasVertex ground[4] = {{{-1, -1, 0}, {0, 0}, Background},
                                     {{1, -1, 0}, {1, 0}, Background},
                                     {{1, 1, 0}, {1, 1}, Background},
                                     {{-1, 1, 0}, {0, 1}, Background}};
-  canvas.DrawQuad(nullptr, ground);
-  canvas.End();
   // Then the sprites as the camera sees them, lowest depth first; pictures in textures run from the top.
   std::vector<const engine::Sprite*> sprites;
   for (auto& entry : StaticItemsDic)
@@ -232,11 +230,28 @@ void MiniMapCtl::Paint(engine::Camera& camera) {
   for (const engine::Sprite* sprite : sprites)
     if (sprite->GetObject().ActiveInHierarchy() && sprite->Enabled()) sprite->BuildQuads(quads, 1.0f, identity);
   engine::Mat4 flip = glm::scale(engine::Mat4(1.0f), engine::Vec3(1.0f, -1.0f, 1.0f));
-  canvas.Begin(flip * camera.ViewProjection(), size);
+  engine::Mat4 view = flip * camera.ViewProjection();
+  // A minimap whose player, view and marks stay put keeps the picture it has.
+  auto same = [](const engine::WidgetQuad& a, const engine::WidgetQuad& b) {
+    for (int k = 0; k < 4; ++k)
+      if (a.corners[k] != b.corners[k] || a.uv[k] != b.uv[k]) return false;
+    return a.texture == b.texture && a.color == b.color;
+  };
+  unsigned context = engine::gl::ContextGeneration();
+  if (mPainted.target == MapRenderTex && mPainted.context == context && mPainted.view == view &&
+      mPainted.background == Background &&
+      std::equal(quads.begin(), quads.end(), mPainted.quads.begin(), mPainted.quads.end(), same))
+    return;
+  if (!MapRenderTex->BindTarget()) return;
+  canvas.Begin(engine::Mat4(1.0f), size);
+  canvas.DrawQuad(nullptr, ground);
+  canvas.End();
+  canvas.Begin(view, size);
   for (const auto& quad : quads) {
     engine::CanvasVertex corners[4];
     for (int k = 0; k < 4; ++k) corners[k] = {quad.corners[k], quad.uv[k], quad.color};
     canvas.DrawQuad(quad.texture, corners);
   }
   canvas.End();
+  mPainted = {MapRenderTex, context, view, Background, std::move(quads)};
 }

@@ -7,6 +7,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/object/ComponentType.h"
+#include "engine/widget/Widget.h"
 #include "game/core/SingletonVireo.h"
 
 #include <map>
@@ -66,6 +67,16 @@ class MiniMapCtl : public SingletonVireo<MiniMapCtl> {
   engine::Ref<MainPlayerCtl> mMainPlayer;
   std::shared_ptr<MapData> mCurMapData;
   std::vector<engine::Ref<engine::Sprite>> mStaticList;
+  /// What the picture holds now, so an unchanged minimap is not painted again: the target, the context it was
+  /// painted in, the view, the ground colour and the sprites' quads (their textures compared by identity only).
+  struct Painted {
+    std::shared_ptr<engine::RenderTexture> target;
+    unsigned context = 0;
+    engine::Mat4 view{1.0f};
+    engine::Color background;
+    std::vector<engine::WidgetQuad> quads;
+  };
+  Painted mPainted;
   float interval = 0.1f;  // seconds; unused
   float intervalCount = 0.0f;
   engine::Ref<engine::Sprite> tempPic;
