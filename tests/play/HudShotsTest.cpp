@@ -66,16 +66,6 @@ class HudShotsTest : public PlayFixture {
   }
 };
 
-TEST_F(HudShotsTest, TheTitleMenuFitsEveryScreenShape) {
-  for (const ScreenShape& screen : kScreenShapes) {
-    Launch(screen.width, screen.height);
-    Open({{"MainSceneMenuRoot", 10}, {"MainSceneTopLineRoot", 11}}, "title_menu");
-    Steps(5);
-    ExpectOnScreen(screen);
-    Shot(std::string("title_") + screen.name);
-  }
-}
-
 TEST_F(HudShotsTest, TheLoadingScreenFitsEveryScreenShape) {
   for (const ScreenShape& screen : kScreenShapes) {
     Launch(screen.width, screen.height);

@@ -1,6 +1,8 @@
-// The first home map as a new player meets it, by day, and the second home map entered next, by night, at three
-// screen shapes: the game gets there with no error and keeps a picture of each for looking at.
+// The game's own screens at three screen shapes: the title menu as a returning player finds it, the first home map
+// as a new player meets it, by day, and the second home map entered next, by night. The game gets there with no
+// error, every window of the screen lies wholly on it, and a picture of each is kept for looking at.
 
+#include "engine/storage/Prefs.h"
 #include "game/core/GameManager.h"
 #include "tests/play/PlayFixture.h"
 
@@ -9,12 +11,13 @@
 namespace play {
 namespace {
 
+constexpr int kTitle = 998;
 constexpr int kHome = 600000;
 constexpr int kSecondHome = 600001;
 constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
 constexpr int kSettle = 90;       // frames for the camera and the HUD to settle
 
-class HomeShotsTest : public PlayFixture, public ::testing::WithParamInterface<ScreenShape> {
+class GameShotsTest : public PlayFixture, public ::testing::WithParamInterface<ScreenShape> {
  protected:
   bool OnMap(int mapId) {
     auto state = State();
@@ -24,6 +27,20 @@ class HomeShotsTest : public PlayFixture, public ::testing::WithParamInterface<S
     auto widget = FindWidget(path);
     return !widget.is_null() && widget["touchable"].get<bool>();
   }
+  /// Every widget of the windows lies on the screen.
+  void ExpectOnScreen(const ScreenShape& screen) {
+    nlohmann::json ui = Ui();
+    ASSERT_FALSE(ui["widgets"].empty());
+    for (const auto& widget : ui["widgets"]) {
+      const auto& r = widget["rect"];
+      std::string path = widget["path"].get<std::string>();
+      if (!path.starts_with("UIRoot/")) continue;
+      EXPECT_GE(r[0].get<float>(), -0.5f) << path << " at " << screen.name;
+      EXPECT_GE(r[1].get<float>(), -0.5f) << path << " at " << screen.name;
+      EXPECT_LE(r[0].get<float>() + r[2].get<float>(), screen.width + 0.5f) << path << " at " << screen.name;
+      EXPECT_LE(r[1].get<float>() + r[3].get<float>(), screen.height + 0.5f) << path << " at " << screen.name;
+    }
+  }
   /// Waits until the loading overlay has gone.
   bool Loaded() {
     return Until([&] { return FindWidget("ChangeSceneLoadingRoot").is_null(); }, kToAMap, "the overlay to close");
@@ -31,7 +48,7 @@ class HomeShotsTest : public PlayFixture, public ::testing::WithParamInterface<S
 };
 
 // Each shape is a new player of its own, in a process of its own.
-TEST_P(HomeShotsTest, TheHomeMapsByDayAndByNight) {
+TEST_P(GameShotsTest, TheHomeMapsByDayAndByNight) {
   const ScreenShape& screen = GetParam();
   {
     Launch(screen.width, screen.height);
@@ -41,6 +58,7 @@ TEST_P(HomeShotsTest, TheHomeMapsByDayAndByNight) {
     Tap("BeginGameRoot/Frame/Begin");
     Steps(kSettle);
     EXPECT_FALSE(GameManager::Instance()->CurDayTime % 2 == 0) << "the first entry is the day half";
+    ExpectOnScreen(screen);
     Shot(std::string("home_day_") + screen.name);
 
     GameManager::Instance()->LoadScene(kSecondHome, WEATHER_TYPE::SUN, false);
@@ -48,12 +66,30 @@ TEST_P(HomeShotsTest, TheHomeMapsByDayAndByNight) {
     ASSERT_TRUE(Loaded());
     Steps(kSettle);
     EXPECT_TRUE(GameManager::Instance()->CurDayTime % 2 == 0) << "the next entry is the night half";
+    ExpectOnScreen(screen);
     Shot(std::string("home_night_") + screen.name);
     EXPECT_EQ(State()["errors"].get<int>(), 0) << screen.name;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreenShape, HomeShotsTest, ::testing::ValuesIn(kScreenShapes),
+TEST_P(GameShotsTest, TheTitleMenuOfAReturningPlayer) {
+  const ScreenShape& screen = GetParam();
+  {
+    engine::Prefs prefs(mHome.string());
+    prefs.SetInt("IsTutorialFinish", 1);
+    ASSERT_TRUE(prefs.Commit());
+  }
+  Launch(screen.width, screen.height);
+  ASSERT_TRUE(Until([&] { return State()["map"] == kTitle && Touchable("Main"); }, kToAMap, "the title menu"))
+      << screen.name;
+  ASSERT_TRUE(Loaded());
+  Steps(kSettle);
+  ExpectOnScreen(screen);
+  Shot(std::string("title_") + screen.name);
+  EXPECT_EQ(State()["errors"].get<int>(), 0) << screen.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenShape, GameShotsTest, ::testing::ValuesIn(kScreenShapes),
                          [](const ::testing::TestParamInfo<ScreenShape>& info) {
                            return std::string(info.param.name);
                          });
