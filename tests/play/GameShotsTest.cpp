@@ -27,20 +27,6 @@ class GameShotsTest : public PlayFixture, public ::testing::WithParamInterface<S
     auto widget = FindWidget(path);
     return !widget.is_null() && widget["touchable"].get<bool>();
   }
-  /// Every widget of the windows lies on the screen.
-  void ExpectOnScreen(const ScreenShape& screen) {
-    nlohmann::json ui = Ui();
-    ASSERT_FALSE(ui["widgets"].empty());
-    for (const auto& widget : ui["widgets"]) {
-      const auto& r = widget["rect"];
-      std::string path = widget["path"].get<std::string>();
-      if (!path.starts_with("UIRoot/")) continue;
-      EXPECT_GE(r[0].get<float>(), -0.5f) << path << " at " << screen.name;
-      EXPECT_GE(r[1].get<float>(), -0.5f) << path << " at " << screen.name;
-      EXPECT_LE(r[0].get<float>() + r[2].get<float>(), screen.width + 0.5f) << path << " at " << screen.name;
-      EXPECT_LE(r[1].get<float>() + r[3].get<float>(), screen.height + 0.5f) << path << " at " << screen.name;
-    }
-  }
   /// Waits until the loading overlay has gone.
   bool Loaded() {
     return Until([&] { return FindWidget("ChangeSceneLoadingRoot").is_null(); }, kToAMap, "the overlay to close");
@@ -58,7 +44,7 @@ TEST_P(GameShotsTest, TheHomeMapsByDayAndByNight) {
     Tap("BeginGameRoot/Frame/Begin");
     Steps(kSettle);
     EXPECT_FALSE(GameManager::Instance()->CurDayTime % 2 == 0) << "the first entry is the day half";
-    ExpectOnScreen(screen);
+    EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 0);
     Shot(std::string("home_day_") + screen.name);
 
     GameManager::Instance()->LoadScene(kSecondHome, WEATHER_TYPE::SUN, false);
@@ -66,7 +52,7 @@ TEST_P(GameShotsTest, TheHomeMapsByDayAndByNight) {
     ASSERT_TRUE(Loaded());
     Steps(kSettle);
     EXPECT_TRUE(GameManager::Instance()->CurDayTime % 2 == 0) << "the next entry is the night half";
-    ExpectOnScreen(screen);
+    EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 0);
     Shot(std::string("home_night_") + screen.name);
     EXPECT_EQ(State()["errors"].get<int>(), 0) << screen.name;
   }
@@ -84,7 +70,7 @@ TEST_P(GameShotsTest, TheTitleMenuOfAReturningPlayer) {
       << screen.name;
   ASSERT_TRUE(Loaded());
   Steps(kSettle);
-  ExpectOnScreen(screen);
+  EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 0);
   Shot(std::string("title_") + screen.name);
   EXPECT_EQ(State()["errors"].get<int>(), 0) << screen.name;
 }

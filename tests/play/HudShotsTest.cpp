@@ -46,22 +46,10 @@ class HudShotsTest : public PlayFixture {
     found->GetComponent<engine::Label>()->SetText(text);
   }
 
-  /// Every visible widget lies on screen; the full-screen parts may match its edges.
+  /// The windows opened here lie wholly on the screen (full-screen parts may match its edges), and nothing logged
+  /// an error.
   void ExpectOnScreen(const ScreenShape& screen) {
-    nlohmann::json ui = Ui();
-    ASSERT_FALSE(ui["widgets"].empty());
-    int checked = 0;
-    for (const auto& widget : ui["widgets"]) {
-      const auto& r = widget["rect"];
-      std::string path = widget["path"].get<std::string>();
-      if (!path.starts_with("Layer")) continue;  // only the windows opened here
-      ++checked;
-      EXPECT_GE(r[0].get<float>(), -0.5f) << path << " at " << screen.name;
-      EXPECT_GE(r[1].get<float>(), -0.5f) << path << " at " << screen.name;
-      EXPECT_LE(r[0].get<float>() + r[2].get<float>(), screen.width + 0.5f) << path << " at " << screen.name;
-      EXPECT_LE(r[1].get<float>() + r[3].get<float>(), screen.height + 0.5f) << path << " at " << screen.name;
-    }
-    EXPECT_GT(checked, 5) << screen.name;
+    EXPECT_GT(PlayFixture::ExpectOnScreen(screen, "Layer"), 5) << screen.name;
     EXPECT_EQ(State()["errors"].get<int>(), 0);
   }
 };

@@ -25,6 +25,23 @@ void LinkTree(const std::filesystem::path& from, const std::filesystem::path& to
 }
 }  // namespace
 
+int PlayFixture::ExpectOnScreen(const ScreenShape& screen, const std::string& prefix) {
+  nlohmann::json ui = Ui();
+  EXPECT_FALSE(ui["widgets"].empty());
+  int checked = 0;
+  for (const auto& widget : ui["widgets"]) {
+    const auto& r = widget["rect"];
+    std::string path = widget["path"].get<std::string>();
+    if (!path.starts_with(prefix)) continue;
+    ++checked;
+    EXPECT_GE(r[0].get<float>(), -0.5f) << path << " at " << screen.name;
+    EXPECT_GE(r[1].get<float>(), -0.5f) << path << " at " << screen.name;
+    EXPECT_LE(r[0].get<float>() + r[2].get<float>(), screen.width + 0.5f) << path << " at " << screen.name;
+    EXPECT_LE(r[1].get<float>() + r[3].get<float>(), screen.height + 0.5f) << path << " at " << screen.name;
+  }
+  return checked;
+}
+
 void PlayFixture::UseFixtureContent() {
   static bool registered = false;  // components register once a process
   if (!registered) RegisterShowcaseComponents();

@@ -46,6 +46,8 @@ class PlayFixture : public ::testing::Test {
   void Release(int finger = 0);
   /// Drags from one point to another in a number of steps.
   void Drag(float fromX, float fromY, float toX, float toY, int steps = 10, int finger = 0);
+  /// Expects every visible widget whose path starts with `prefix` to lie wholly on the screen; how many it checked.
+  int ExpectOnScreen(const ScreenShape& screen, const std::string& prefix);
   /// Steps until the condition holds; fails after maxSteps.
   bool Until(const std::function<bool()>& condition, int maxSteps, const std::string& what);
   /// Writes a screenshot under build/screenshots and returns its triangles and draw calls.
