@@ -34,7 +34,8 @@ const Color kDefaultSun = Color::Hex(0xFFF4E0);
 const Vec3 kDefaultSunDirection = Normalize(Vec3(0.35f, -0.8f, 0.45f));
 const Color kDefaultAmbient = Color(0.42f, 0.45f, 0.5f);
 
-const char* kFullScreenVertex = R"(#version 300 es
+// One triangle over the whole target; TRIANGLE_DEPTH places it in depth.
+const char* kCornerTriangleBody = R"(
 uniform float uFlip;
 out vec2 vUv;
 out vec2 vNdc;
@@ -42,22 +43,13 @@ void main() {
   vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
   vUv = corner * 0.5 + 0.5;
   vNdc = corner;
-  gl_Position = vec4(corner.x, corner.y * uFlip, 0.0, 1.0);
+  gl_Position = vec4(corner.x, corner.y * uFlip, TRIANGLE_DEPTH, 1.0);
 }
 )";
-
+const std::string kFullScreenVertex =
+    std::string("#version 300 es\n#define TRIANGLE_DEPTH 0.0\n") + kCornerTriangleBody;
 // The sky's triangle lies on the far plane, so drawn after the opaque things it fills only the pixels they left.
-const char* kSkyVertex = R"(#version 300 es
-uniform float uFlip;
-out vec2 vUv;
-out vec2 vNdc;
-void main() {
-  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vUv = corner * 0.5 + 0.5;
-  vNdc = corner;
-  gl_Position = vec4(corner.x, corner.y * uFlip, 1.0, 1.0);
-}
-)";
+const std::string kSkyVertex = std::string("#version 300 es\n#define TRIANGLE_DEPTH 1.0\n") + kCornerTriangleBody;
 
 // The sky: a gradient from the horizon colour up to the sky colour, by the height of the view ray.
 const char* kSkyFragment = R"(#version 300 es
@@ -289,7 +281,8 @@ struct Renderer::Impl {
     if (broken || !gl::HasContext()) return false;
     if (generation == gl::ContextGeneration()) return true;
     generation = gl::ContextGeneration();
-    auto build = [&](Program& program, const char* fragment, const char* what, const char* vertex = kFullScreenVertex) {
+    auto build = [&](Program& program, const char* fragment, const char* what,
+                     const std::string& vertex = kFullScreenVertex) {
       std::string error;
       program.name = gl::BuildProgram(vertex, fragment, error);
       program.locations.clear();

@@ -169,7 +169,7 @@ void MainPlayerCtl::SetTargetPartObjId(EQUIP_PART_TYPE type, const std::string& 
 }
 
 BallisticEffect* MainPlayerCtl::BombBallisticEffect() {
-  // PENDING(rig): the throw-arc preview "Items/BallisticEffect" comes with the bombs.
+  // PENDING: the throw-arc preview "Items/BallisticEffect" comes with the bombs.
   return mBombBallisticEffect.Get();
 }
 

@@ -394,7 +394,7 @@ void MainPlayerCtl::OnFrame() {
 void MainPlayerCtl::UpdateBombAim() {
   if (mCurWeaponTypeState != PLAYER_WEAPONTYPE_STATE::BOMB || mCurFightingState != PLAYER_FIGHTING_STATE::ATTACK_HOLD)
     return;
-  // PENDING(rig): the throw-arc preview is shown and aimed here once "Items/BallisticEffect" exists.
+  // PENDING: the throw-arc preview is shown and aimed here once "Items/BallisticEffect" exists.
 }
 
 void MainPlayerCtl::OnPhysicsStep() {
