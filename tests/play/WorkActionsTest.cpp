@@ -68,6 +68,9 @@ class WorkOnTheMeadowTest : public PlayFixture {
     Tap("Begin");
     ASSERT_TRUE(Until([&] { return Touchable(kStick); }, kToAMap, "the stick"));
     Steps(kSettle);
+    // The pictures want the player unhidden by the greeting's remark, which may come a little after arriving.
+    for (int frame = 0; frame < 60 * 4 && FindWidget("PlayerDialog/Bubble").is_null(); ++frame) Steps(1);
+    ASSERT_TRUE(Until([&] { return FindWidget("PlayerDialog/Bubble").is_null(); }, 60 * 15, "the remark gone"));
   }
 
   bool Touchable(const std::string& path) {
@@ -181,11 +184,12 @@ TEST_F(WorkOnTheMeadowTest, TheAxeFellsTheOakAndThePickaxeBreaksABoulder) {
     int id, kind, yieldItem;
     std::shared_ptr<ItemDataGameData> tool;
     PLAYER_FIGHTING_STATE swing;
+    int chipsFrame;  // frames from the start of a swing to its chips in the air
     const char* shot;
   };
   for (const Case& c :
-       {Case{kOak, kTreeKind, kWood, axe, PLAYER_FIGHTING_STATE::COLLECT_WOOD, "work_fell_oak"},
-        Case{kBoulder, kStoneKind, kStone, pickaxe, PLAYER_FIGHTING_STATE::COLLECT_STONE, "work_break_boulder"}}) {
+       {Case{kOak, kTreeKind, kWood, axe, PLAYER_FIGHTING_STATE::COLLECT_WOOD, 46, "work_fell_oak"},
+        Case{kBoulder, kStoneKind, kStone, pickaxe, PLAYER_FIGHTING_STATE::COLLECT_STONE, 64, "work_break_boulder"}}) {
     SCOPED_TRACE(c.id);
     SceneItemObj* target = NearestOfKind(c.id, kResource, c.kind);
     ASSERT_NE(target, nullptr);
@@ -195,9 +199,11 @@ TEST_F(WorkOnTheMeadowTest, TheAxeFellsTheOakAndThePickaxeBreaksABoulder) {
     int atk = c.tool->GetEquipData()->Atk;
     int blows = (hp + atk - 1) / atk;
     StandBy(target, 4.0f);
+    // The camera dragged round to the player's side, to see the tool and the chips.
+    Drag(560, 300, 860, 300, 20, 1);
     Press(kCollect);
     ASSERT_TRUE(Until([&] { return Player()->CurFightingState() == c.swing; }, 240, "the first swing"));
-    Steps(36);  // the tool high, the chips flying
+    Steps(c.chipsFrame);  // the blow landed, the chips flying
     Shot(c.shot);
     ASSERT_TRUE(Until([&] { return !OnMapStill(target); }, 60 * 12, "the last blow"));
     Release();
