@@ -187,6 +187,7 @@ void MainPlayerCtl::CheckResourceWeapon(engine::Ref<WeaponBaseObj>& toolModel,
   obj->SetParent(WeaponRoot ? WeaponRoot.Get() : &GetObject(), false);
   obj->SetLocalPose(engine::Vec3(0.0f), engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
   obj->SetLocalScale(engine::Vec3(1.0f));
+  obj->SetLayerRecursively(kShadowCasterLayer);  // drawn into the projected shadow like a weapon in hand
   obj->SetActive(false);
   auto record = std::make_shared<EquipBaseGameData>();
   record->Reset(std::make_shared<ItemDataGameData>(*curWeaponData), 0);
