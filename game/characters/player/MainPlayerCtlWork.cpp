@@ -44,6 +44,7 @@
 namespace {
 
 constexpr int kWeaponLayer = 1;           // the armed upper body, faded out for work
+constexpr int kShadowCasterLayer = 18;    // held models
 constexpr float kLayerFade = 0.3f;        // seconds of a weapon-layer blend around a blow or a gather
 constexpr float kLoopLayerOut = 3.3333f;  // per second: the layer's fade as a loop starts
 constexpr float kLoopLayerIn = 10.0f;     // per second: its return as a loop ends
