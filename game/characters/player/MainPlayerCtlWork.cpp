@@ -88,9 +88,10 @@ struct BlowKind {
   float end;      // seconds from the start to the end of the swing
   int noToolText;
   bool tree;
+  const char* clipState;  // the animator state of one swing
 };
-constexpr BlowKind kFelling{PLAYER_FIGHTING_STATE::COLLECT_WOOD, 105, 0.8f, 0.7f, 0.9f, kNoAxeText, true};
-constexpr BlowKind kMining{PLAYER_FIGHTING_STATE::COLLECT_STONE, 106, 1.2f, 1.0f, 1.3f, kNoPickaxeText, false};
+constexpr BlowKind kFelling{PLAYER_FIGHTING_STATE::COLLECT_WOOD, 105, 0.8f, 0.7f, 0.9f, kNoAxeText, true, "Fell"};
+constexpr BlowKind kMining{PLAYER_FIGHTING_STATE::COLLECT_STONE, 106, 1.2f, 1.0f, 1.3f, kNoPickaxeText, false, "Mine"};
 
 float GameNow() { return static_cast<float>(engine::Time::TimeSinceStart()); }
 
@@ -345,7 +346,10 @@ void MainPlayerCtl::StartBlow(ResourceItemObj* resource, const std::shared_ptr<I
   mLastFireTime = GameNow();
   StopBody();
   SetLayerWeight(kWeaponLayer, 1.0f, 0.0f, kLayerFade);
+  // A blow started before the last one ended keeps the fighting state: its swing starts over by itself.
+  bool overlapping = mCurFightingState == kind.state;
   SetFightingState(kind.state);
+  if (overlapping && mAnimator) mAnimator->Play(kind.clipState);
   PlaySound(*this, kind.sound);
   engine::Ref<MainPlayerCtl> self(this);
   engine::Scheduler::Instance().After(*this, kEffectDelay, true, [self, tree] {
