@@ -13,11 +13,13 @@
 #include "game/core/CoreComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/DataManager.h"
+#include "game/core/tables/EquipData.h"
 #include "game/state/EquipBaseGameData.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/SceneItemGameData.h"
+#include "game/ui/TutorialManager.h"
 #include "game/world/BoxObj.h"
 #include "game/world/BuildingItemObj.h"
 #include "game/world/ResourceItemObj.h"
@@ -116,12 +118,12 @@ class WorkActionsTest : public testing_support::EngineFixture {
     for (auto& slot : Pack().GetItemByItemId(itemId)) total += slot->StackNum();
     return total;
   }
-  /// Puts a stack into the back pack and gives back its cell.
+  /// Puts a stack into the back pack (equipment new, or worn as given) and gives back its cell.
   std::shared_ptr<ItemDataGameData> Give(int id, int count = 1, int endurance = -1) {
     ItemDataGameData stack(ITEM_CONTAINER_TYPE::BACK_PACK);
     stack.SetItemId(id);
     stack.SetStackNum(count);
-    if (endurance >= 0) stack.SetEndurance(endurance);
+    if (stack.GetEquipData()) stack.SetEndurance(endurance >= 0 ? endurance : stack.GetEquipData()->Endurance);
     Pack().AddItem(stack);
     auto cells = Pack().GetItemByItemId(id);
     return cells.empty() ? nullptr : cells.back();
@@ -350,6 +352,67 @@ TEST_F(WorkActionsTest, AWornOutToolIsEmptiedAndItsModelDestroyedAtZeroOrBelow) 
       EXPECT_FALSE(mPlayer->CurColdWeaponObj()) << "unequipped and thrown away";
     }
     Steps(Frames(0.5f));
+  }
+}
+
+TEST_F(WorkActionsTest, OnlyTheBlowThatFellsATreeTellsTheTutorial) {
+  Give(kAxe);
+  Give(kPickaxe);
+  struct Case {
+    const char* name;
+    int id;
+    int hp;
+    bool told;
+  };
+  const Case cases[] = {
+      {"a blow that leaves the tree standing", kTree, 40, false},
+      {"the felling blow", kTree, 20, true},
+      {"the blow that breaks a stone", kRock, 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TutorialManager::ShowTutorial(TUTORIAL_STEP::WAIT_COLLECT_TREE);
+    bool told = false;
+    mPlayer->RegisterTutorialEvent([&told](bool) { told = true; });
+    mPlayer->mLastFireTime = -1000.0f;
+    StandAt({0, 0, 0});
+    Place<ResourceItemObj>(c.id, {0, 0, c.id == kRock ? 1.2f : 1.0f}, c.hp);
+    mPlayer->CollectResource();
+    Steps(Frames(1.5f));
+    EXPECT_EQ(told, c.told);
+    mPlayer->ClearTutorialEvent();
+  }
+}
+
+TEST_F(WorkActionsTest, FinishingWorkOnABuildingDependsOnWhatItIs) {
+  struct Case {
+    const char* name;
+    int id;
+    bool alive;
+    int hpAfter;  // -1: the object is gone
+    bool boxWindow;
+  };
+  const Case cases[] = {
+      {"a block is cleared away", kBlock, true, -1, false},
+      {"a box opens and is marked opened", kBox, true, 200, true},
+      {"a dead player opens no box", kBox, false, 50, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mWindows->Opened.clear();
+    mPlayer->IsDie = !c.alive;
+    engine::Ref<BuildingItemObj> building = c.id == kBox
+                                                ? static_cast<BuildingItemObj*>(Place<BoxObj>(c.id, {0, 0, 5}, 50))
+                                                : Place<BuildingItemObj>(c.id, {0, 0, 5}, 50);
+    auto record = building->CurData();
+    mPlayer->BuildingFinishAction(building.Get());
+    Steps(2);
+    if (c.hpAfter < 0) {
+      EXPECT_FALSE(building);
+    } else {
+      EXPECT_EQ(record->HP(), c.hpAfter);
+    }
+    EXPECT_EQ(Opened("BoxRoot"), c.boxWindow);
   }
 }
 
