@@ -2,5 +2,5 @@
 
 void BoxRootLogic::Refresh() {}
 
-// PENDING(boxes): the window's own Reset; until it lands the box only keeps nothing.
+// PENDING: the loot-box window fills itself here; until it comes the box is not shown.
 void BoxRootLogic::Reset(std::shared_ptr<ItemContainer> /*curBoxContainer*/, int /*npcId*/) {}
