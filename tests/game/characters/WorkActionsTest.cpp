@@ -422,11 +422,13 @@ TEST_F(WorkActionsTest, TheEquippedAxeWearsInItsCellAndOnTheWeaponsCopy) {
   ASSERT_TRUE(mPlayer->CurColdWeaponObj());
   auto copy = mPlayer->CurColdWeaponObj()->WeaponData()->ItemData();
   ASSERT_NE(copy, cell);
+  auto spare = Give(kAxe, 1, 40);  // the one in hand is used first
   TreeAtHand();
   mPlayer->CollectResource();
   Steps(Frames(1.0f));
   EXPECT_EQ(cell->Endurance(), 29);
   EXPECT_EQ(copy->Endurance(), 29);
+  EXPECT_EQ(spare->Endurance(), 40);
 }
 
 TEST_F(WorkActionsTest, ABlowWhoseToolLeftItsCellIsSkipped) {
