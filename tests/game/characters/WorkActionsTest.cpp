@@ -41,7 +41,8 @@ constexpr int kBerry = 6001;
 constexpr int kFiller = 7001;  // one to a cell
 constexpr int kAxe = 100001;   // attack 20, endurance 40, model "Axe"
 constexpr int kPickaxe = 100002;
-constexpr int kGrass = 1;  // scene items
+constexpr int kIronAxe = 100003;  // model "IronAxe"
+constexpr int kGrass = 1;         // scene items
 constexpr int kBush = 2;
 constexpr int kRock = 3;      // radius 1.2 m, 60 hit points, blows must pass 5
 constexpr int kTree = 4;      // radius 1 m, 40 hit points, blows must pass 5
@@ -64,10 +65,10 @@ class WorkActionsTest : public testing_support::EngineFixture {
     mPhysics = std::make_unique<engine::PhysicsWorld>(*mEngine);
     WriteContent("Data/ItemData.csv",
                  "*,ID,MinLevel,ItemType,SubType,Stack\n*,1001,1,1,0,20\n*,1002,1,1,0,20\n*,6001,1,1,0,10\n"
-                 "*,7001,1,0,0,1\n*,100001,1,0,4,1\n*,100002,1,0,4,1\n");
+                 "*,7001,1,0,0,1\n*,100001,1,0,4,1\n*,100002,1,0,4,1\n*,100003,1,0,4,1\n");
     WriteContent("Data/EquipData.csv",
                  "*,ID,WeaponType,ResourceType,Endurance,Atk,PrefabName\n*,7001,0,-1,0,0,Filler\n"
-                 "*,100001,0,0,40,20,Axe\n*,100002,0,2,40,26,Pickaxe\n");
+                 "*,100001,0,0,40,20,Axe\n*,100002,0,2,40,26,Pickaxe\n*,100003,0,0,120,36,IronAxe\n");
     WriteContent("Data/SceneItemData.csv",
                  "*,ID,ItemType,FunctionType,ResourceItemId,ResourceItemNum,PrefabName,PrefabRadius,MaxHP,"
                  "WeaponMinDamage\n"
@@ -82,7 +83,7 @@ class WorkActionsTest : public testing_support::EngineFixture {
                  "*,ID,English_Text\n*,1002,Opening\n*,1004,Clearing\n*,2001,Bag full\n*,2002,No axe\n"
                  "*,2003,No pickaxe\n");
     WriteContent("Data/ExpData.csv", "*,ID,Exp\n*,1,100\n");
-    for (const char* tool : {"Axe", "Pickaxe"})
+    for (const char* tool : {"Axe", "Pickaxe", "IronAxe"})
       WriteContent(
           std::string("WeaponPrefab/") + tool + ".json",
           std::string(R"({"object": {"name": ")") + tool + R"(", "components": [{"type": "WeaponBaseObj"}]}})");
@@ -414,6 +415,31 @@ TEST_F(WorkActionsTest, FinishingWorkOnABuildingDependsOnWhatItIs) {
     }
     EXPECT_EQ(Opened("BoxRoot"), c.boxWindow);
   }
+}
+
+TEST_F(WorkActionsTest, TheHiddenToolModelIsKeptUntilTheToolChanges) {
+  std::shared_ptr<ItemDataGameData> tool;
+  EXPECT_FALSE(mPlayer->IsHaveTargetResourceWeapon(RESOURCE_TYPE::TREE, tool));
+  EXPECT_FALSE(mPlayer->mAxeObj);
+  auto stoneAxe = Give(kAxe, 1, 40);
+  ASSERT_TRUE(mPlayer->IsHaveTargetResourceWeapon(RESOURCE_TYPE::TREE, tool));
+  EXPECT_EQ(tool, stoneAxe) << "the cell itself, not a copy";
+  engine::Ref<WeaponBaseObj> first = mPlayer->mAxeObj;
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->GetObject().ActiveSelf()) << "made hidden";
+  stoneAxe->SetEndurance(12);
+  ASSERT_TRUE(mPlayer->IsHaveTargetResourceWeapon(RESOURCE_TYPE::TREE, tool));
+  EXPECT_EQ(mPlayer->mAxeObj.Get(), first.Get()) << "the same model";
+  EXPECT_EQ(first->WeaponData()->ItemData()->Endurance(), 12) << "with a fresh copy of the item";
+
+  Pack().ClearContainer();
+  Give(kIronAxe, 1, 120);
+  ASSERT_TRUE(mPlayer->IsHaveTargetResourceWeapon(RESOURCE_TYPE::TREE, tool));
+  Steps(1);
+  EXPECT_FALSE(first) << "the stone axe's model is gone";
+  ASSERT_TRUE(mPlayer->mAxeObj);
+  EXPECT_EQ(mPlayer->mAxeObj->GetObject().Name(), "IronAxe");
+  EXPECT_FALSE(mPlayer->mPickaxeObj) << "a tree's tool makes no pickaxe";
 }
 
 TEST_F(WorkActionsTest, TheEquippedAxeWearsInItsCellAndOnTheWeaponsCopy) {
