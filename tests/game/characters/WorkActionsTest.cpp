@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "game/characters/combat/CombatComponents.h"
 #include "game/characters/combat/ObjManager.h"
 #include "game/characters/combat/WeaponBaseObj.h"
@@ -63,6 +64,8 @@ class WorkActionsTest : public testing_support::EngineFixture {
     RegisterCoreComponents();
     RegisterCombatComponents();
     mPhysics = std::make_unique<engine::PhysicsWorld>(*mEngine);
+    mTweens = std::make_unique<engine::Tweens>();
+    mEngine->AddSystem(*mTweens);
     WriteContent("Data/ItemData.csv",
                  "*,ID,MinLevel,ItemType,SubType,Stack\n*,1001,1,1,0,20\n*,1002,1,1,0,20\n*,6001,1,1,0,10\n"
                  "*,7001,1,0,0,1\n*,100001,1,0,4,1\n*,100002,1,0,4,1\n*,100003,1,0,4,1\n");
@@ -107,6 +110,8 @@ class WorkActionsTest : public testing_support::EngineFixture {
     mGame->SetCurSceneManager(nullptr);
     World().Clear();
     Steps(1);
+    mEngine->RemoveSystem(*mTweens);
+    mTweens.reset();
     mPhysics.reset();
     mPrefs.reset();
     EngineFixture::TearDown();
@@ -165,6 +170,7 @@ class WorkActionsTest : public testing_support::EngineFixture {
   }
 
   std::unique_ptr<engine::PhysicsWorld> mPhysics;
+  std::unique_ptr<engine::Tweens> mTweens;
   std::unique_ptr<engine::Prefs> mPrefs;
   engine::Object* mGameObject = nullptr;
   GameManager* mGame = nullptr;
@@ -261,7 +267,8 @@ TEST_F(WorkActionsTest, ABlowSwingsHitsAndEndsOnTimeAndWearsTheAxeEvenWhenTooWea
     Pack().ClearContainer();
     auto axe = Give(kAxe, 1, 40);
     ResourceItemObj* tree = TreeAtHand(c.id);
-    Steps(Frames(1.0f));  // the last case's blow is long past
+    mPlayer->GetObject().SetRotation(engine::LookRotation({1, 0, 0}));  // looking away to the side
+    Steps(Frames(1.0f));                                                // the last case's blow is long past
     mPlayer->CollectResource();
     Steps(2);  // arrived
     EXPECT_EQ(mPlayer->CurFightingState(), PLAYER_FIGHTING_STATE::COLLECT_WOOD);
@@ -269,6 +276,7 @@ TEST_F(WorkActionsTest, ABlowSwingsHitsAndEndsOnTimeAndWearsTheAxeEvenWhenTooWea
     EXPECT_TRUE(mPlayer->mAxeObj->GetObject().ActiveSelf()) << "the axe is out for the swing";
     Steps(Frames(0.6f));
     EXPECT_EQ(tree->CurData()->HP(), 40) << "no hit before 0.7 s";
+    EXPECT_GT(mPlayer->GetObject().Forward().z, 0.99f) << "turned to the tree";
     Steps(Frames(0.15f));
     EXPECT_EQ(tree->CurData()->HP(), c.hpAfter);
     EXPECT_EQ(axe->Endurance(), 39);
