@@ -33,6 +33,8 @@ constexpr int kHome = 600000;
 constexpr int kToAMap = 60 * 20;  // frames
 constexpr int kSettle = 40;       // frames for a weapon-type change to blend the arms into place
 constexpr int kShadowCasterLayer = 18;
+constexpr float kChest = 1.1f;  // metres above the feet
+constexpr float kHead = 1.68f;
 
 struct Held {
   int id;
@@ -93,16 +95,17 @@ class HeldModelsTest : public PlayFixture {
     return cells.empty() ? nullptr : cells.back();
   }
 
-  /// Points the main camera at the player's chest from a side and a height, in the player's own frame (metres:
-  /// right, up, forward), and takes the picture before the follow camera moves it back.
-  void ShotFrom(const std::string& name, const engine::Vec3& offset) {
+  /// Points the main camera at a height of the player's body (the chest by default) from a side and a height, in
+  /// the player's own frame (metres: right, up, forward), and takes the picture before the follow camera moves it.
+  void ShotFrom(const std::string& name, const engine::Vec3& offset, float height = kChest) {
     engine::Object& body = Player()->GetObject();
     engine::Camera* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
-    engine::Vec3 chest = body.Position() + engine::Vec3(0.0f, 1.1f, 0.0f);
-    engine::Vec3 eye = chest + body.Right() * offset.x + engine::Vec3(0.0f, offset.y, 0.0f) + body.Forward() * offset.z;
+    engine::Vec3 target = body.Position() + engine::Vec3(0.0f, height, 0.0f);
+    engine::Vec3 eye =
+        target + body.Right() * offset.x + engine::Vec3(0.0f, offset.y, 0.0f) + body.Forward() * offset.z;
     camera->GetObject().SetPosition(eye);
-    camera->GetObject().LookAt(chest);
+    camera->GetObject().LookAt(target);
     Shot(name);
   }
 };
@@ -125,7 +128,8 @@ TEST_F(HeldModelsTest, EveryHeldTemplateCarriesItsComponentAndAModelGrippedAtIts
     EXPECT_EQ(gun != nullptr, held.gun);
     if (gun) {
       ASSERT_TRUE(gun->MuzzleFlash && gun->BulletShells);
-      EXPECT_GT((gun->MuzzleFlash->Position() - made->Position()).z, 0.1f) << "the flash is at the far end of the barrel";
+      EXPECT_GT((gun->MuzzleFlash->Position() - made->Position()).z, 0.1f)
+          << "the flash is at the far end of the barrel";
     }
     auto* renderer = made->GetComponentInChildren<engine::MeshRenderer>(true);
     ASSERT_NE(renderer, nullptr);
@@ -215,6 +219,7 @@ TEST_F(HeldModelsTest, EachSetOfClothesAndEachBagSitsOnTheBody) {
     ShotFrom(name + "_front", {0.9f, 0.2f, 2.2f});
     ShotFrom(name + "_back", {-1.0f, 0.4f, -2.1f});
     ShotFrom(name + "_side", {2.3f, 0.1f, 0.0f});
+    ShotFrom(name + "_head", {0.35f, 0.05f, 0.6f}, kHead);
   }
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
