@@ -183,6 +183,7 @@ TEST_F(HeldModelsTest, EachWeaponHangsInTheRightHand) {
       EXPECT_TRUE(model.ActiveInHierarchy());
     }
     std::string name = std::string("held_") + held.prefab;
+    Shot(name + "_game");  // as the follow camera sees it in play
     ShotFrom(name + "_front", {1.1f, 0.25f, 1.5f});
     ShotFrom(name + "_side", {1.9f, 0.1f, 0.2f});
     if (held.gun) {

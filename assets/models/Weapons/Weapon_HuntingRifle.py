@@ -1,6 +1,6 @@
 """The hunting rifle: a bolt action with a long blued barrel, a telescopic sight on two rings and a walnut stock
-whose butt sits in the right shoulder when aimed, so it rises behind the hand; the right hand holds the wrist of the stock at the origin and the
-left the fore-end, 25 cm ahead."""
+whose butt sits in the right shoulder when aimed, so it rises behind the hand; the right hand holds the wrist of the
+stock at the origin and the left the fore-end, 20 cm ahead."""
 import pathlib
 import runpy
 
