@@ -104,9 +104,13 @@ class HeldModelsTest : public PlayFixture {
     engine::Vec3 target = body.Position() + engine::Vec3(0.0f, height, 0.0f);
     engine::Vec3 eye =
         target + body.Right() * offset.x + engine::Vec3(0.0f, offset.y, 0.0f) + body.Forward() * offset.z;
-    camera->GetObject().SetPosition(eye);
-    camera->GetObject().LookAt(target);
+    engine::Object& view = camera->GetObject();
+    engine::Vec3 position = view.LocalPosition();
+    engine::Quat rotation = view.LocalRotation();
+    view.SetPosition(eye);
+    view.LookAt(target);
     Shot(name);
+    view.SetLocalPose(position, rotation);  // the follow camera carries on from where it was
   }
 };
 
