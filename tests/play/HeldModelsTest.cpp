@@ -5,6 +5,7 @@
 
 #include "engine/object/Object.h"
 #include "engine/object/World.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -194,9 +195,11 @@ TEST_F(HeldModelsTest, EachWeaponHangsInTheRightHand) {
       WeaponGunObj* gun = player->CurGunWeaponObj();
       ASSERT_NE(gun, nullptr);
       gun->Shot();
+      Steps(3);  // the shell is out of the port, the flash still on
       EXPECT_TRUE(gun->MuzzleFlash->ActiveInHierarchy());
+      EXPECT_FALSE(gun->BulletShells->Particles().empty()) << "a spent case flies from the port";
       ShotFrom(name + "_fire", {1.9f, 0.1f, 0.6f});
-      Steps(12);
+      Steps(9);
       EXPECT_FALSE(gun->MuzzleFlash->ActiveInHierarchy()) << "the flash goes out a tenth of a second later";
     }
   }
