@@ -53,15 +53,20 @@ constexpr Held kHeld[] = {
 constexpr int kPipeBomb = 100041;
 constexpr int kSpikeTrap = 100042;
 
-struct Outfit {
+struct Worn {
   const char* name;
-  int head, body, legs, bag;
+  int head, body, legs;
 };
-constexpr Outfit kOutfits[] = {
-    {"leather", 100051, 100052, 100053, 100061},
-    {"fur", 100054, 100055, 100056, 100062},
-    {"iron", 100057, 100058, 100059, 100063},
+constexpr Worn kSets[] = {
+    {"leather", 100051, 100052, 100053},
+    {"fur", 100054, 100055, 100056},  // the bulkiest: what sits on it sits on any
+    {"iron", 100057, 100058, 100059},
 };
+struct Bag {
+  const char* name;
+  int id;
+};
+constexpr Bag kBags[] = {{"pouch", 100061}, {"satchel", 100062}, {"pack", 100063}};
 
 class HeldModelsTest : public PlayFixture {
  protected:
@@ -209,25 +214,30 @@ TEST_F(HeldModelsTest, EachWeaponHangsInTheRightHand) {
 TEST_F(HeldModelsTest, EachSetOfClothesAndEachBagSitsOnTheBody) {
   ToTheHomeMap();
   MainPlayerCtl* player = Player();
-  for (const Outfit& outfit : kOutfits) {
-    SCOPED_TRACE(outfit.name);
-    for (int id : {outfit.head, outfit.body, outfit.legs, outfit.bag}) {
-      auto cell = Give(id);
-      ASSERT_NE(cell, nullptr);
-      ASSERT_TRUE(player->EquipItem(cell, nullptr)) << id;
+  auto wear = [&](int id) {
+    auto cell = Give(id);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(player->EquipItem(cell, nullptr)) << id;
+  };
+  for (const Worn& set : kSets) {
+    SCOPED_TRACE(set.name);
+    for (int id : {set.head, set.body, set.legs}) wear(id);
+    for (const Bag& bag : kBags) {
+      SCOPED_TRACE(bag.name);
+      wear(bag.id);
+      Steps(10);
+      for (EQUIP_PART_TYPE part :
+           {EQUIP_PART_TYPE::HEAD, EQUIP_PART_TYPE::BODY, EQUIP_PART_TYPE::LEG, EQUIP_PART_TYPE::BAG}) {
+        engine::Object* worn = player->PartModelObj()[static_cast<size_t>(part)].Get();
+        ASSERT_NE(worn, nullptr) << static_cast<int>(part);
+        EXPECT_TRUE(worn->ActiveInHierarchy()) << static_cast<int>(part);
+      }
+      std::string name = std::string("worn_") + set.name + "_" + bag.name;
+      ShotFrom(name + "_front", {0.9f, 0.2f, 2.2f});
+      ShotFrom(name + "_back", {-1.0f, 0.4f, -2.1f});
+      ShotFrom(name + "_side", {2.3f, 0.1f, 0.0f});
     }
-    Steps(10);
-    for (EQUIP_PART_TYPE part :
-         {EQUIP_PART_TYPE::HEAD, EQUIP_PART_TYPE::BODY, EQUIP_PART_TYPE::LEG, EQUIP_PART_TYPE::BAG}) {
-      engine::Object* worn = player->PartModelObj()[static_cast<size_t>(part)].Get();
-      ASSERT_NE(worn, nullptr) << static_cast<int>(part);
-      EXPECT_TRUE(worn->ActiveInHierarchy()) << static_cast<int>(part);
-    }
-    std::string name = std::string("worn_") + outfit.name;
-    ShotFrom(name + "_front", {0.9f, 0.2f, 2.2f});
-    ShotFrom(name + "_back", {-1.0f, 0.4f, -2.1f});
-    ShotFrom(name + "_side", {2.3f, 0.1f, 0.0f});
-    ShotFrom(name + "_head", {0.35f, 0.05f, 0.6f}, kHead);
+    ShotFrom(std::string("worn_") + set.name + "_head", {0.35f, 0.05f, 0.6f}, kHead);
   }
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
