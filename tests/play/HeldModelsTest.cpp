@@ -101,8 +101,8 @@ class HeldModelsTest : public PlayFixture {
     return cells.empty() ? nullptr : cells.back();
   }
 
-  /// Points the main camera at a height of the player's body (the chest by default) from a side and a height, in
-  /// the player's own frame (metres: right, up, forward), and takes the picture before the follow camera moves it.
+  /// Takes a picture with the main camera pointed at a height of the player's body (the chest by default) from a
+  /// place in the player's own frame (metres: right, up, forward), then gives the camera back to the follow camera.
   void ShotFrom(const std::string& name, const engine::Vec3& offset, float height = kChest) {
     engine::Object& body = Player()->GetObject();
     engine::Camera* camera = engine::Camera::Main();
