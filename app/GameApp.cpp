@@ -27,6 +27,7 @@
 #include "game/core/CoreComponents.h"
 #include "game/ui/HudComponents.h"
 #include "game/ui/WindowComponents.h"
+#include "game/ui_inventory/InventoryComponents.h"
 
 GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
   engine::RegisterAudioComponents();
@@ -37,6 +38,7 @@ GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<eng
   RegisterPreviewComponents();
   RegisterHudComponents();
   RegisterWindowComponents();
+  RegisterInventoryComponents();
   mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
 }
 
