@@ -6,5 +6,5 @@
 
 void RegisterPreviewComponents() {
   engine::ComponentType::Register<FakeObjRootLogic>("FakeObjRootLogic");
-  // engine::ComponentType::Register<ModelUIRootLogic>("ModelUIRootLogic");
+  engine::ComponentType::Register<ModelUIRootLogic>("ModelUIRootLogic");
 }
