@@ -51,6 +51,7 @@ float Share(int value, int max) { return max > 0 ? static_cast<float>(value) / s
 
 void ModelUIRootLogic::Describe(engine::Fields<ModelUIRootLogic>& fields) {
   fields.Optional("EquipItemList", &ModelUIRootLogic::EquipItemList);
+  fields.Optional("SlotOutlineList", &ModelUIRootLogic::SlotOutlineList);
   fields.Optional("ModelPic", &ModelUIRootLogic::ModelPic);
   fields.Optional("ModelBtn", &ModelUIRootLogic::ModelBtn);
   fields.Optional("HpLabel", &ModelUIRootLogic::HpLabel);
@@ -189,6 +190,8 @@ void ModelUIRootLogic::UpdateEquipPack(const std::vector<std::shared_ptr<ItemDat
     if (i < itemList.size()) {
       if (!cell->GetObject().ActiveSelf()) cell->GetObject().SetActive(true);
       cell->Reset(itemList[i]);
+      if (i < SlotOutlineList.size() && SlotOutlineList[i])
+        SlotOutlineList[i]->SetActive(!itemList[i] || itemList[i]->IsEmpty());
     } else {
       cell->GetObject().SetActive(false);
     }

@@ -74,6 +74,7 @@ class ModelUIRootLogic : public engine::Component {
   bool CanShowItemFlag = false;
   bool CanClickItemFlag = false;
   std::vector<engine::Ref<ItemRootLogic>> EquipItemList;
+  std::vector<engine::Ref<engine::Object>> SlotOutlineList;  // cell i's outline of its part, shown while it is empty
   engine::Ref<engine::TextureWidget> ModelPic;
   engine::Ref<HudTouchListener> ModelBtn;  // the turn area over the picture
   engine::Ref<engine::Label> HpLabel;

@@ -6,6 +6,7 @@
 #include "game/characters/preview/FakeObjLogic.h"
 #include "game/characters/preview/FakeObjRootLogic.h"
 #include "game/core/util/ResourcesManager.h"
+#include "game/state/ItemDataGameData.h"
 #include "tests/play/PlayFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int kToTheHomeMap = 900;  // steps
+constexpr int kIronAxe = 100003;
+constexpr int kFakeObjLayer = 28;
 
 /// What a picture holds: how many pixels the figure covers and how many of them are close to a colour.
 struct Coverage {
@@ -90,6 +93,24 @@ TEST_F(PreviewPictureTest, ThePictureShowsTheDressedFigureAndChangesWhenArmourGo
   engine::Picture armoured = Picture();
   engine::Screenshot::SavePng(armoured, std::string(FOGBOUND_SCREENSHOT_DIR) + "/preview_armoured.png", true);
   EXPECT_GT(DifferentPixels(plain, armoured), 512 * 512 / 100) << "the breastplate shows";
+
+  auto axe = std::make_shared<ItemDataGameData>(ITEM_CONTAINER_TYPE::EQUIP_PACK);
+  axe->SetItemId(kIronAxe);
+  axe->SetStackNum(1);
+  mFigure.InitWeapon(axe);
+  engine::Object* weapon = mFigure.WeaponObj();
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(weapon->Layer(), kFakeObjLayer);
+  EXPECT_EQ(weapon->Parent()->Name(), "weapon_root") << "in the hand";
+  Steps(2);
+  engine::Picture armed = Picture();
+  engine::Screenshot::SavePng(armed, std::string(FOGBOUND_SCREENSHOT_DIR) + "/preview_armed.png", true);
+  EXPECT_GT(DifferentPixels(armoured, armed), 512 * 512 / 1000) << "the axe shows";
+  mFigure.InitWeapon(axe);
+  EXPECT_EQ(mFigure.WeaponObj(), weapon) << "the same weapon stays";
+  mFigure.InitWeapon(nullptr);
+  EXPECT_EQ(mFigure.WeaponObj(), nullptr);
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
 }  // namespace
