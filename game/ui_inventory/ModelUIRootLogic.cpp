@@ -1,6 +1,7 @@
 #include "game/ui_inventory/ModelUIRootLogic.h"
 
 #include "engine/core/Log.h"
+#include "engine/object/World.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/time/Time.h"
 #include "engine/widget/Grid.h"
@@ -107,6 +108,12 @@ void ModelUIRootLogic::OnEnable() {
 
 void ModelUIRootLogic::OnDisable() {
   if (mFakeObjRoot) mFakeObjRoot->DisableFakeObjRoot();
+}
+
+void ModelUIRootLogic::OnDestroy() {
+  // The stage stands on its own in the scene; it goes with the panel that made it, picture and all.
+  mCurFakeObj.reset();
+  if (mFakeObjRoot) engine::World::Current().Destroy(&mFakeObjRoot->GetObject());
 }
 
 void ModelUIRootLogic::Init(DelegateDefine::OnClickItemUIDelegate func,

@@ -41,6 +41,7 @@ class ModelUIRootLogic : public engine::Component {
   void OnFirstFrame() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnFrame() override;
 
   /// Keeps the owner window's cell handlers (the back pack passes its own on its first frame).

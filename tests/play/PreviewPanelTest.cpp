@@ -161,4 +161,20 @@ TEST_F(PreviewPanelTest, DraggingAcrossThePictureTurnsTheFigure) {
   Shot("preview_panel_turned");
 }
 
+TEST_F(PreviewPanelTest, TheStageIsMadeOnceShownWithThePanelAndGoesWithIt) {
+  Open();
+  engine::Ref<FakeObjRootLogic> stage(mPanel->GetFakeObjRoot());
+  ASSERT_TRUE(stage);
+  EXPECT_TRUE(stage->GetObject().ActiveInHierarchy());
+  mPanel->GetObject().SetActive(false);
+  EXPECT_FALSE(stage->GetObject().ActiveSelf()) << "a closed panel draws no picture";
+  mPanel->GetObject().SetActive(true);
+  EXPECT_EQ(mPanel->GetFakeObjRoot(), stage.Get()) << "the same stage again";
+  EXPECT_TRUE(stage->GetObject().ActiveSelf());
+  mGame->GetEngine().GetWorld().Destroy(&mPanel->GetObject());
+  Steps(2);
+  EXPECT_FALSE(stage) << "no stage is left standing in the scene";
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
 }  // namespace
