@@ -85,6 +85,7 @@ void ItemRootLogic::OnDragDropStartDragging() {
 void ItemRootLogic::OnDragDropRelease(engine::Object* surface) { DropOnto(surface); }
 
 void ItemRootLogic::DropTail() {
+  // PENDING(boxes): the loot-box and storehouse windows' chosen cells are let go here once they define the setter.
   if (BackPackRootLogic::Exists()) BackPackRootLogic::Instance()->SetCurChooseItem(nullptr);
   UIManager::UpdateBackPackUI();
 }
