@@ -2,6 +2,7 @@
 
 #include "engine/object/ComponentType.h"
 #include "engine/time/Time.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/Grid.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/Sprite.h"
@@ -19,6 +20,8 @@
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/world/BuildingItemObj.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +79,22 @@ void FinishBuilding(const std::shared_ptr<SceneItemGameData>& data, const engine
   player->BuildingFinishAction(site.Get());
 }
 
+/// Centres a laid-out row of slots on its parent, however many of them show.
+void CentreRow(engine::Object& row) {
+  float left = 0.0f, right = 0.0f;
+  bool any = false;
+  for (size_t i = 0; i < row.ChildCount(); ++i) {
+    engine::Object* slot = row.Child(i);
+    if (!slot->ActiveSelf()) continue;
+    float x = slot->LocalPosition().x;
+    left = any ? std::min(left, x) : x;
+    right = any ? std::max(right, x) : x;
+    any = true;
+  }
+  engine::Vec3 at = row.LocalPosition();
+  row.SetLocalPosition({-(left + right) / 2.0f, at.y, at.z});
+}
+
 }  // namespace
 
 void BuildingRootLogic::Describe(engine::Fields<BuildingRootLogic>& fields) {
@@ -126,7 +145,13 @@ void BuildingRootLogic::Reset(const std::shared_ptr<SceneItemGameData>& data, Bu
     if (i < ResourceNumLabelList.size() && ResourceNumLabelList[i])
       ResourceNumLabelList[i]->SetText(TextFormat::Format(have < need ? kShortFormat : kEnoughFormat, {have, need}));
   }
-  if (ResourceGride) ResourceGride->Reposition();
+  if (ResourceGride) {
+    ResourceGride->Reposition();
+    CentreRow(ResourceGride->GetObject());
+  }
+  // A build that would do nothing looks it: the button greys out while a material is short.
+  if (BuildBtnWidget)
+    if (auto* button = BuildBtnWidget->GetComponent<engine::Button>()) button->SetIsEnabled(mCanBuild);
   if (NameLabel) NameLabel->SetText(building ? building->Name : "");
   if (InfoLabel) InfoLabel->SetText(building ? building->Desc : "");
 }
