@@ -12,6 +12,9 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPlaySoundTool.h"
 #include "game/ui/UIWidgetControl.h"
+#include "game/ui_inventory/PackWorkShopRootLogic.h"
+#include "game/ui_inventory/WorkShopItemObj.h"
+#include "game/ui_inventory/WorkShopRootLogic.h"
 
 void RegisterWindowComponents() {
   using engine::ComponentType;
@@ -28,4 +31,7 @@ void RegisterWindowComponents() {
   ComponentType::Register<ScaleUI>("ScaleUI");
   ComponentType::Register<UIPlaySoundTool>("UIPlaySoundTool");
   ComponentType::Register<TweenStretch>("TweenRelativeStretch");
+  ComponentType::Register<WorkShopRootLogic>("WorkShopRootLogic");
+  ComponentType::Register<PackWorkShopRootLogic>("PackWorkShopRootLogic");
+  ComponentType::Register<WorkShopItemObj>("WorkShopItemObj");
 }
