@@ -6,9 +6,12 @@
 
 #include "engine/math/Math.h"
 #include "engine/object/Ref.h"
+#include "game/core/GameEnums.h"
 #include "game/ui/UIBase.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -57,5 +60,10 @@ class ItemInfoRootLogic : public UIBase<ItemInfoRootLogic> {
   std::vector<engine::Ref<engine::Label>> ItemsLabelList;
 
  private:
+  /// Attribute row `row` of equipment: an icon and its text.
+  void ShowEquipRow(size_t row, const std::string& icon, const std::string& text);
+  /// One row per effect of a usable item, as far as the template has rows.
+  void ShowEffectRows(const std::vector<std::pair<ATTRIBUTE_TYPE, int>>& effects);
+
   std::shared_ptr<ItemDataGameData> mCurItemData;
 };
