@@ -10,6 +10,11 @@
 #include "game/core/tables/SceneItemData.h"
 #include "game/state/SceneItemGameData.h"
 #include "game/ui/InSceneIcon.h"
+#include "game/ui/UIInfo.h"
+#include "game/ui/UIManager.h"
+#include "game/ui_inventory/BoxRootLogic.h"
+#include "game/ui_inventory/StoreHouseRootLogic.h"
+#include "game/world/BoxObj.h"
 #include "game/world/BuildingItemObj.h"
 #include "game/world/SceneManager.h"
 #include "tests/play/PlayFixture.h"
@@ -23,6 +28,7 @@ namespace {
 constexpr int kHome = 600000;
 constexpr int kTitle = 998;
 constexpr int kStorehouse = 2007;
+constexpr int kRucksack = 3001;
 constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
 constexpr int kSettle = 60;
 constexpr int kWalk = 60 * 30;  // frames a walk across the camp may take
@@ -73,14 +79,12 @@ class BoxAndBuildTest : public PlayFixture {
     // Turns the camera by dragging over the open meadow until the icon is well in view.
     for (int turn = 0; turn < 20 && (at.z <= 0.0f || at.x < 0.2f || at.x > 0.8f); ++turn) {
       float push = at.z <= 0.0f || at.x > 0.5f ? 80.0f : -80.0f;
-      std::cerr << "turn " << at.x << "," << at.z << "\n";
       Drag(screen.x * 0.5f, screen.y * 0.3f, screen.x * 0.5f + push, screen.y * 0.3f, 10);
       Steps(10);
       at = engine::Camera::Main()->WorldToViewportPoint(icon->GetObject().Position());
     }
     ASSERT_GT(at.z, 0.0f) << "the icon is in front of the camera";
     engine::IVec2 size = mGame->Host().DrawableSize();
-    std::cerr << "icon at " << at.x << "," << at.y << "," << at.z << " player " << Player()->Position().x << "," << Player()->Position().z << "\n";
     PressAt(at.x * size.x, (1.0f - at.y) * size.y);
     Steps(1);
     Release();
@@ -94,9 +98,35 @@ TEST_F(BoxAndBuildTest, TheStorehouseSiteShowsWhatItNeedsAndBuildsOnlyWithEveryt
   ASSERT_NE(site, nullptr);
   TapIcon(*site);
   Steps(120);
-  std::cerr << "player " << Player()->Position().x << "," << Player()->Position().z << " " << State()["windows"] << "\n";
   ASSERT_TRUE(Until([&] { return Touchable("BuildingRoot/Frame/Build"); }, kWalk, "the build window"));
   Shot("build_storehouse_short");
+}
+
+TEST_F(BoxAndBuildTest, TheCampsRucksackOpensAndTakeAllEmptiesItIntoTheBackpack) {
+  EnterHome();
+  BoxObj* box = dynamic_cast<BoxObj*>(Building(kRucksack));
+  ASSERT_NE(box, nullptr);
+  auto container = box->BoxContainer();
+  UIManager::Instance()->ShowUI(UIInfo::BoxRoot, [container](bool, const std::any&) {
+    BoxRootLogic::Instance()->Reset(container, -1);
+  });
+  ASSERT_TRUE(Until([&] { return Touchable("BoxRoot/Frame/TakeAll"); }, kSettle, "the loot window"));
+  Shot("box_rucksack");
+  Tap("BoxRoot/Frame/TakeAll");
+  Steps(2);
+  Shot("box_rucksack_taken");
+}
+
+TEST_F(BoxAndBuildTest, Storehouse) {
+  EnterHome();
+  UIManager::Instance()->ShowUI(UIInfo::StoreHouseRoot, [](bool, const std::any&) {
+    StoreHouseRootLogic::Instance()->Reset(0);
+  });
+  ASSERT_TRUE(Until([&] { return Touchable("StoreHouseRoot/Frame/Sort"); }, kSettle, "the storehouse window"));
+  Shot("storehouse_page1");
+  Tap("StoreHouseRoot/Frame/Pages1/Tab3");
+  Steps(5);
+  Shot("storehouse_buy");
 }
 
 }  // namespace
