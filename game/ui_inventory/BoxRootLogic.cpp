@@ -63,6 +63,7 @@ void BoxRootLogic::OnDisable() {
 
 void BoxRootLogic::Reset(std::shared_ptr<ItemContainer> curBoxContainer, int npcId) {
   mNpcId = npcId;
+  mCurChooseItem.Reset();
   PlayerData().SetCurBoxContainer(std::move(curBoxContainer));
   Refresh();
 }
@@ -139,6 +140,9 @@ void BoxRootLogic::OnClickTakeAllBtn() {
 void BoxRootLogic::OnClickSortBtn() {
   const auto& bag = PlayerData().BackPackContainer();
   if (!BackPackRoot || !bag) return;
+  // The sort puts other stacks under the cells: the choice goes with it.
+  if (mCurChooseItem) mCurChooseItem->UnSelectItem();
+  mCurChooseItem.Reset();
   BackPackRoot->Reset(bag->ItemList(), bag);
   BackPackRoot->OnClickSortBtn();
 }

@@ -76,10 +76,13 @@ void StoreHouseRootLogic::Reset(int index) {
   PlayerDataManager& player = PlayerData();
   const auto& pages = player.StoreHouseContainer();
   if (index < 0 || index >= static_cast<int>(pages.size())) return;
+  // Another page puts other stacks under the cells: the choice goes.
+  if (index != mCurIndex || player.CurBoxContainer() != pages[index]) mCurChooseItem.Reset();
   mCurIndex = index;
   player.SetCurBoxContainer(pages[index]);
   if (sortFlag) {
     sortFlag = false;
+    mCurChooseItem.Reset();
     const auto& bag = player.BackPackContainer();
     if (BackPackRoot && bag) {
       BackPackRoot->Reset(bag->ItemList(), bag);
@@ -180,6 +183,8 @@ void StoreHouseRootLogic::UnlockStoreHouse() {
 void StoreHouseRootLogic::OnClickSortBtn() {
   const auto& page = PlayerData().CurBoxContainer();
   if (!BoxRoot || !page) return;
+  if (mCurChooseItem) mCurChooseItem->UnSelectItem();
+  mCurChooseItem.Reset();
   BoxRoot->Reset(page->ItemList(), page);
   BoxRoot->OnClickSortBtn();
 }
