@@ -13,6 +13,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "engine/time/Scheduler.h"
+#include "engine/tween/Tweens.h"
 #include "game/characters/CharacterRootCtl.h"
 #include "game/characters/player/MoveAnimationField.h"
 #include "game/core/DelegateDefine.h"
@@ -46,6 +47,8 @@ class EquipData;
 class ItemContainer;
 class ItemDataGameData;
 class PlayerDataManager;
+class ResourceItemObj;
+class SceneItemGameData;
 class SceneManager;
 class SoundManager;
 class WeaponBaseObj;
@@ -243,21 +246,32 @@ class MainPlayerCtl : public CharacterRootCtl {
   /// A burn from an NPC's fire; burns closer than half a second are dropped.
   void FireHitDamage(int atk, int npcId);
 
-  // ---- work actions (later; these do the least) ----
+  // ---- work actions ----
+  /// The collect button: walks to the chosen (else the offered) object and gathers, fells, mines, opens or clears
+  /// it there; a production building opens its window. Nothing while dead, using an item or in a work loop.
   void CollectResource();
+  /// The tool for a kind of resource: the weapon cell's when it is one, else the back pack's first; prepares its
+  /// hidden model. curWeaponData is the container's own cell.
   bool IsHaveTargetResourceWeapon(RESOURCE_TYPE resourceType, std::shared_ptr<ItemDataGameData>& curWeaponData);
+  /// Keeps toolModel when it shows the same tool (with a fresh copy of the item), else replaces it, hidden.
   void CheckResourceWeapon(engine::Ref<WeaponBaseObj>& toolModel,
                            const std::shared_ptr<ItemDataGameData>& curWeaponData);
+  /// The building's work loop by its UnlockAnim, with the progress bar; onFinish runs only when it completes.
   void PlayBuildingLoopAnim(const std::shared_ptr<BuildingData>& data, DelegateDefine::NoParamDelegate onFinish,
                             const std::string& progressStr);
+  /// A work loop: no moving, fighting or weapon change until it succeeds after loopTime or is broken.
   void PlayLoopAnima(const std::string& animaName, float loopTime, DelegateDefine::NoParamDelegate onLoopSuccess,
                      DelegateDefine::NoParamDelegate onLoopFail, bool showProgressLine, const std::string& ProgressStr);
   void LoopAnimaSuccess();
   /// Interrupts a work loop older than 0.4 real seconds.
   void BreakLoopAnimaHandle();
+  /// The end of work on a building: a block goes, a box opens, a site stands.
   void BuildingFinishAction(BuildingItemObj* obj);
+  /// The hands' loop of making something for t seconds.
   void ProduceItem(float t);
+  /// The pick-up animation.
   void GetItem();
+  /// The chips of a blow.
   void CollectAxeEffect();
   void CollectPickAxeEffect();
 
@@ -425,7 +439,9 @@ class MainPlayerCtl : public CharacterRootCtl {
   engine::TimerHandle mLoopAnimaHandle;
   DelegateDefine::NoParamDelegate mOnLoopAnimaPlaySuccess;
   DelegateDefine::NoParamDelegate mOnLoopAnimaPlayFail;
-  double loopAnimaStartTime = 0.0;  // real seconds
+  double loopAnimaStartTime = 0.0;                                  // real seconds
+  std::vector<std::weak_ptr<SceneItemGameData>> mHarvestedRecords;  // resources the work actions have taken
+  engine::TweenHandle mFaceTween;
   engine::TimerHandle mUseItemHandle;
   bool mIsUsingItem = false;
   std::shared_ptr<ItemDataGameData> mCurUsingItem;
@@ -474,6 +490,25 @@ class MainPlayerCtl : public CharacterRootCtl {
   std::shared_ptr<ItemContainer> SourceContainer(const ItemDataGameData& item);
   /// Clears the chosen cell of the container windows.
   static void ClearChosenCells();
+
+  // The continuations of the work actions.
+  /// Arrived at grass or a bush: picks it half a second later, when the player is not busy fighting.
+  void HandGather(ResourceItemObj* resource);
+  /// Arrived at a tree or a stone: one swing of the tool, its blow and its end on timers.
+  void StartBlow(ResourceItemObj* resource, const std::shared_ptr<ItemDataGameData>& tool, const engine::Vec3& dir,
+                 bool tree);
+  void LandBlow(ResourceItemObj* resource, const std::shared_ptr<ItemDataGameData>& tool, int toolId, bool tree);
+  void EndBlow(bool tree);
+  /// Arrived at a box or a block.
+  void ArriveAtBuilding(BuildingItemObj* building, const engine::Vec3& dir);
+  /// The resource has given its yield (or gone from the map) and gives nothing more.
+  bool IsHarvested(ResourceItemObj* resource) const;
+  void NoteHarvest(ResourceItemObj* resource, bool taken);
+  /// Turns to look along -dir over half a second.
+  void FaceDirection(const engine::Vec3& dir);
+  /// Target speeds zero.
+  void StopBody();
+  void ShowHandWeapon(bool show);
 
   bool mRootMotionThisFrame = false;
   bool mRecoilOnCamera = false;  // the camera was turned by a kick last frame
