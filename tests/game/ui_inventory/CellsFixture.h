@@ -19,8 +19,8 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/HudComponents.h"
-#include "game/ui/SystemTipRootLogic.h"
 #include "game/ui/SystemTipLine.h"
+#include "game/ui/SystemTipRootLogic.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WindowComponents.h"
 #include "game/ui_inventory/InventoryComponents.h"
@@ -55,19 +55,18 @@ class CellsFixture : public EngineFixture, protected UIFingers {
     WriteContent("Data/ItemData.csv",
                  "*,ID,ItemName,Description,MinLevel,ItemType,SubType,Stack,BackPackIcon\n"
                  "*,1001,#{10010},#{10011},1,1,0,10,Icon_Wood\n*,1002,Stone,Grey,1,1,0,20,Icon_Stone\n"
-                 "*,3001,Pouch,Small,1,0,3,1,Icon_Pouch\n*,3002,Pack,Big,1,0,3,1,Icon_Pack\n"
-                 "*,100012,Sword,Sharp,1,0,4,1,Icon_Sword\n*,100013,Knife,Short,1,0,4,1,Icon_Knife\n"
-                 "*,100030,Bomb,Loud,1,0,5,5,Icon_Bomb\n*,100040,Potion,Red,1,0,5,5,Icon_Potion\n"
-                 "*,100042,Trap,Steel,1,0,5,5,Icon_Trap\n"
-                 "*,200001,Cap,Warm,1,0,0,1,Icon_Cap\n*,200002,Jacket,Thick,1,0,1,1,Icon_Jacket\n");
+                 "*,3001,Pouch,Small,1,0,3,1,Icon_FibrePouch\n*,3002,Pack,Big,1,0,3,1,Icon_HikersPack\n"
+                 "*,100012,Sword,Sharp,1,0,4,1,Icon_Machete\n*,100013,Knife,Short,1,0,4,1,Icon_StoneSpear\n"
+                 "*,100030,Bomb,Loud,1,0,5,5,Icon_PipeBomb\n*,100040,Potion,Red,1,0,5,5,Icon_FirstAidKit\n"
+                 "*,100042,Trap,Steel,1,0,5,5,Icon_SpikeTrap\n"
+                 "*,200001,Cap,Warm,1,0,0,1,Icon_LeatherCap\n*,200002,Jacket,Thick,1,0,1,1,Icon_LeatherJacket\n");
     WriteContent("Data/EquipData.csv",
                  "*,ID,WeaponType,Endurance,Atk,Def,BulletNum,PrefabName,EffectVal\n"
                  "*,3001,0,0,0,0,6,Bag_1,\n*,3002,0,0,0,0,10,Bag_2,\n*,100012,0,50,20,0,0,Sword,\n"
                  "*,100013,0,50,10,0,0,Knife,\n*,100030,4,1,80,0,0,Bomb,\n"
                  "*,100040,6,1,0,0,0,Potion,3_20;24_2;8_5;3_-5\n*,100042,5,1,30,0,0,Trap,\n"
                  "*,200001,0,40,12,12,0,Cap,30\n*,200002,0,40,8,8,0,Jacket,\n");
-    WriteContent("Data/TextData.csv",
-                 "*,ID,English_Text\n*,2001,Bag full\n*,5005,Delete\n*,5006,Throw it away?\n");
+    WriteContent("Data/TextData.csv", "*,ID,English_Text\n*,2001,Bag full\n*,5005,Delete\n*,5006,Throw it away?\n");
     WriteContent("Data/ExpData.csv", "*,ID,Exp\n*,1,100\n");
     WriteContent("Data/TaskInfoData.csv",
                  "*,ID,TaskType,TaskItem,TaskValue,RewardItem,RewardValue\n*,70001,1,1001,100,1002,1\n");
@@ -104,7 +103,8 @@ class CellsFixture : public EngineFixture, protected UIFingers {
   PlayerDataManager& Model() { return GameManager::Instance()->PlayerData(); }
   ItemContainer& Pack() { return *Model().BackPackContainer(); }
   ItemContainer& Equip() { return *Model().EquipPackContainer(); }
-  ItemContainer& Box() { return *mBox; }
+  /// The open box: the loot box, or the storehouse page while that window is open.
+  ItemContainer& Box() { return *Model().CurBoxContainer(); }
 
   /// Puts a stack into a container's slot and gives back that slot.
   static std::shared_ptr<ItemDataGameData> PutAt(ItemContainer& container, int index, int id, int count = 1) {
