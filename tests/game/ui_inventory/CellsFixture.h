@@ -14,6 +14,7 @@
 #include "game/characters/combat/ObjManager.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameManager.h"
+#include "game/core/tables/EquipData.h"
 #include "game/core/tables/ItemData.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
