@@ -69,7 +69,12 @@ void BackPackRootLogic::OnFirstFrame() {
   auto doubleClick = [self](ItemRootLogic* item) {
     if (self) self->OnDoubleClickItem(item);
   };
-  if (BackPackRoot) BackPackRoot->Init(click, doubleClick);
+  if (BackPackRoot) {
+    BackPackRoot->Init(click, doubleClick);
+    BackPackRoot->onViewChanged = [self] {
+      if (self) self->LetGoOfChoice();
+    };
+  }
   if (PlayerModelUIRoot) PlayerModelUIRoot->Init(click, doubleClick);
 }
 
@@ -153,10 +158,14 @@ void BackPackRootLogic::OnClickSortBtn() {
   const auto& backpack = PlayerData().BackPackContainer();
   if (!backpack) return;
   ItemContainerTools::SortItemList(backpack->ItemList());
-  // The cells now show other slots: a choice made before the sort would point at whatever moved there.
+  if (BackPackRoot) BackPackRoot->Reset(backpack->ItemList(), backpack);
+  LetGoOfChoice();
+}
+
+void BackPackRootLogic::LetGoOfChoice() {
+  // The cells now show other slots: a choice made before would point at whatever moved under it.
   if (ItemRootLogic* chosen = CurChooseItem()) chosen->UnSelectItem();
   SetCurChooseItem(nullptr);
-  if (BackPackRoot) BackPackRoot->Reset(backpack->ItemList(), backpack);
   UpdateActBtn();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/widget/Grid.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/Sprite.h"
+#include "engine/widget/UISpace.h"
+#include "engine/widget/Widget.h"
 #include "game/characters/combat/ObjManager.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameDefine.h"
@@ -16,6 +18,7 @@
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -86,11 +89,7 @@ void ItemInfoRootLogic::Describe(engine::Fields<ItemInfoRootLogic>& fields) {
 }
 
 void ItemInfoRootLogic::Reset(engine::Vec3 clickPos, const std::shared_ptr<ItemDataGameData>& data) {
-  if (CenterPos && RootTrans) {
-    engine::Vec3 p = CenterPos->InverseTransformPoint(clickPos);
-    RootTrans->SetLocalPosition({p.x < 0.0f ? p.x + kRightOffset : p.x - kLeftOffset,
-                                 p.y < 0.0f ? p.y + kVerticalOffset : p.y - kVerticalOffset, 0.0f});
-  }
+  if (CenterPos && RootTrans) Place(CenterPos->InverseTransformPoint(clickPos));
   mCurItemData = data;
   const std::shared_ptr<ItemData> row = data ? data->GetItemData() : nullptr;
   if (!row) return;
@@ -121,6 +120,22 @@ void ItemInfoRootLogic::Reset(engine::Vec3 clickPos, const std::shared_ptr<ItemD
   if (isWeapon || isArmour) Relayout(EquipGride);
   if (isBomb) Relayout(ItemsGride);
   if (isUsable) Relayout(ItemsGride);
+}
+
+void ItemInfoRootLogic::Place(engine::Vec3 p) {
+  engine::Vec3 at{p.x < 0.0f ? p.x + kRightOffset : p.x - kLeftOffset,
+                  p.y < 0.0f ? p.y + kVerticalOffset : p.y - kVerticalOffset, 0.0f};
+  // A body with a size has its nearest corner there and opens away from the cell, kept on the screen.
+  if (auto* body = RootTrans->GetComponent<engine::Widget>()) {
+    float halfWidth = body->Width() * 0.5f, halfHeight = body->Height() * 0.5f;
+    at.x += p.x < 0.0f ? halfWidth : -halfWidth;
+    at.y += p.y < 0.0f ? halfHeight : -halfHeight;
+    float xRoom = engine::UISpace::WidthUnits() * 0.5f - kScreenMargin - halfWidth;
+    float yRoom = engine::UISpace::HeightUnits() * 0.5f - kScreenMargin - halfHeight;
+    if (xRoom > 0.0f) at.x = std::clamp(at.x, -xRoom, xRoom);
+    if (yRoom > 0.0f) at.y = std::clamp(at.y, -yRoom, yRoom);
+  }
+  RootTrans->SetLocalPosition(at);
 }
 
 void ItemInfoRootLogic::ShowEquipRow(size_t row, const std::string& icon, const std::string& text) {

@@ -1,6 +1,7 @@
 #include "game/ui_inventory/ItemPackLogic.h"
 
 #include "engine/object/World.h"
+#include "engine/widget/Toggle.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemContainerTools.h"
 #include "game/ui_inventory/ItemRootLogic.h"
@@ -21,6 +22,7 @@ void ItemPackLogic::Describe(engine::Fields<ItemPackLogic>& fields) {
   fields.Optional("CellHeight", &ItemPackLogic::CellHeight);
   fields.Optional("LineNumCount", &ItemPackLogic::LineNumCount);
   fields.Optional("LineCount", &ItemPackLogic::LineCount);
+  fields.Optional("AllTab", &ItemPackLogic::AllTab);
   fields.Handler("OnClickShowAllBtn", &ItemPackLogic::OnClickShowAllBtn);
   fields.Handler("OnClickShowEquipBtn", &ItemPackLogic::OnClickShowEquipBtn);
   fields.Handler("OnClickShowItemBtn", &ItemPackLogic::OnClickShowItemBtn);
@@ -62,31 +64,38 @@ void ItemPackLogic::Reset(const std::vector<Slot>* itemDataList, std::shared_ptr
     bool shown = itemDataList && i < itemDataList->size();
     ItemUIList[i]->Reset(shown ? (*itemDataList)[i] : nullptr);
   }
+  bool wholeContainer = itemDataList && mCurContainer && itemDataList == &mCurContainer->ItemList();
+  if (wholeContainer && AllTab && !AllTab->Value()) AllTab->SetValue(true);
+}
+
+void ItemPackLogic::ShowView(const std::vector<Slot>& view) {
+  Reset(view, mCurContainer);
+  if (onViewChanged) onViewChanged();
 }
 
 void ItemPackLogic::OnClickShowAllBtn() {
   if (!mCurContainer) return;
-  Reset(mCurContainer->ItemList(), mCurContainer);
+  ShowView(mCurContainer->ItemList());
 }
 
 void ItemPackLogic::OnClickShowEquipBtn() {
   if (!mCurContainer) return;
   std::vector<Slot> view =
       ItemContainerTools::GetTargetTypeSubTypeItem(*mCurContainer, ITEM_TYPE::EQUIP, kEquipSubTypes, true);
-  Reset(view, mCurContainer);
+  ShowView(view);
 }
 
 void ItemPackLogic::OnClickShowItemBtn() {
   if (!mCurContainer) return;
   std::vector<Slot> view =
       ItemContainerTools::GetTargetTypeSubTypeItem(*mCurContainer, ITEM_TYPE::EQUIP, kUsableSubTypes, true);
-  Reset(view, mCurContainer);
+  ShowView(view);
 }
 
 void ItemPackLogic::OnClickShowMaterialBtn() {
   if (!mCurContainer) return;
   std::vector<Slot> view = ItemContainerTools::GetTargetTypeItem(*mCurContainer, ITEM_TYPE::RESOURCE, true);
-  Reset(view, mCurContainer);
+  ShowView(view);
 }
 
 void ItemPackLogic::OnClickSortBtn() {
@@ -94,7 +103,7 @@ void ItemPackLogic::OnClickSortBtn() {
   // The container's own order changes: the sort is kept.
   std::vector<Slot>& slots = mCurContainer->ItemList();
   ItemContainerTools::SortItemList(slots);
-  Reset(slots, mCurContainer);
+  ShowView(slots);
 }
 
 void ItemPackLogic::ResetItemUI() {

@@ -130,6 +130,8 @@ void ItemRootLogic::OnClickItem() {
   if (onClickItem) onClickItem(this);
 }
 
+void ItemRootLogic::OnClick(const engine::TouchEvent& /*touch*/) { OnClickItem(); }
+
 void ItemRootLogic::OnDoubleClick(const engine::TouchEvent& /*touch*/) {
   if (onDoubleClickItem) onDoubleClickItem(this);
 }

@@ -47,6 +47,8 @@ class ItemRootLogic : public engine::DragDropItem {
 
   void OnFrame() override;
   void OnPress(const engine::TouchEvent& touch, bool down) override;
+  /// A tap on the cell is its click; the template needs no button for it.
+  void OnClick(const engine::TouchEvent& touch) override;
   void OnDoubleClick(const engine::TouchEvent& touch) override;
 
   engine::Ref<engine::Sprite> ItemPic;

@@ -1,6 +1,7 @@
 #include "game/ui_inventory/ModelUIRootLogic.h"
 
 #include "engine/core/Log.h"
+#include "engine/object/World.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/time/Time.h"
 #include "engine/widget/Grid.h"
@@ -51,6 +52,7 @@ float Share(int value, int max) { return max > 0 ? static_cast<float>(value) / s
 
 void ModelUIRootLogic::Describe(engine::Fields<ModelUIRootLogic>& fields) {
   fields.Optional("EquipItemList", &ModelUIRootLogic::EquipItemList);
+  fields.Optional("SlotOutlineList", &ModelUIRootLogic::SlotOutlineList);
   fields.Optional("ModelPic", &ModelUIRootLogic::ModelPic);
   fields.Optional("ModelBtn", &ModelUIRootLogic::ModelBtn);
   fields.Optional("HpLabel", &ModelUIRootLogic::HpLabel);
@@ -106,6 +108,12 @@ void ModelUIRootLogic::OnEnable() {
 
 void ModelUIRootLogic::OnDisable() {
   if (mFakeObjRoot) mFakeObjRoot->DisableFakeObjRoot();
+}
+
+void ModelUIRootLogic::OnDestroy() {
+  // The stage stands on its own in the scene; it goes with the panel that made it, picture and all.
+  mCurFakeObj.reset();
+  if (mFakeObjRoot) engine::World::Current().Destroy(&mFakeObjRoot->GetObject());
 }
 
 void ModelUIRootLogic::Init(DelegateDefine::OnClickItemUIDelegate func,
@@ -189,6 +197,8 @@ void ModelUIRootLogic::UpdateEquipPack(const std::vector<std::shared_ptr<ItemDat
     if (i < itemList.size()) {
       if (!cell->GetObject().ActiveSelf()) cell->GetObject().SetActive(true);
       cell->Reset(itemList[i]);
+      if (i < SlotOutlineList.size() && SlotOutlineList[i])
+        SlotOutlineList[i]->SetActive(!itemList[i] || itemList[i]->IsEmpty());
     } else {
       cell->GetObject().SetActive(false);
     }
