@@ -329,9 +329,8 @@ TEST_P(BoxAndBuildShotsTest, EachWindowLiesOnTheScreen) {
   check(UIInfo::BuildingRoot, "MenuPopUIRoot/BuildingRoot", "build");
 
   Data().ProduceItem(DataManager::GetItemDataById(kPlank), 2, BUILDING_TYPE::ITEM_HOUSE);
-  manager->ShowUI(UIInfo::ProduceRoot, [workshop](bool, const std::any&) {
-    ProduceRootLogic::Instance()->Reset(workshop->CurData());
-  });
+  manager->ShowUI(UIInfo::ProduceRoot,
+                  [workshop](bool, const std::any&) { ProduceRootLogic::Instance()->Reset(workshop->CurData()); });
   check(UIInfo::ProduceRoot, "MenuUIRoot/ProduceRoot", "produce");
   EXPECT_EQ(State()["errors"].get<int>(), 0) << screen.name;
 }
