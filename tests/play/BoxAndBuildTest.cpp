@@ -214,6 +214,7 @@ TEST_F(BoxAndBuildTest, TheRucksackIsSearchedWithTheCollectButtonAndTakeAllEmpti
   Tap(kCollect);
   ASSERT_TRUE(Until([&] { return Touchable("BoxRoot/Frame/TakeAll"); }, 60 * 10, "the loot window"));
   EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f) << "the game stands still while searching";
+  EXPECT_EQ(FindWidget("BoxRoot/Frame/TitleBar/Title")["text"], "Dropped Rucksack");
   Tap("BoxRoot/Frame/TakeAll");
   for (auto [id, count] : loot) EXPECT_GE(Count(id), count) << "item " << id;
   EXPECT_EQ(rucksack->BoxContainer()->GetItemCount(), 0);
