@@ -26,6 +26,7 @@
 #include "game/core/CoreComponents.h"
 #include "game/ui/HudComponents.h"
 #include "game/ui/WindowComponents.h"
+#include "game/ui_inventory/InventoryComponents.h"
 
 GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
   engine::RegisterAudioComponents();
@@ -35,6 +36,7 @@ GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<eng
   RegisterPlayerComponents();
   RegisterHudComponents();
   RegisterWindowComponents();
+  RegisterInventoryComponents();
   mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
 }
 

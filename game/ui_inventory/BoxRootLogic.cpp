@@ -1,0 +1,3 @@
+#include "game/ui_inventory/BoxRootLogic.h"
+
+void BoxRootLogic::Refresh() {}

@@ -1,0 +1,9 @@
+#include "game/ui_inventory/ItemLineLogic.h"
+
+#include "game/ui_inventory/ItemRootLogic.h"
+
+void ItemLineLogic::Describe(engine::Fields<ItemLineLogic>& fields) {
+  fields.Optional("ItemList", &ItemLineLogic::ItemList);
+}
+
+void ItemLineLogic::Reset(const std::vector<std::shared_ptr<ItemDataGameData>>&) {}
