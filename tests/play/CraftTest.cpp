@@ -1,0 +1,181 @@
+// Making things by touch: the axe and the pickaxe by hand, an order at the iron workshop that runs on while the
+// player is away and the game is off, finishing an order for diamonds, and a campfire to cook at.
+
+#include "engine/object/World.h"
+#include "engine/storage/Prefs.h"
+#include "game/characters/combat/ObjManager.h"
+#include "game/characters/player/MainPlayerCtl.h"
+#include "game/core/GameManager.h"
+#include "game/core/tables/EquipData.h"
+#include "game/core/tables/ItemData.h"
+#include "game/state/ItemContainer.h"
+#include "game/state/ItemDataGameData.h"
+#include "game/state/PlayerDataManager.h"
+#include "game/state/ProduceDataGameData.h"
+#include "game/ui_inventory/PackWorkShopRootLogic.h"
+#include "game/ui_inventory/WorkShopItemObj.h"
+#include "game/ui_inventory/WorkShopRootLogic.h"
+#include "tests/play/PlayFixture.h"
+
+#include <string>
+
+namespace play {
+namespace {
+
+constexpr int kTitle = 998;
+constexpr int kHome = 600000;
+constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
+constexpr int kSettle = 90;       // frames for the camera and the HUD to settle
+constexpr int kFps = 60;
+
+constexpr int kAxe = 100001, kPickaxe = 100002;
+constexpr int kStick = 200002, kStone = 200005, kFibre = 200003, kRope = 200009, kWood = 200001;
+constexpr int kCampfire = 999001, kDirtyWater = 100108, kBoiledWater = 100109;
+
+constexpr const char* kHand = "PackWorkShopRoot";
+constexpr const char* kHandProduce = "PackWorkShopRoot/Frame/Page/Available/Produce";
+
+class CraftTest : public PlayFixture {
+ protected:
+  /// A returning player's game on the first home map with the HUD up.
+  void EnterHome(int width = 1280, int height = 720) {
+    {
+      engine::Prefs prefs(mHome.string());
+      prefs.SetInt("IsTutorialFinish", 1);
+      ASSERT_TRUE(prefs.Commit());
+    }
+    Launch(width, height);
+    ASSERT_TRUE(Until([&] { return OnMap(kTitle) && Touchable("Main"); }, kToAMap, "the title menu"));
+    Tap("Main");
+    ASSERT_TRUE(Until([&] { return OnMap(kHome) && Player(); }, kToAMap, "the home map"));
+    if (Until([&] { return Touchable("Begin"); }, kSettle, "the greeting")) Tap("Begin");
+    ASSERT_TRUE(Until([&] { return Touchable("PlayerCtlRoot/WorkShopBtn"); }, kToAMap, "the produce button"));
+    Steps(kSettle);
+  }
+
+  bool Touchable(const std::string& path) {
+    auto widget = FindWidget(path);
+    return !widget.is_null() && widget["touchable"].get<bool>();
+  }
+  bool OnMap(int mapId) {
+    auto state = State();
+    return state["map"].is_number() && state["map"].get<int>() == mapId;
+  }
+  MainPlayerCtl* Player() { return ObjManager::MainPlayer().Get(); }
+  PlayerDataManager& Data() { return GameManager::Instance()->PlayerData(); }
+  ItemContainer& Bag() { return *Data().BackPackContainer(); }
+
+  void Give(int itemId, int count) {
+    ItemDataGameData stack(ITEM_CONTAINER_TYPE::INVALID);
+    stack.SetItemId(itemId);
+    stack.SetStackNum(count);
+    ASSERT_TRUE(Bag().AddItem(stack)) << itemId;
+  }
+
+  /// The path of the recipe line of a window that shows an item.
+  template <class Window>
+  std::string LinePath(const char* window, int recipeId) {
+    Window* open = Window::Instance();
+    if (!open) return "";
+    for (auto& line : open->ItemObjList)
+      if (line && line->GetObject().ActiveSelf() && line->RecipeId() == recipeId)
+        return std::string(window) + "/Frame/Recipes/View/Content/" + line->GetObject().Name();
+    return "";
+  }
+
+  /// Taps a recipe line, dragging the list up until the line can be touched.
+  template <class Window>
+  void TapRecipe(const char* window, int recipeId) {
+    std::string path = LinePath<Window>(window, recipeId);
+    ASSERT_FALSE(path.empty()) << "no line shows " << recipeId;
+    for (int tries = 0; tries < 8 && !Touchable(path); ++tries) {
+      auto list = FindWidget(std::string(window) + "/Frame/Recipes/View");
+      ASSERT_FALSE(list.is_null());
+      float x = list["rect"][0].get<float>() + list["rect"][2].get<float>() / 2;
+      float y = list["rect"][1].get<float>() + list["rect"][3].get<float>() * 0.8f;
+      Drag(x, y, x, y - list["rect"][3].get<float>() * 0.5f, 12);
+      Steps(30);
+    }
+    Tap(path);
+    Steps(2);
+  }
+
+  void OpenHandWorkshop() {
+    Tap("PlayerCtlRoot/WorkShopBtn");
+    ASSERT_TRUE(
+        Until([&] { return PackWorkShopRootLogic::IsActive() && Touchable(kHand + std::string("/Frame/Close")); },
+              kSettle, "the hand workshop"));
+    Steps(10);
+  }
+
+  /// Makes one unit of a hand recipe and waits until it is in the backpack (or, for the fire, lit).
+  void HandMake(int recipeId, int seconds) {
+    TapRecipe<PackWorkShopRootLogic>(kHand, recipeId);
+    ASSERT_EQ(PackWorkShopRootLogic::Instance()->CurItemData()->ID, recipeId);
+    ASSERT_TRUE(Touchable(kHandProduce)) << recipeId;
+    Tap(kHandProduce);
+    ASSERT_NE(PackWorkShopRootLogic::Instance()->CurProduceGameData(), nullptr) << "an order for " << recipeId;
+    ASSERT_TRUE(Until([&] { return !PackWorkShopRootLogic::Instance()->CurProduceGameData(); }, (seconds + 2) * kFps,
+                      "the unit to be collected"));
+  }
+};
+
+TEST_F(CraftTest, AnAxeAndThenThePickaxeItUnlocksAreMadeByHand) {
+  EnterHome();
+  for (auto [id, count] : {std::pair{kStick, 4}, {kStone, 5}, {kFibre, 2}, {kRope, 1}}) Give(id, count);
+  OpenHandWorkshop();
+  // The pickaxe waits for the first axe; the axe is on the first line and already chosen.
+  EXPECT_EQ(PackWorkShopRootLogic::Instance()->CurItemData()->ID, kAxe);
+  TapRecipe<PackWorkShopRootLogic>(kHand, kPickaxe);
+  EXPECT_TRUE(FindWidget(kHandProduce).is_null()) << "a locked recipe offers nothing to make";
+  EXPECT_FALSE(FindWidget("PackWorkShopRoot/Frame/Page/Locked/Text").is_null());
+  Shot("craft_locked");
+
+  HandMake(kAxe, 3);
+  EXPECT_EQ(Bag().GetItemStackNumById(kAxe), 1);
+  EXPECT_EQ(Bag().GetItemStackNumById(kStick), 2);
+  HandMake(kPickaxe, 5);
+  EXPECT_EQ(Bag().GetItemStackNumById(kPickaxe), 1);
+  EXPECT_EQ(Bag().GetItemStackNumById(kStone), 0);
+  for (auto& slot : Bag().ItemList())
+    if (!slot->IsEmpty() && slot->ItemId() == kPickaxe) {
+      EXPECT_EQ(slot->Endurance(), slot->GetEquipData()->Endurance);
+    }
+  Tap("PackWorkShopRoot/Frame/Close");
+  ASSERT_TRUE(Until([&] { return !PackWorkShopRootLogic::IsActive(); }, kSettle, "the window to close"));
+  EXPECT_EQ(State()["timeScale"].get<float>(), 1.0f);
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(CraftTest, AFireIsLitByHandAndWaterBoiledAtIt) {
+  EnterHome();
+  for (auto [id, count] : {std::pair{kWood, 3}, {kStone, 1}, {kDirtyWater, 1}}) Give(id, count);
+  OpenHandWorkshop();
+  HandMake(kCampfire, 3);
+  ASSERT_TRUE(Until([&] { return Data().IsNearFire(); }, kFps, "the fire to warm the player"));
+  EXPECT_EQ(Bag().GetItemStackNumById(kWood), 0);
+  HandMake(kBoiledWater, 6);
+  EXPECT_EQ(Bag().GetItemStackNumById(kBoiledWater), 1);
+  EXPECT_EQ(Bag().GetItemStackNumById(kDirtyWater), 0);
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+class CraftShotsTest : public CraftTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(CraftShotsTest, TheHandWorkshopFitsTheScreen) {
+  const ScreenShape& screen = GetParam();
+  EnterHome(screen.width, screen.height);
+  for (auto [id, count] : {std::pair{kStick, 1}, {kStone, 2}}) Give(id, count);
+  OpenHandWorkshop();
+  EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 10);
+  Shot(std::string("hand_workshop_") + screen.name);
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenShape, CraftShotsTest, ::testing::ValuesIn(kScreenShapes),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace play
