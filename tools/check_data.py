@@ -787,6 +787,38 @@ for sid in sorted(placed_scene | {2002}):
         for m in renderer_materials(root):
             if building_materials.setdefault(m, s["PrefabName"]) != s["PrefabName"]:
                 fault("%s and %s share material %s" % (building_materials[m], s["PrefabName"], m))
+
+def renderer_models(entry):
+    out = [c["Model"] for c in entry.get("components", []) if c.get("type") == "MeshRenderer" and c.get("Model")]
+    for k in entry.get("children", []):
+        out += renderer_models(k)
+    return out
+
+
+# Every weapon, tool, bomb and trap row has a held model: a template whose root carries the weapon component (a
+# gun's with its flash and shells), tinting the very material its model is drawn with, and a model source.
+for k, e in EQUIP.items():
+    if not e.get("PrefabName") or ITEM.get(k, {}).get("SubType") not in ("4", "5"):
+        continue
+    name = "WeaponPrefab/" + e["PrefabName"]
+    t = asset_json("templates", name)
+    if not t:
+        fault("%s: no template for item %s" % (name, k))
+        continue
+    gun = e.get("WeaponType") in ("1", "2", "3")
+    c = entry_components(t["object"]).get("WeaponGunObj" if gun else "WeaponBaseObj")
+    if not c or (gun and not (c.get("MuzzleFlash") and c.get("BulletShells"))):
+        fault("%s: %s on the root" % (name, "WeaponGunObj with MuzzleFlash and BulletShells" if gun else
+                                      "WeaponBaseObj"))
+        continue
+    if not c.get("WeaponMat") or c["WeaponMat"] not in renderer_materials(t["object"]):
+        fault("%s: WeaponMat is not a material its model is drawn with" % name)
+    models = renderer_models(t["object"])
+    if not models:
+        fault("%s: no model drawn" % name)
+    for m in models:
+        if not m.startswith("Models/") or not os.path.exists(os.path.join(ASSETS, "models", m[7:] + ".py")):
+            fault("%s: no model source for %s" % (name, m))
 for k, m in T["MapData"].items():
     # the home maps and the title are built; the world map and the resource maps come with their own scenes later
     if ival(m, "MapType") in (0, 3) and not os.path.exists(os.path.join(ASSETS, "scenes", m["SceneName"] + ".json")):

@@ -52,6 +52,18 @@ def tree_without_stump(root):
     edit_json(root / "assets/templates/SceneItemPrefab/Res_Tree_Oak.json", change)
 
 
+def gun_without_shells(root):
+    def change(t):
+        del t["object"]["components"][0]["BulletShells"]
+    edit_json(root / "assets/templates/WeaponPrefab/Weapon_Shotgun.json", change)
+
+
+def tint_missing_the_model(root):
+    def change(t):
+        t["object"]["components"][0]["WeaponMat"] = "Materials/Weapon/Weapon_IronAxe"
+    edit_json(root / "assets/templates/WeaponPrefab/Weapon_Machete.json", change)
+
+
 CASES = [
     ("the exit away from the gate", move_gate, "TeleportList entry 0"),
     ("the tree outside the fence", tree_outside_fence, "the fence must enclose the tree"),
@@ -62,12 +74,18 @@ CASES = [
      "Res_Grass_Tuft: no template"),
     ("no loading picture", lambda r: (r / "assets/textures/LightMap/loading1.svg").unlink(),
      "no loading picture loading1"),
+    ("a weapon with no held model", lambda r: (r / "assets/templates/WeaponPrefab/Weapon_Sledgehammer.json").unlink(),
+     "Weapon_Sledgehammer: no template"),
+    ("a gun with no shells", gun_without_shells, "Weapon_Shotgun: WeaponGunObj with MuzzleFlash and BulletShells"),
+    ("a weapon tinting another material", tint_missing_the_model, "Weapon_Machete: WeaponMat"),
+    ("a held model with no source", lambda r: (r / "assets/models/Weapons/Weapon_Pistol.py").unlink(),
+     "Weapon_Pistol: no model source"),
 ]
 
 
 def copy(root):
     shutil.copytree(REPO / "data", root / "data")
-    for folder in ("scenes", "templates", "textures"):
+    for folder in ("scenes", "templates", "textures", "models"):
         shutil.copytree(REPO / "assets" / folder, root / "assets" / folder)
 
 
