@@ -333,13 +333,28 @@ TEST_F(CraftTest, AnOrderIsFinishedAtOnceForDiamonds) {
 
 class CraftShotsTest : public CraftTest, public ::testing::WithParamInterface<ScreenShape> {};
 
-TEST_P(CraftShotsTest, TheHandWorkshopFitsTheScreen) {
+TEST_P(CraftShotsTest, BothWorkshopsFitTheScreen) {
   const ScreenShape& screen = GetParam();
   EnterHome(screen.width, screen.height);
-  for (auto [id, count] : {std::pair{kStick, 1}, {kStone, 2}}) Give(id, count);
+  for (auto [id, count] : {std::pair{kStick, 3}, {kStone, 4}, {kFibre, 2}, {kScrap, 2}}) Give(id, count);
   OpenHandWorkshop();
   EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 10);
   Shot(std::string("hand_workshop_") + screen.name);
+  // A unit under way shows its bar instead of the button.
+  Tap(kHandProduce);
+  Steps(kFps);
+  EXPECT_FALSE(FindWidget("PackWorkShopRoot/Frame/Page/Available/Progress").is_null());
+  EXPECT_TRUE(FindWidget(kHandProduce).is_null());
+  EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 10);
+  Shot(std::string("hand_workshop_making_") + screen.name);
+  Tap("PackWorkShopRoot/Frame/Close");
+  ASSERT_TRUE(Until([&] { return !PackWorkShopRootLogic::IsActive(); }, kSettle, "the window to close"));
+
+  StandIronWorkshop();
+  OpenIronWorkshop();
+  OrderNails(2);
+  EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 10);
+  Shot(std::string("workshop_") + screen.name);
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
