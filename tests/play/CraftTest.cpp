@@ -37,6 +37,7 @@ constexpr int kFps = 60;
 
 constexpr int kAxe = 100001, kPickaxe = 100002;
 constexpr int kStick = 200002, kStone = 200005, kFibre = 200003, kRope = 200009, kWood = 200001;
+constexpr int kBandage = 100121;
 constexpr int kCampfire = 999001, kDirtyWater = 100108, kBoiledWater = 100109;
 
 constexpr int kIronWorkshop = 2004, kNails = 200023, kScrap = 200017;
@@ -347,6 +348,11 @@ TEST_P(CraftShotsTest, BothWorkshopsFitTheScreen) {
   EXPECT_TRUE(FindWidget(kHandProduce).is_null());
   EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 10);
   Shot(std::string("hand_workshop_making_") + screen.name);
+  // A remedy shows what it gives.
+  TapRecipe<PackWorkShopRootLogic>(kHand, kBandage);
+  EXPECT_FALSE(FindWidget("PackWorkShopRoot/Frame/Page/ItemState/Line0/Value").is_null());
+  EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 10);
+  Shot(std::string("hand_workshop_remedy_") + screen.name);
   Tap("PackWorkShopRoot/Frame/Close");
   ASSERT_TRUE(Until([&] { return !PackWorkShopRootLogic::IsActive(); }, kSettle, "the window to close"));
 
