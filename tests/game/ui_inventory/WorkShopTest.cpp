@@ -220,6 +220,30 @@ TEST_F(WorkShopTest, SeveralToolsAreCollectedOnlyWithACellForEachAndArriveUnworn
   EXPECT_TRUE(std::count(shop->newIdList.begin(), shop->newIdList.end(), kPickaxe));
 }
 
+TEST_F(WorkShopTest, FinishingAnOrderForDiamondsNeedsRoomForAllOfItFirst) {
+  auto* shop = MakeWindow<WorkShopRootLogic>("WorkShopRoot");
+  Give(kWood, 4);
+  shop->Reset(DataManager::GetBuildingDataById(kIron), nullptr);
+  shop->OnClickAddBtn();
+  shop->OnClickProduceBtn();
+  auto& orders = Player().GetProduceDataGameDataList(static_cast<BUILDING_TYPE>(kIron));
+  ASSERT_EQ(orders.size(), 1u);
+  Player().AddDiamond(5);
+  int diamonds = Player().Diamond();
+  FillBag(1);
+  shop->OnClickSpeedUpBtn();
+  EXPECT_EQ(Tips("Bag full"), 1);
+  EXPECT_EQ(Player().Diamond(), diamonds) << "nothing is spent without room";
+  EXPECT_EQ(orders.size(), 1u);
+
+  EmptyOneCell();
+  shop->OnClickSpeedUpBtn();
+  EXPECT_TRUE(orders.empty());
+  EXPECT_EQ(Bag().GetItemStackNumById(kAxe), 2);
+  EXPECT_EQ(Player().Diamond(), diamonds - 1) << "20 s left cost one diamond";
+  EXPECT_EQ(Player().ProducedItemIdList(), std::vector<int>{kAxe});
+}
+
 TEST_F(WorkShopTest, AHandMadeUnitThatFindsTheBackpackFullSaysSoOnceAnOpening) {
   auto* hand = MakeWindow<PackWorkShopRootLogic>("PackWorkShopRoot");
   Give(kWood, 2);
