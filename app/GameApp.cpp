@@ -23,6 +23,7 @@
 #include "game/characters/combat/CombatComponents.h"
 #include "game/characters/player/CameraComponents.h"
 #include "game/characters/player/PlayerComponents.h"
+#include "game/characters/preview/PreviewComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/ui/HudComponents.h"
 #include "game/ui/WindowComponents.h"
@@ -34,6 +35,7 @@ GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<eng
   RegisterCombatComponents();
   RegisterCameraComponents();
   RegisterPlayerComponents();
+  RegisterPreviewComponents();
   RegisterHudComponents();
   RegisterWindowComponents();
   RegisterInventoryComponents();

@@ -123,6 +123,7 @@ enum class LAYER_DEFINE {
   CULL50 = 22,   // drawn to middle distance
   CULL100 = 23,  // drawn far
   NOCULL = 24,   // always drawn
+  FAKEOBJ = 28,  // the preview copy of the player: only the preview camera draws it
   NPC = 30,
   MAINPLAYER = 31,
 };

@@ -27,6 +27,8 @@ class ItemContainer {
   ItemContainer(int size, ITEM_CONTAINER_TYPE type);
 
   const std::vector<Slot>& ItemList() const { return mItemList; }
+  /// The slots themselves, for the windows' sort, which reorders them.
+  std::vector<Slot>& ItemList() { return mItemList; }
   int ContainerSize() const { return mContainerSize; }
   void SetContainerSize(int size) { mContainerSize = size; }
   ITEM_CONTAINER_TYPE ContainerType() const { return mContainerType; }

@@ -62,5 +62,8 @@ class BackPackRootLogic : public UIBase<BackPackRootLogic> {
   bool sortFlag = false;
 
  private:
+  /// After a sort or a change of tab: nothing is chosen.
+  void LetGoOfChoice();
+
   engine::Ref<ItemRootLogic> mCurChooseItem;
 };

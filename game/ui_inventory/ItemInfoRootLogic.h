@@ -6,9 +6,12 @@
 
 #include "engine/math/Math.h"
 #include "engine/object/Ref.h"
+#include "game/core/GameEnums.h"
 #include "game/ui/UIBase.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,6 +30,7 @@ class ItemInfoRootLogic : public UIBase<ItemInfoRootLogic> {
   static constexpr float kRightOffset = 60.0f;
   static constexpr float kLeftOffset = 90.0f;
   static constexpr float kVerticalOffset = 90.0f;
+  static constexpr float kScreenMargin = 8.0f;  // units the body keeps from the screen's edges
 
   static void Describe(engine::Fields<ItemInfoRootLogic>& fields);
 
@@ -57,5 +61,12 @@ class ItemInfoRootLogic : public UIBase<ItemInfoRootLogic> {
   std::vector<engine::Ref<engine::Label>> ItemsLabelList;
 
  private:
+  /// Puts the body beside a cell at p, in the reference frame.
+  void Place(engine::Vec3 p);
+  /// Attribute row `row` of equipment: an icon and its text.
+  void ShowEquipRow(size_t row, const std::string& icon, const std::string& text);
+  /// One row per effect of a usable item, as far as the template has rows.
+  void ShowEffectRows(const std::vector<std::pair<ATTRIBUTE_TYPE, int>>& effects);
+
   std::shared_ptr<ItemDataGameData> mCurItemData;
 };

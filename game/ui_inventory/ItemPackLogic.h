@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class Toggle;
+}
+
 class ItemContainer;
 class ItemDataGameData;
 class ItemRootLogic;
@@ -43,11 +47,18 @@ class ItemPackLogic : public engine::Component {
   std::vector<engine::Ref<ItemRootLogic>> ItemUIList;
   DelegateDefine::OnClickItemUIDelegate onClickItem;
   DelegateDefine::OnClickItemUIDelegate onDoubleClickItem;
+  /// Told when a tab or the sort has put other slots under the cells, so the window lets go of its chosen cell.
+  DelegateDefine::NoParamDelegate onViewChanged;
+  /// The tab of the whole container; switched on whenever the whole container is drawn.
+  engine::Ref<engine::Toggle> AllTab;
   int CellWith = 72;  // UI units between cell centres
   int CellHeight = 72;
   int LineNumCount = 0;  // cells per row
   int LineCount = 0;     // rows
 
  private:
+  /// Draws a view of the container and tells the window.
+  void ShowView(const std::vector<Slot>& view);
+
   std::shared_ptr<ItemContainer> mCurContainer;
 };

@@ -10,6 +10,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Label;
@@ -46,6 +47,8 @@ class ItemRootLogic : public engine::DragDropItem {
 
   void OnFrame() override;
   void OnPress(const engine::TouchEvent& touch, bool down) override;
+  /// A tap on the cell is its click; the template needs no button for it.
+  void OnClick(const engine::TouchEvent& touch) override;
   void OnDoubleClick(const engine::TouchEvent& touch) override;
 
   engine::Ref<engine::Sprite> ItemPic;
@@ -63,6 +66,14 @@ class ItemRootLogic : public engine::DragDropItem {
   void OnDragDropRelease(engine::Object* surface) override;
 
  private:
+  /// The record exists and names an item: the cell can be dragged and opens the pop-up.
+  bool HoldsItem() const;
+  void ShowIcon(const std::string& icon);
+  void ShowCount(bool shown, int num);
+  void ShowEnduranceBar(bool shown, int endurance, int fullEndurance);
+  /// Ends every drop that reaches it: the chosen cells are let go and the open windows redrawn.
+  static void DropTail();
+
   std::shared_ptr<ItemDataGameData> mItemGameData;
   float mStartPressTime = kNeverTime;
   float mPressShowTime = kPressShowTime;

@@ -41,6 +41,7 @@ class ModelUIRootLogic : public engine::Component {
   void OnFirstFrame() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnFrame() override;
 
   /// Keeps the owner window's cell handlers (the back pack passes its own on its first frame).
@@ -74,6 +75,7 @@ class ModelUIRootLogic : public engine::Component {
   bool CanShowItemFlag = false;
   bool CanClickItemFlag = false;
   std::vector<engine::Ref<ItemRootLogic>> EquipItemList;
+  std::vector<engine::Ref<engine::Object>> SlotOutlineList;  // cell i's outline of its part, shown while it is empty
   engine::Ref<engine::TextureWidget> ModelPic;
   engine::Ref<HudTouchListener> ModelBtn;  // the turn area over the picture
   engine::Ref<engine::Label> HpLabel;

@@ -12,6 +12,8 @@ class Sprite;
 }  // namespace engine
 
 class ItemDataGameData;
+class ItemData;
+class EquipData;
 
 class ShowItemRootLogic : public engine::Component {
  public:
@@ -34,5 +36,7 @@ class ShowItemRootLogic : public engine::Component {
   engine::Ref<engine::Sprite> EnduranceBottomPic;
 
  private:
+  void ShowEndurance(const ItemData* row, const EquipData* equip, int endurance);
+
   std::shared_ptr<ItemDataGameData> mItemGameData;
 };

@@ -19,6 +19,8 @@
 #include "game/ui/CtlBtnLogic.h"
 #include "game/ui/SystemTipRootLogic.h"
 #include "game/ui/UIManager.h"
+#include "game/ui_inventory/BackPackRootLogic.h"
+#include "game/ui_inventory/ItemRootLogic.h"
 #include "game/ui_inventory/PlayerInfoRootLogic.h"
 
 #include <algorithm>
@@ -265,7 +267,8 @@ std::shared_ptr<ItemContainer> MainPlayerCtl::SourceContainer(const ItemDataGame
 }
 
 void MainPlayerCtl::ClearChosenCells() {
-  // PENDING: the chosen cells of the back pack, loot-box and storehouse windows are cleared here once they have them.
+  if (BackPackRootLogic::Exists()) BackPackRootLogic::Instance()->SetCurChooseItem(nullptr);
+  // PENDING(boxes): the loot-box and storehouse windows' chosen cells are let go here once they define the setter.
 }
 
 bool MainPlayerCtl::EquipItem(const std::shared_ptr<ItemDataGameData>& itemData,
