@@ -2,8 +2,10 @@
 """Every item has a picture: for each row of data/ItemData.txt, its BackPackIcon must be a baked sprite, or the
 backpack, the workshops, the tips and the quick-use button show an empty cell for it. Each item icon must also be
 drawn on the 64-unit square of a cell and actually draw something there (a broken SVG bakes to a blank picture).
+Every building site that asks for materials or is built (data/BuildingData.txt) needs its build window picture,
+"Build_" + the template name of its scene object.
 
-    python3 tests/tools/sprite_table_test.py <content folder> [item table]
+    python3 tests/tools/sprite_table_test.py <content folder> [data folder]
 """
 import csv
 import json
@@ -13,7 +15,7 @@ import sys
 import zlib
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
-TABLE = REPO / "data" / "ItemData.txt"
+DATA = REPO / "data"
 CELL = 64  # units: the square every item icon is drawn for
 MIN_COVER = 0.08  # share of the square an icon must cover with visible paint
 
@@ -23,16 +25,30 @@ def fail(message):
     sys.exit(1)
 
 
-def icons(table):
-    """(item id, sprite name) for each marked row, the column found by name in the header (the first marked row)."""
-    with open(table, encoding="utf-8", newline="") as f:
+def table(path, *columns):
+    """The marked rows of a table as dicts, the columns named by the header (the first marked row)."""
+    with open(path, encoding="utf-8", newline="") as f:
         marked = [r for r in csv.reader(f) if r and "*" in r[0]]
-    if not marked or "BackPackIcon" not in marked[0]:
-        fail(f"{table} has no header with a BackPackIcon column")
-    column = marked[0].index("BackPackIcon")
-    out = [(r[1], r[column] if len(r) > column else "") for r in marked[1:]]
+    if not marked or any(c not in marked[0] for c in columns):
+        fail(f"{path} has no header with the columns {', '.join(columns)}")
+    return [dict(zip(marked[0], r)) for r in marked[1:]]
+
+
+def icons(data):
+    """(item id, sprite name) for every item."""
+    out = [(r["ID"], r.get("BackPackIcon", "")) for r in table(data / "ItemData.txt", "ID", "BackPackIcon")]
     if not out:
-        fail(f"{table} lists no items")
+        fail("ItemData lists no items")
+    return out
+
+
+def site_pictures(data):
+    """(building id, sprite name) for every site the build window can show."""
+    scene = {r["ID"]: r for r in table(data / "SceneItemData.txt", "ID", "PrefabName")}
+    out = []
+    for r in table(data / "BuildingData.txt", "ID", "Resource", "BuildingType"):
+        if r.get("Resource") or r.get("BuildingType") == "1":
+            out.append((r["ID"], "Build_" + scene.get(r["ID"], {}).get("PrefabName", "")))
     return out
 
 
@@ -81,17 +97,21 @@ def read_png(path):
 
 def main():
     if len(sys.argv) < 2:
-        fail("usage: sprite_table_test.py <content folder> [item table]")
+        fail("usage: sprite_table_test.py <content folder> [data folder]")
     content = pathlib.Path(sys.argv[1])
-    table = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else TABLE
+    data = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else DATA
     index = content / "Sprites" / "index.json"
     if not index.is_file():
         fail(f"no baked sprite index at {index}")
     sprites = {e["name"]: e for e in json.loads(index.read_text())["sprites"]}
-    rows = icons(table)
+    rows = icons(data)
     missing = [f"{item} ({name or 'no icon'})" for item, name in rows if name not in sprites]
     if missing:
         fail("items whose icon is not a baked sprite: " + ", ".join(missing))
+    sites = site_pictures(data)
+    missing = [f"{site} ({name})" for site, name in sites if name not in sprites]
+    if missing:
+        fail("building sites with no baked picture for the build window: " + ", ".join(missing))
     faults = []
     for name in sorted({name for _, name in rows}):
         entry = sprites[name]
@@ -109,7 +129,7 @@ def main():
             faults.append(f"{name}: covers only {cover:.0%} of its cell")
     if faults:
         fail("; ".join(faults))
-    print(f"ok: all {len(rows)} items in {table.name} have an icon")
+    print(f"ok: all {len(rows)} items have an icon and all {len(sites)} building sites a picture")
 
 
 if __name__ == "__main__":
