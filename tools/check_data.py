@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the shipped tables in data/: the file format, required rows, references between tables, and that every
-item can be obtained, every recipe made and every task finished. Also checks the tutorial's layout rules.
+item can be obtained, every recipe made and every task finished. Also checks the tutorial's layout rules, and that
+every weapon, tool, bomb and trap row has its held model.
 Run: python3 tools/check_data.py [data folder] [--assets]. Exits 1 and lists the faults when any is found."""
 import json
 import math

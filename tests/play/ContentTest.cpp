@@ -51,7 +51,7 @@ TEST_F(ContentTest, EveryShippedTemplateAndSceneLoadsCleanly) {
   Launch();
   int faults = engine::Loader::FaultCount();
   int templates = 0;
-  for (const char* folder : {"UI", "SceneItemPrefab", "Items"}) {
+  for (const char* folder : {"UI", "SceneItemPrefab", "Items", "WeaponPrefab"}) {
     for (const std::string& path : engine::Resources::List(folder, ".json")) {
       ++templates;
       ExpectKnownNames(path);

@@ -35,8 +35,8 @@ POSES = {
 GUN = {"Weapon_Pistol": "pistol", "Weapon_HuntingRifle": "rifle", "Weapon_Shotgun": "shotgun"}
 for _name, _kind in GUN.items():
     POSES[_name] = [("aim", "armed_idle", _kind + "_aim", 0.5), ("shot", "armed_idle", _kind + "_shoot", 0.05),
-                    ("reload", "armed_idle", _kind + "_reload", 0.9), ("run", _kind == "pistol" and "armed_run"
-                                                                      or "rifle_run", None, 0.2)]
+                    ("reload", "armed_idle", _kind + "_reload", 0.9),
+                    ("run", "armed_run" if _kind == "pistol" else "rifle_run", None, 0.2)]
 UPPER_ROOT = "spine"
 CLOSE = 0.22  # metres framed round the grip in the close-ups
 
@@ -106,7 +106,7 @@ def main(argv):
     figure = Figure(models)
     folder = os.path.join(models, "Weapons")
     for f in sorted(os.listdir(folder)):
-        if not f.startswith("Weapon_") or not f.endswith(".gltf") or (wanted and not any(w in f for w in wanted)):
+        if not (f.startswith("Weapon_") and f.endswith(".gltf")) or (wanted and not any(w in f for w in wanted)):
             continue
         print(sheet_for(figure, os.path.join(folder, f), os.path.join(out, os.path.splitext(f)[0] + ".png")))
     return 0

@@ -31,13 +31,15 @@ def satchel():
 
 
 def hikers_pack():
+    """Big enough to close over the rucksack every survivor carries: its front sits against the back."""
     canvas = P.shade(P.WATER, 0.75)
-    pack = M.bevel_box(0.36, 0.52, 0.2, 0.05, canvas, (0, 1.2, -0.29))
-    lid = M.bevel_box(0.37, 0.1, 0.22, 0.03, P.shade(canvas, 0.8), (0, 1.47, -0.29))
-    pockets = [M.bevel_box(0.08, 0.2, 0.12, 0.02, P.shade(canvas, 0.85), (x, 1.1, -0.3)) for x in (-0.21, 0.21)]
-    frame = [M.box(0.025, 0.66, 0.025, P.shade(P.STONE, 0.7), (x, 1.2, -0.4)) for x in (-0.16, 0.16)]
-    roll = M.cylinder(0.07, 0.42, 8, P.GRASS_DARK).rotate((0, 0, 1), 90).translate(0.21, 1.56, -0.29)
-    straps = [M.box(0.035, 0.3, 0.012, P.PANEL_RAISED, (x, 1.28, 0.115)) for x in (-0.09, 0.09)]
+    z = -0.258
+    pack = M.bevel_box(0.37, 0.53, 0.265, 0.05, canvas, (0, 1.2, z))
+    lid = M.bevel_box(0.38, 0.1, 0.28, 0.03, P.shade(canvas, 0.8), (0, 1.475, z - 0.002))
+    pockets = [M.bevel_box(0.08, 0.2, 0.14, 0.02, P.shade(canvas, 0.85), (x, 1.1, z - 0.01)) for x in (-0.215, 0.215)]
+    frame = [M.box(0.025, 0.66, 0.025, P.shade(P.STONE, 0.7), (x, 1.2, z - 0.145)) for x in (-0.16, 0.16)]
+    roll = M.cylinder(0.07, 0.42, 8, P.GRASS_DARK).rotate((0, 0, 1), 90).translate(0.21, 1.585, z)
+    straps = [M.box(0.035, 0.3, 0.012, P.PANEL_RAISED, (x, 1.28, 0.118)) for x in (-0.09, 0.09)]
     return M.merge(pack, lid, *pockets, *frame, roll, *straps).bind("chest")
 
 

@@ -1,6 +1,6 @@
 """The hunting rifle: a bolt action with a long blued barrel, a telescopic sight on two rings and a walnut stock
-whose butt sits in the right shoulder when aimed; the right hand holds the wrist of the stock at the origin and the
-left the fore-end, 25 cm ahead."""
+whose butt sits in the right shoulder when aimed, so it rises behind the hand; the right hand holds the wrist of the
+stock at the origin and the left the fore-end, 20 cm ahead."""
 import pathlib
 import runpy
 
@@ -14,12 +14,13 @@ MUZZLE = (0.0, 0.05, 0.76)
 
 def hunting_rifle():
     wood, blued = P.shade(P.WOOD, 1.05), GUNS["BLUED"]
-    stock = GUNS["section_loft"]([(-0.34, 0.058, -0.085, 0.02), (-0.3, 0.06, -0.08, 0.021), (-0.12, 0.045, -0.03, 0.018),
-                                  (-0.04, 0.035, -0.045, 0.016), (0.02, 0.035, -0.02, 0.017),
+    # the butt rises to the shoulder, which the aim holds well above the hand
+    stock = GUNS["section_loft"]([(-0.235, 0.15, -0.005, 0.02), (-0.2, 0.15, 0.0, 0.021), (-0.09, 0.095, -0.02, 0.018),
+                                  (-0.035, 0.05, -0.05, 0.016), (0.02, 0.035, -0.02, 0.017),
                                   (0.12, 0.042, 0.0, 0.018), (0.46, 0.04, 0.012, 0.015), (0.48, 0.036, 0.018, 0.012)],
                                  wood)
-    butt = M.box(0.044, 0.15, 0.02, P.PANEL_RAISED, (0, -0.012, -0.35))
-    receiver = tube_z = GUNS["tube_z"](-0.02, 0.17, 0.016, blued, y=0.045)
+    butt = M.box(0.044, 0.165, 0.02, P.PANEL_RAISED, (0, 0.072, -0.24))
+    receiver = GUNS["tube_z"](-0.02, 0.17, 0.016, blued, y=0.045)
     barrel = GUNS["tube_z"](0.16, MUZZLE[2], 0.0105, blued, y=MUZZLE[1])
     crown = GUNS["tube_z"](MUZZLE[2] - 0.02, MUZZLE[2], 0.0125, P.shade(blued, 0.7), y=MUZZLE[1])
     # the bolt handle sticks out on the right (the modelling frame's -x), its knob turned down

@@ -13,10 +13,11 @@ MUZZLE = (0.0, 0.062, 0.68)
 
 def shotgun():
     wood, dark = P.shade(P.WOOD, 1.2), GUNS["GUNMETAL"]
-    stock = GUNS["section_loft"]([(-0.33, 0.055, -0.09, 0.021), (-0.29, 0.056, -0.085, 0.022),
-                                  (-0.1, 0.04, -0.03, 0.018), (-0.03, 0.035, -0.05, 0.017),
-                                  (0.02, 0.04, -0.02, 0.018)], wood)
-    butt = M.box(0.046, 0.15, 0.02, P.PANEL, (0, -0.017, -0.34))
+    # the butt rises to the shoulder, which the aim holds well above the hand
+    stock = GUNS["section_loft"]([(-0.225, 0.155, -0.005, 0.021), (-0.19, 0.155, 0.0, 0.022),
+                                  (-0.085, 0.095, -0.025, 0.018), (-0.03, 0.05, -0.055, 0.017),
+                                  (0.02, 0.045, -0.02, 0.018)], wood)
+    butt = M.box(0.046, 0.17, 0.02, P.PANEL, (0, 0.075, -0.232))
     receiver = GUNS["section_loft"]([(0.0, 0.08, -0.018, 0.022), (0.19, 0.08, 0.0, 0.022)], dark)
     port = M.box(0.004, 0.022, 0.05, P.PANEL, (-0.022, 0.055, 0.11))
     barrel = GUNS["tube_z"](0.18, MUZZLE[2], 0.0145, P.shade(dark, 0.8), y=MUZZLE[1])

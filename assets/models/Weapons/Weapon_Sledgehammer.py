@@ -10,15 +10,15 @@ HELD = runpy.run_path(str(pathlib.Path(__file__).with_name("Weapon_StoneAxe.py")
 
 
 def sledgehammer():
-    front, head_z = 0.74, 0.68
+    front, head_z = 0.76, 0.69
     wood = HELD["haft"](front, 0.05, 0.019, HELD["ASH"], sides=8, taper=1.15)
     tape = P.shade(P.PANEL_RAISED, 1.1)
     grip = HELD["band"](0.04, 0.0215, 0.15, tape, sides=8)
     turns = [HELD["band"](z, 0.0225, 0.006, P.shade(tape, 0.7), sides=8) for z in (-0.02, 0.02, 0.06, 0.1)]
     iron = HELD["IRON"]
-    head = M.bevel_box(0.085, 0.19, 0.085, 0.014, iron, (0, 0, head_z))
-    faces = [M.bevel_box(0.095, 0.018, 0.095, 0.01, P.shade(iron, 1.25), (0, y, head_z)) for y in (-0.1, 0.1)]
-    collar = HELD["band"](head_z - 0.05, 0.025, 0.02, P.shade(iron, 0.8), sides=8)
+    head = M.bevel_box(0.1, 0.23, 0.1, 0.016, iron, (0, 0, head_z))
+    faces = [M.bevel_box(0.11, 0.02, 0.11, 0.01, P.shade(iron, 1.25), (0, y, head_z)) for y in (-0.12, 0.12)]
+    collar = HELD["band"](head_z - 0.058, 0.025, 0.02, P.shade(iron, 0.8), sides=8)
     return M.merge(wood, grip, *turns, head, *faces, collar)
 
 

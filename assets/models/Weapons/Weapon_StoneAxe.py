@@ -69,13 +69,14 @@ def stone_axe():
     knob = M.icosphere(0.024, P.shade(BARK, 0.85), 0).scale(1.0, 1.0, 0.8).translate(0, 0, -0.05)
     grip = [band(z, 0.0215, 0.016, FIBRE) for z in (0.0, 0.03, 0.06)]
     head_z = 0.4
-    flint = slab([(0.05, head_z - 0.004, 0.032, 0.02), (0.0, head_z, 0.04, 0.023), (-0.07, head_z + 0.005, 0.052, 0.014),
-                  (-0.13, head_z + 0.012, 0.066, 0.006), (-0.158, head_z + 0.014, 0.068, 0.0015)], FLINT, hexagonal=True)
+    flint = slab([(0.05, head_z - 0.004, 0.032, 0.02), (0.0, head_z, 0.04, 0.023),
+                  (-0.07, head_z + 0.005, 0.052, 0.014), (-0.13, head_z + 0.012, 0.066, 0.006),
+                  (-0.158, head_z + 0.014, 0.068, 0.0015)], FLINT, hexagonal=True)
     flint = edge_lit(flint.jitter(0.003, seed=9), -0.125, P.shade(FLINT, 1.45))
     # the split haft bound shut above and below the head, and a cross wrap over it
     lashing = [band(head_z + dz, 0.0245, 0.014, FIBRE) for dz in (-0.045, -0.03, 0.03, 0.045)]
-    cross = [M.box(0.05, 0.012, 0.012, P.shade(FIBRE, 0.85), (0.0, 0.02, head_z + dz)).rotate((0, 1, 0), a, (0, 0, head_z))
-             for dz, a in ((-0.012, 35), (0.012, -35))]
+    cross = [M.box(0.05, 0.012, 0.012, P.shade(FIBRE, 0.85), (0.0, 0.02, head_z + dz))
+             .rotate((0, 1, 0), a, (0, 0, head_z)) for dz, a in ((-0.012, 35), (0.012, -35))]
     return M.merge(stick, knob, *grip, flint, *lashing, *cross)
 
 

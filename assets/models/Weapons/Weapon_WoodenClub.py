@@ -12,15 +12,15 @@ WOOD = P.shade(P.WOOD, 1.08)
 
 
 def wooden_club():
-    pts = [(0, 0, -0.06), (0, 0.002, 0.08), (0, 0.006, 0.22), (0, 0.012, 0.36), (0, 0.012, 0.46), (0, 0.008, 0.53)]
-    radii = [0.02, 0.021, 0.028, 0.042, 0.05, 0.036]
+    pts = [(0, 0, -0.06), (0, 0.002, 0.08), (0, 0.006, 0.23), (0, 0.012, 0.38), (0, 0.012, 0.49), (0, 0.008, 0.57)]
+    radii = [0.02, 0.021, 0.03, 0.047, 0.056, 0.04]
     body = M.tube(pts, radii, 7, WOOD).displace(0.007, 22.0, seed=6, centre=(0, 0, 0.25))
-    end = M.icosphere(0.034, P.shade(WOOD, 0.9), 0).scale(1.0, 1.0, 0.5).translate(0, 0.008, 0.535)
+    end = M.icosphere(0.038, P.shade(WOOD, 0.9), 0).scale(1.0, 1.0, 0.5).translate(0, 0.008, 0.575)
     butt = M.icosphere(0.024, P.shade(WOOD, 0.85), 0).scale(1.0, 1.0, 0.6).translate(0, 0, -0.06)
     knots = []
-    for k, (z, a) in enumerate(((0.3, 40), (0.4, 160), (0.44, 280), (0.25, 220))):
-        r = 0.032 + 0.03 * (z - 0.25) / 0.2
-        knob = M.lathe([(0.014, 0.0), (0.008, 0.022), (0.0, 0.028)], 5, P.shade(P.WOOD_DARK, 1.1))
+    for k, (z, a) in enumerate(((0.32, 40), (0.43, 160), (0.47, 280), (0.27, 220))):
+        r = 0.8 * (0.03 + 0.026 * (z - 0.23) / 0.26)  # sunk into the wood: stubs of lopped-off twigs
+        knob = M.lathe([(0.017, 0.0), (0.011, 0.024), (0.0, 0.03)], 5, P.shade(P.WOOD_DARK, 1.1))
         knob.rotate((0, 0, 1), a - 90).translate(r * math.cos(math.radians(a)), 0.01 + r * math.sin(math.radians(a)), z)
         knots.append(knob)
     cloth = P.mix(P.TEXT, P.EARTH_LIGHT, 0.5)

@@ -103,6 +103,8 @@ void FakeObjLogic::InitFakeObj(const std::string& bagName, const std::string& he
   OnLoadFinished = std::move(func);
   mChangePartNum = 0;
   if (engine::Animator* anim = FakeObjAnim()) anim->Play(kIdleState);
+  // A copy first dressed before its stage existed joins the stage it is given now.
+  if (!FakeObjParent && parentTrans) FakeObjParent = parentTrans;
   if (FakeObjParent) HangAtOrigin(*mFakeObj, FakeObjParent.Get());
   // Empty names count here: they take that part off.
   for (size_t i = 0; i < std::size(kDressOrder); ++i) LoadPart(kDressOrder[i], *names[i], mChangePartNum);

@@ -182,6 +182,14 @@ TEST_F(PreviewCharacterTest, AFigureDressedOffStageKeepsItsPartsHiddenUntilADres
     EXPECT_TRUE(Shown(part)->ActiveInHierarchy()) << static_cast<int>(part);
 }
 
+TEST_F(PreviewCharacterTest, AFigureDressedBeforeItsStageExistedJoinsTheStageItIsGivenLater) {
+  mFigure.InitFakeObj("", "", "Coat_1", "Legs_1", nullptr, nullptr, "FakeObj");
+  ASSERT_NE(mFigure.FakeObj(), nullptr);
+  EXPECT_EQ(mFigure.FakeObj()->Parent(), nullptr);
+  Dress("", "", "Coat_1", "Legs_1");
+  EXPECT_EQ(mFigure.FakeObj()->Parent(), mStage->MeshRoot.Get());
+}
+
 TEST_F(PreviewCharacterTest, AFigureTakenDownReceivesNoPartStillOnItsWay) {
   Dress("", "", "Coat_1", "Legs_1");
   Dress("", "Hat_2", "Coat_1", "Legs_1");
