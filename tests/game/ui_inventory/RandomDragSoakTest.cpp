@@ -1,6 +1,6 @@
-// Thousands of random drags, taps, double taps, sorts, tab changes and deletions by finger over the back pack, the
-// equipment, a loot box and the storehouse: no item is ever made or lost, but for the deletions the player
-// confirmed. FOGBOUND_SOAK_STEPS sets how many actions run (a few thousand by default, to stay quick) and
+// Thousands of random drags, taps, double taps, sorts, tab changes, deletions and takes-all, mostly by finger, over
+// the back pack, the equipment, a loot box and the storehouse: no item is ever made or lost, but for the deletions the
+// player confirmed. FOGBOUND_SOAK_STEPS sets how many actions run (a few thousand by default, to stay quick) and
 // FOGBOUND_SOAK_SEED another sequence of them.
 
 #include "engine/widget/Button.h"
@@ -10,6 +10,7 @@
 #include "game/ui/IconMessageBoxLogic.h"
 #include "game/ui/MessageBoxLogic.h"
 #include "game/ui_inventory/BackPackRootLogic.h"
+#include "game/ui_inventory/BoxRootLogic.h"
 #include "game/ui_inventory/ItemPackLogic.h"
 #include "game/ui_inventory/StoreHouseRootLogic.h"
 #include "tests/game/ui_inventory/CellsFixture.h"
@@ -60,6 +61,7 @@ class RandomDragSoakTest : public testing_support::CellsFixture {
     }
     mBoxGrid = Grid("BoxGrid", nullptr, {50, 200}, 5, 4);
     for (const char* area : {"D", "B", "E", "Box"}) mAreas.push_back(MakeArea(area, AreaAt(area), {90, 50}));
+    mLootWindow = World().CreateObject("BoxRoot")->AddComponent<BoxRootLogic>();
     mStoreObject = World().CreateObject("StoreHouseRoot");
     mStore = mStoreObject->AddComponent<StoreHouseRootLogic>();
     mStoreObject->SetActive(false);
@@ -181,6 +183,7 @@ class RandomDragSoakTest : public testing_support::CellsFixture {
   ItemPackLogic* mBoxGrid = nullptr;
   std::vector<Ref<ItemRootLogic>> mWornCells;
   std::vector<Object*> mAreas;
+  BoxRootLogic* mLootWindow = nullptr;
   Object* mStoreObject = nullptr;
   StoreHouseRootLogic* mStore = nullptr;
 };
@@ -239,6 +242,8 @@ TEST_F(RandomDragSoakTest, NothingIsMadeOrLostButWhatThePlayerThrewAway) {
       if (ItemRootLogic* chosen = mWindow->CurChooseItem(); chosen && chosen->ItemGameData())
         id = chosen->ItemGameData()->ItemId(), count = chosen->ItemGameData()->StackNum();
       mWindow->OnClickDeleteBtn();
+    } else if (kind < 98) {
+      if (Model().CurBoxContainer() == mLoot) mLootWindow->OnClickTakeAllBtn();
     } else {
       // The storehouse opens on a page, or closes and the loot box is the open box again.
       if (mStoreObject->ActiveSelf()) {
