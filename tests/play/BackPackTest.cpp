@@ -131,6 +131,22 @@ TEST_F(BackPackTest, ArmourAndABagDraggedOntoTheirCellsAreWornAndShown) {
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
+TEST_F(BackPackTest, AFingerRestingOnAnItemShowsWhatItIsUntilItLifts) {
+  StartReturning();
+  Tap("BagBtn");
+  ASSERT_TRUE(Until([&] { return Touchable("BackPackRoot/Frame/Close"); }, 60, "the back pack window"));
+  Press(CellHolding(kLeatherJacket));
+  Steps(70);
+  nlohmann::json name = FindWidget("ItemInfoRoot/Body/Name");
+  ASSERT_FALSE(name.is_null()) << "the pop-up is open after a second";
+  EXPECT_EQ(name["text"], "Leather Jacket");
+  EXPECT_GT(ExpectOnScreen(kScreenShapes[1], "UIRoot/MenuPopUIRoot/ItemInfoRoot"), 3);
+  Shot("backpack_item_info");
+  Release();
+  EXPECT_TRUE(FindWidget("ItemInfoRoot/Body/Name").is_null()) << "and closes when the finger lifts";
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
 TEST_P(BackPackShotsTest, TheWindowFitsTheScreen) {
   const ScreenShape& screen = GetParam();
   StartReturning(screen.width, screen.height);

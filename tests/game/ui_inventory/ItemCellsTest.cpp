@@ -149,11 +149,16 @@ TEST_F(ItemCellsTest, ThePopUpShowsWhatEachKindOfItemDoes) {
       {"a weapon: its attack", kSword, true, false, {atk + " +20"}},
       {"armour: defence in percent and cold protection", kCap, true, false, {def + " +12%", cold + " +30"}},
       {"a bomb: its attack", kBomb, true, false, {atk + " +80"}},
-      {"a potion: one row per effect, cold limits left out, a loss without a plus",
+      {"a potion: one row per effect, a cure by its condition, cold limits left out",
        kPotion,
        false,
        true,
-       {hp + " +20", "zhongdu -1", hp + " -5"}},
+       {hp + " +20", "zhongdu -1"}},
+      {"food that hurts: a loss without a plus",
+       kOldMeat,
+       false,
+       true,
+       {GameDefine::GetAttributeIcon(static_cast<int>(ATTRIBUTE_TYPE::HUNGRY_VALUE)) + " +10", hp + " -5"}},
   };
   for (const InfoCase& c : cases) {
     SCOPED_TRACE(c.what);
