@@ -260,4 +260,21 @@ TEST_F(ItemCellsTest, GridTabsShowTheContainersOwnSlotsAndLockTheRest) {
   EXPECT_EQ(calls, 4) << "every tab and the sort tell the window";
 }
 
+TEST_F(ItemCellsTest, TheGridBuilderLaysOutRowsOfCellsFromTheFirst) {
+  Object* gridObject = World().CreateObject("Grid");
+  Object* root = World().CreateObject("ItemRoot", gridObject);
+  MakeCell("Cell", {0, 0}, nullptr, root);
+  MakeCell("Old", {0, 0}, nullptr, root);
+  auto* grid = gridObject->AddComponent<ItemPackLogic>();
+  grid->LineCount = 2;
+  grid->LineNumCount = 3;
+  grid->CellWith = 50;
+  grid->CellHeight = 60;
+  grid->ResetItemUI();
+  Steps(1);
+  ASSERT_EQ(grid->ItemUIList.size(), 6u);
+  EXPECT_EQ(root->ChildCount(), 6u) << "the old second cell went";
+  EXPECT_EQ(grid->ItemUIList[5]->GetObject().LocalPosition(), Vec3(100, -60, 0)) << "row by row";
+}
+
 }  // namespace
