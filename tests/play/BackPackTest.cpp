@@ -123,6 +123,8 @@ TEST_F(BackPackTest, ArmourAndABagDraggedOntoTheirCellsAreWornAndShown) {
   ASSERT_NE(figure, nullptr);
   for (const char* part : {"Body_LeatherJacket", "Bag_HikersPack"})
     EXPECT_NE(figure->FindDeep(part), nullptr) << part << " on the preview figure";
+  Tap(CellHolding(kBerries));
+  EXPECT_EQ(FindWidget("BackPackRoot/Frame/Actions/Act/Label")["text"], "USE") << "berries are eaten";
   Shot("backpack_dressed");
 
   Tap("BackPackRoot/Frame/Close");
