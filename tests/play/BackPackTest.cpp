@@ -123,11 +123,29 @@ TEST_F(BackPackTest, ArmourAndABagDraggedOntoTheirCellsAreWornAndShown) {
   ASSERT_NE(figure, nullptr);
   for (const char* part : {"Body_LeatherJacket", "Bag_HikersPack"})
     EXPECT_NE(figure->FindDeep(part), nullptr) << part << " on the preview figure";
+  Tap(CellHolding(kBerries));
+  EXPECT_EQ(FindWidget("BackPackRoot/Frame/Actions/Act/Label")["text"], "USE") << "berries are eaten";
   Shot("backpack_dressed");
 
   Tap("BackPackRoot/Frame/Close");
   EXPECT_TRUE(FindWidget("BackPackRoot/Frame/Close").is_null());
   EXPECT_EQ(State()["timeScale"].get<float>(), 1.0f);
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(BackPackTest, AFingerRestingOnAnItemShowsWhatItIsUntilItLifts) {
+  StartReturning();
+  Tap("BagBtn");
+  ASSERT_TRUE(Until([&] { return Touchable("BackPackRoot/Frame/Close"); }, 60, "the back pack window"));
+  Press(CellHolding(kLeatherJacket));
+  Steps(70);
+  nlohmann::json name = FindWidget("ItemInfoRoot/Body/Name");
+  ASSERT_FALSE(name.is_null()) << "the pop-up is open after a second";
+  EXPECT_EQ(name["text"], "Leather Jacket");
+  EXPECT_GT(ExpectOnScreen(kScreenShapes[1], "UIRoot/MenuPopUIRoot/ItemInfoRoot"), 3);
+  Shot("backpack_item_info");
+  Release();
+  EXPECT_TRUE(FindWidget("ItemInfoRoot/Body/Name").is_null()) << "and closes when the finger lifts";
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 

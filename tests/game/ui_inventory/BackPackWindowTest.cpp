@@ -22,7 +22,8 @@ class BackPackWindowTest : public testing_support::CellsFixture {
     Object* gridObject = World().CreateObject("Bag", root);
     mGrid = gridObject->AddComponent<ItemPackLogic>();
     for (int i = 0; i < kCells; ++i)
-      mGrid->ItemUIList.emplace_back(MakeCell("Cell" + std::to_string(i), {i * 50.0f - 400, -100}, nullptr, gridObject));
+      mGrid->ItemUIList.emplace_back(
+          MakeCell("Cell" + std::to_string(i), {i * 50.0f - 400, -100}, nullptr, gridObject));
     Object* act = World().CreateObject("Act", root);
     act->AddComponent<Widget>();
     mWindow = root->AddComponent<BackPackRootLogic>();

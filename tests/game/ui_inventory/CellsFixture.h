@@ -45,11 +45,12 @@ class CellsFixture : public EngineFixture, protected UIFingers {
   static constexpr int kSword = 100012;   // a cold weapon
   static constexpr int kKnife = 100013;   // another one
   static constexpr int kBomb = 100030;    // a quick-use bomb, stacks of 5
-  static constexpr int kPotion = 100040;  // heals 20 and cures poison, stacks of 5
+  static constexpr int kPotion = 100040;  // heals 20, cures poison and keeps cold off, stacks of 5
   static constexpr int kTrap = 100042;
-  static constexpr int kCap = 200001;     // head armour: defence 12, cold 30
-  static constexpr int kJacket = 200002;  // body armour
-  static constexpr int kTask = 70001;     // gather 100 wood
+  static constexpr int kOldMeat = 100043;  // feeds 10 and costs 5 health
+  static constexpr int kCap = 200001;      // head armour: defence 12, cold 30
+  static constexpr int kJacket = 200002;   // body armour
+  static constexpr int kTask = 70001;      // gather 100 wood
 
   void SetUp() override {
     EngineFixture::SetUp();
@@ -59,13 +60,14 @@ class CellsFixture : public EngineFixture, protected UIFingers {
                  "*,3001,Pouch,Small,1,0,3,1,Icon_FibrePouch\n*,3002,Pack,Big,1,0,3,1,Icon_HikersPack\n"
                  "*,100012,Sword,Sharp,1,0,4,1,Icon_Machete\n*,100013,Knife,Short,1,0,4,1,Icon_StoneSpear\n"
                  "*,100030,Bomb,Loud,1,0,5,5,Icon_PipeBomb\n*,100040,Potion,Red,1,0,5,5,Icon_FirstAidKit\n"
-                 "*,100042,Trap,Steel,1,0,5,5,Icon_SpikeTrap\n"
+                 "*,100042,Trap,Steel,1,0,5,5,Icon_SpikeTrap\n*,100043,Meat,Old,1,0,5,10,Icon_RawMeat\n"
                  "*,200001,Cap,Warm,1,0,0,1,Icon_LeatherCap\n*,200002,Jacket,Thick,1,0,1,1,Icon_LeatherJacket\n");
     WriteContent("Data/EquipData.csv",
                  "*,ID,WeaponType,Endurance,Atk,Def,BulletNum,PrefabName,EffectVal\n"
                  "*,3001,0,0,0,0,6,Bag_1,\n*,3002,0,0,0,0,10,Bag_2,\n*,100012,0,50,20,0,0,Sword,\n"
                  "*,100013,0,50,10,0,0,Knife,\n*,100030,4,1,80,0,0,Bomb,\n"
-                 "*,100040,6,1,0,0,0,Potion,3_20;24_2;8_5;3_-5\n*,100042,5,1,30,0,0,Trap,\n"
+                 "*,100040,6,1,0,0,0,Potion,3_20;24_2;8_5\n*,100042,5,1,30,0,0,Trap,\n"
+                 "*,100043,6,1,0,0,0,Meat,5_10;3_-5\n"
                  "*,200001,0,40,12,12,0,Cap,30\n*,200002,0,40,8,8,0,Jacket,\n");
     WriteContent("Data/TextData.csv", "*,ID,English_Text\n*,2001,Bag full\n*,5005,Delete\n*,5006,Throw it away?\n");
     WriteContent("Data/ExpData.csv", "*,ID,Exp\n*,1,100\n");

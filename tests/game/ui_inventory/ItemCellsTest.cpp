@@ -149,11 +149,16 @@ TEST_F(ItemCellsTest, ThePopUpShowsWhatEachKindOfItemDoes) {
       {"a weapon: its attack", kSword, true, false, {atk + " +20"}},
       {"armour: defence in percent and cold protection", kCap, true, false, {def + " +12%", cold + " +30"}},
       {"a bomb: its attack", kBomb, true, false, {atk + " +80"}},
-      {"a potion: one row per effect, cold limits left out, a loss without a plus",
+      {"a potion: one row per effect, a cure by its condition, cold limits left out",
        kPotion,
        false,
        true,
-       {hp + " +20", "zhongdu -1", hp + " -5"}},
+       {hp + " +20", "zhongdu -1"}},
+      {"food that hurts: a loss without a plus",
+       kOldMeat,
+       false,
+       true,
+       {GameDefine::GetAttributeIcon(static_cast<int>(ATTRIBUTE_TYPE::HUNGRY_VALUE)) + " +10", hp + " -5"}},
   };
   for (const InfoCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -253,6 +258,23 @@ TEST_F(ItemCellsTest, GridTabsShowTheContainersOwnSlotsAndLockTheRest) {
   grid->OnClickSortBtn();
   EXPECT_EQ(backpack->GetItemByIndex(0)->ItemId(), kCap) << "the sort reorders the slots themselves";
   EXPECT_EQ(calls, 4) << "every tab and the sort tell the window";
+}
+
+TEST_F(ItemCellsTest, TheGridBuilderLaysOutRowsOfCellsFromTheFirst) {
+  Object* gridObject = World().CreateObject("Grid");
+  Object* root = World().CreateObject("ItemRoot", gridObject);
+  MakeCell("Cell", {0, 0}, nullptr, root);
+  MakeCell("Old", {0, 0}, nullptr, root);
+  auto* grid = gridObject->AddComponent<ItemPackLogic>();
+  grid->LineCount = 2;
+  grid->LineNumCount = 3;
+  grid->CellWith = 50;
+  grid->CellHeight = 60;
+  grid->ResetItemUI();
+  Steps(1);
+  ASSERT_EQ(grid->ItemUIList.size(), 6u);
+  EXPECT_EQ(root->ChildCount(), 6u) << "the old second cell went";
+  EXPECT_EQ(grid->ItemUIList[5]->GetObject().LocalPosition(), Vec3(100, -60, 0)) << "row by row";
 }
 
 }  // namespace
