@@ -258,6 +258,8 @@ TEST_F(WorkOnTheMeadowTest, TheBrambleThicketIsClearedByHandAndTheStickBreaksThe
   Steps(5);
   Release();
   EXPECT_FALSE(Player()->IsLoopAnima());
+  Steps(2);
+  EXPECT_TRUE(FindWidget("ProgressLineRoot/Caption").is_null()) << "the progress bar closed";
   Steps(60 * 3);
   EXPECT_TRUE(OnMapStill(brambles)) << "broken-off work clears nothing";
 
@@ -268,6 +270,8 @@ TEST_F(WorkOnTheMeadowTest, TheBrambleThicketIsClearedByHandAndTheStickBreaksThe
   Shot("work_clear_brambles");
   ASSERT_TRUE(Until([&] { return !Player()->IsLoopAnima(); }, 60 * 4, "the work done"));
   EXPECT_FALSE(OnMapStill(brambles));
+  Steps(2);
+  EXPECT_TRUE(FindWidget("ProgressLineRoot/Caption").is_null()) << "the progress bar closed";
   ASSERT_TRUE(Until([&] { return !thicket; }, 60 * 5, "the thicket gone"));
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }

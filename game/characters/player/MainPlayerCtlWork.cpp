@@ -44,6 +44,7 @@
 namespace {
 
 constexpr int kWeaponLayer = 1;           // the armed upper body, faded out for work
+constexpr int kShadowCasterLayer = 18;    // held models
 constexpr float kLayerFade = 0.3f;        // seconds of a weapon-layer blend around a blow or a gather
 constexpr float kLoopLayerOut = 3.3333f;  // per second: the layer's fade as a loop starts
 constexpr float kLoopLayerIn = 10.0f;     // per second: its return as a loop ends
@@ -87,9 +88,10 @@ struct BlowKind {
   float end;      // seconds from the start to the end of the swing
   int noToolText;
   bool tree;
+  const char* clipState;  // the animator state of one swing
 };
-constexpr BlowKind kFelling{PLAYER_FIGHTING_STATE::COLLECT_WOOD, 105, 0.8f, 0.7f, 0.9f, kNoAxeText, true};
-constexpr BlowKind kMining{PLAYER_FIGHTING_STATE::COLLECT_STONE, 106, 1.2f, 1.0f, 1.3f, kNoPickaxeText, false};
+constexpr BlowKind kFelling{PLAYER_FIGHTING_STATE::COLLECT_WOOD, 105, 0.8f, 0.7f, 0.9f, kNoAxeText, true, "Fell"};
+constexpr BlowKind kMining{PLAYER_FIGHTING_STATE::COLLECT_STONE, 106, 1.2f, 1.0f, 1.3f, kNoPickaxeText, false, "Mine"};
 
 float GameNow() { return static_cast<float>(engine::Time::TimeSinceStart()); }
 
@@ -187,6 +189,7 @@ void MainPlayerCtl::CheckResourceWeapon(engine::Ref<WeaponBaseObj>& toolModel,
   obj->SetParent(WeaponRoot ? WeaponRoot.Get() : &GetObject(), false);
   obj->SetLocalPose(engine::Vec3(0.0f), engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
   obj->SetLocalScale(engine::Vec3(1.0f));
+  obj->SetLayerRecursively(kShadowCasterLayer);  // drawn into the projected shadow like a weapon in hand
   obj->SetActive(false);
   auto record = std::make_shared<EquipBaseGameData>();
   record->Reset(std::make_shared<ItemDataGameData>(*curWeaponData), 0);
@@ -343,7 +346,10 @@ void MainPlayerCtl::StartBlow(ResourceItemObj* resource, const std::shared_ptr<I
   mLastFireTime = GameNow();
   StopBody();
   SetLayerWeight(kWeaponLayer, 1.0f, 0.0f, kLayerFade);
+  // A blow started before the last one ended keeps the fighting state: its swing starts over by itself.
+  bool overlapping = mCurFightingState == kind.state;
   SetFightingState(kind.state);
+  if (overlapping && mAnimator) mAnimator->Play(kind.clipState);
   PlaySound(*this, kind.sound);
   engine::Ref<MainPlayerCtl> self(this);
   engine::Scheduler::Instance().After(*this, kEffectDelay, true, [self, tree] {

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "game/characters/combat/CombatComponents.h"
 #include "game/characters/combat/ObjManager.h"
 #include "game/characters/combat/WeaponBaseObj.h"
@@ -13,11 +14,13 @@
 #include "game/core/CoreComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/DataManager.h"
+#include "game/core/tables/EquipData.h"
 #include "game/state/EquipBaseGameData.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/SceneItemGameData.h"
+#include "game/ui/TutorialManager.h"
 #include "game/world/BoxObj.h"
 #include "game/world/BuildingItemObj.h"
 #include "game/world/ResourceItemObj.h"
@@ -39,7 +42,8 @@ constexpr int kBerry = 6001;
 constexpr int kFiller = 7001;  // one to a cell
 constexpr int kAxe = 100001;   // attack 20, endurance 40, model "Axe"
 constexpr int kPickaxe = 100002;
-constexpr int kGrass = 1;  // scene items
+constexpr int kIronAxe = 100003;  // model "IronAxe"
+constexpr int kGrass = 1;         // scene items
 constexpr int kBush = 2;
 constexpr int kRock = 3;      // radius 1.2 m, 60 hit points, blows must pass 5
 constexpr int kTree = 4;      // radius 1 m, 40 hit points, blows must pass 5
@@ -60,12 +64,14 @@ class WorkActionsTest : public testing_support::EngineFixture {
     RegisterCoreComponents();
     RegisterCombatComponents();
     mPhysics = std::make_unique<engine::PhysicsWorld>(*mEngine);
+    mTweens = std::make_unique<engine::Tweens>();
+    mEngine->AddSystem(*mTweens);
     WriteContent("Data/ItemData.csv",
                  "*,ID,MinLevel,ItemType,SubType,Stack\n*,1001,1,1,0,20\n*,1002,1,1,0,20\n*,6001,1,1,0,10\n"
-                 "*,7001,1,0,0,1\n*,100001,1,0,4,1\n*,100002,1,0,4,1\n");
+                 "*,7001,1,0,0,1\n*,100001,1,0,4,1\n*,100002,1,0,4,1\n*,100003,1,0,4,1\n");
     WriteContent("Data/EquipData.csv",
                  "*,ID,WeaponType,ResourceType,Endurance,Atk,PrefabName\n*,7001,0,-1,0,0,Filler\n"
-                 "*,100001,0,0,40,20,Axe\n*,100002,0,2,40,26,Pickaxe\n");
+                 "*,100001,0,0,40,20,Axe\n*,100002,0,2,40,26,Pickaxe\n*,100003,0,0,120,36,IronAxe\n");
     WriteContent("Data/SceneItemData.csv",
                  "*,ID,ItemType,FunctionType,ResourceItemId,ResourceItemNum,PrefabName,PrefabRadius,MaxHP,"
                  "WeaponMinDamage\n"
@@ -80,7 +86,7 @@ class WorkActionsTest : public testing_support::EngineFixture {
                  "*,ID,English_Text\n*,1002,Opening\n*,1004,Clearing\n*,2001,Bag full\n*,2002,No axe\n"
                  "*,2003,No pickaxe\n");
     WriteContent("Data/ExpData.csv", "*,ID,Exp\n*,1,100\n");
-    for (const char* tool : {"Axe", "Pickaxe"})
+    for (const char* tool : {"Axe", "Pickaxe", "IronAxe"})
       WriteContent(
           std::string("WeaponPrefab/") + tool + ".json",
           std::string(R"({"object": {"name": ")") + tool + R"(", "components": [{"type": "WeaponBaseObj"}]}})");
@@ -104,6 +110,8 @@ class WorkActionsTest : public testing_support::EngineFixture {
     mGame->SetCurSceneManager(nullptr);
     World().Clear();
     Steps(1);
+    mEngine->RemoveSystem(*mTweens);
+    mTweens.reset();
     mPhysics.reset();
     mPrefs.reset();
     EngineFixture::TearDown();
@@ -116,12 +124,12 @@ class WorkActionsTest : public testing_support::EngineFixture {
     for (auto& slot : Pack().GetItemByItemId(itemId)) total += slot->StackNum();
     return total;
   }
-  /// Puts a stack into the back pack and gives back its cell.
+  /// Puts a stack into the back pack (equipment new, or worn as given) and gives back its cell.
   std::shared_ptr<ItemDataGameData> Give(int id, int count = 1, int endurance = -1) {
     ItemDataGameData stack(ITEM_CONTAINER_TYPE::BACK_PACK);
     stack.SetItemId(id);
     stack.SetStackNum(count);
-    if (endurance >= 0) stack.SetEndurance(endurance);
+    if (stack.GetEquipData()) stack.SetEndurance(endurance >= 0 ? endurance : stack.GetEquipData()->Endurance);
     Pack().AddItem(stack);
     auto cells = Pack().GetItemByItemId(id);
     return cells.empty() ? nullptr : cells.back();
@@ -162,6 +170,7 @@ class WorkActionsTest : public testing_support::EngineFixture {
   }
 
   std::unique_ptr<engine::PhysicsWorld> mPhysics;
+  std::unique_ptr<engine::Tweens> mTweens;
   std::unique_ptr<engine::Prefs> mPrefs;
   engine::Object* mGameObject = nullptr;
   GameManager* mGame = nullptr;
@@ -258,7 +267,8 @@ TEST_F(WorkActionsTest, ABlowSwingsHitsAndEndsOnTimeAndWearsTheAxeEvenWhenTooWea
     Pack().ClearContainer();
     auto axe = Give(kAxe, 1, 40);
     ResourceItemObj* tree = TreeAtHand(c.id);
-    Steps(Frames(1.0f));  // the last case's blow is long past
+    mPlayer->GetObject().SetRotation(engine::LookRotation({1, 0, 0}));  // looking away to the side
+    Steps(Frames(1.0f));                                                // the last case's blow is long past
     mPlayer->CollectResource();
     Steps(2);  // arrived
     EXPECT_EQ(mPlayer->CurFightingState(), PLAYER_FIGHTING_STATE::COLLECT_WOOD);
@@ -266,6 +276,7 @@ TEST_F(WorkActionsTest, ABlowSwingsHitsAndEndsOnTimeAndWearsTheAxeEvenWhenTooWea
     EXPECT_TRUE(mPlayer->mAxeObj->GetObject().ActiveSelf()) << "the axe is out for the swing";
     Steps(Frames(0.6f));
     EXPECT_EQ(tree->CurData()->HP(), 40) << "no hit before 0.7 s";
+    EXPECT_GT(mPlayer->GetObject().Forward().z, 0.99f) << "turned to the tree";
     Steps(Frames(0.15f));
     EXPECT_EQ(tree->CurData()->HP(), c.hpAfter);
     EXPECT_EQ(axe->Endurance(), 39);
@@ -353,17 +364,105 @@ TEST_F(WorkActionsTest, AWornOutToolIsEmptiedAndItsModelDestroyedAtZeroOrBelow) 
   }
 }
 
+TEST_F(WorkActionsTest, OnlyTheBlowThatFellsATreeTellsTheTutorial) {
+  Give(kAxe);
+  Give(kPickaxe);
+  struct Case {
+    const char* name;
+    int id;
+    int hp;
+    bool told;
+  };
+  const Case cases[] = {
+      {"a blow that leaves the tree standing", kTree, 40, false},
+      {"the felling blow", kTree, 20, true},
+      {"the blow that breaks a stone", kRock, 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TutorialManager::ShowTutorial(TUTORIAL_STEP::WAIT_COLLECT_TREE);
+    bool told = false;
+    mPlayer->RegisterTutorialEvent([&told](bool) { told = true; });
+    mPlayer->mLastFireTime = -1000.0f;
+    StandAt({0, 0, 0});
+    Place<ResourceItemObj>(c.id, {0, 0, c.id == kRock ? 1.2f : 1.0f}, c.hp);
+    mPlayer->CollectResource();
+    Steps(Frames(1.5f));
+    EXPECT_EQ(told, c.told);
+    mPlayer->ClearTutorialEvent();
+  }
+}
+
+TEST_F(WorkActionsTest, FinishingWorkOnABuildingDependsOnWhatItIs) {
+  struct Case {
+    const char* name;
+    int id;
+    bool alive;
+    int hpAfter;  // -1: the object is gone
+    bool boxWindow;
+  };
+  const Case cases[] = {
+      {"a block is cleared away", kBlock, true, -1, false},
+      {"a box opens and is marked opened", kBox, true, 200, true},
+      {"a dead player opens no box", kBox, false, 50, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mWindows->Opened.clear();
+    mPlayer->IsDie = !c.alive;
+    engine::Ref<BuildingItemObj> building = c.id == kBox
+                                                ? static_cast<BuildingItemObj*>(Place<BoxObj>(c.id, {0, 0, 5}, 50))
+                                                : Place<BuildingItemObj>(c.id, {0, 0, 5}, 50);
+    auto record = building->CurData();
+    mPlayer->BuildingFinishAction(building.Get());
+    Steps(2);
+    if (c.hpAfter < 0) {
+      EXPECT_FALSE(building);
+    } else {
+      EXPECT_EQ(record->HP(), c.hpAfter);
+    }
+    EXPECT_EQ(Opened("BoxRoot"), c.boxWindow);
+  }
+}
+
+TEST_F(WorkActionsTest, TheHiddenToolModelIsKeptUntilTheToolChanges) {
+  std::shared_ptr<ItemDataGameData> tool;
+  EXPECT_FALSE(mPlayer->IsHaveTargetResourceWeapon(RESOURCE_TYPE::TREE, tool));
+  EXPECT_FALSE(mPlayer->mAxeObj);
+  auto stoneAxe = Give(kAxe, 1, 40);
+  ASSERT_TRUE(mPlayer->IsHaveTargetResourceWeapon(RESOURCE_TYPE::TREE, tool));
+  EXPECT_EQ(tool, stoneAxe) << "the cell itself, not a copy";
+  engine::Ref<WeaponBaseObj> first = mPlayer->mAxeObj;
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->GetObject().ActiveSelf()) << "made hidden";
+  stoneAxe->SetEndurance(12);
+  ASSERT_TRUE(mPlayer->IsHaveTargetResourceWeapon(RESOURCE_TYPE::TREE, tool));
+  EXPECT_EQ(mPlayer->mAxeObj.Get(), first.Get()) << "the same model";
+  EXPECT_EQ(first->WeaponData()->ItemData()->Endurance(), 12) << "with a fresh copy of the item";
+
+  Pack().ClearContainer();
+  Give(kIronAxe, 1, 120);
+  ASSERT_TRUE(mPlayer->IsHaveTargetResourceWeapon(RESOURCE_TYPE::TREE, tool));
+  Steps(1);
+  EXPECT_FALSE(first) << "the stone axe's model is gone";
+  ASSERT_TRUE(mPlayer->mAxeObj);
+  EXPECT_EQ(mPlayer->mAxeObj->GetObject().Name(), "IronAxe");
+  EXPECT_FALSE(mPlayer->mPickaxeObj) << "a tree's tool makes no pickaxe";
+}
+
 TEST_F(WorkActionsTest, TheEquippedAxeWearsInItsCellAndOnTheWeaponsCopy) {
   ASSERT_TRUE(mPlayer->EquipItem(Give(kAxe, 1, 30), nullptr));
   auto cell = Equip().GetItemByIndex(static_cast<int>(EQUIP_PART_TYPE::WEAPON));
   ASSERT_TRUE(mPlayer->CurColdWeaponObj());
   auto copy = mPlayer->CurColdWeaponObj()->WeaponData()->ItemData();
   ASSERT_NE(copy, cell);
+  auto spare = Give(kAxe, 1, 40);  // the one in hand is used first
   TreeAtHand();
   mPlayer->CollectResource();
   Steps(Frames(1.0f));
   EXPECT_EQ(cell->Endurance(), 29);
   EXPECT_EQ(copy->Endurance(), 29);
+  EXPECT_EQ(spare->Endurance(), 40);
 }
 
 TEST_F(WorkActionsTest, ABlowWhoseToolLeftItsCellIsSkipped) {
