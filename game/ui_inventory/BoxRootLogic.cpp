@@ -2,11 +2,14 @@
 
 #include "engine/object/ComponentType.h"
 #include "engine/time/Time.h"
+#include "engine/widget/Label.h"
+#include "game/core/tables/BuildingData.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/ItemData.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/state/SceneItemGameData.h"
 #include "game/ui/GetItemTipLogic.h"
 #include "game/ui/IconMessageBoxLogic.h"
 #include "game/ui/SystemTipRootLogic.h"
@@ -15,6 +18,7 @@
 #include "game/ui_inventory/ContainerWindowTools.h"
 #include "game/ui_inventory/ItemPackLogic.h"
 #include "game/ui_inventory/ItemRootLogic.h"
+#include "game/world/SceneItemObj.h"
 #include "game/world/SceneManager.h"
 
 namespace {
@@ -22,6 +26,7 @@ namespace {
 constexpr int kBagFullText = 2001;
 constexpr const char* kDeleteTitle = "DELETE";
 constexpr const char* kDeleteText = "YOU SURE YOU WANNA DELETE?";
+constexpr const char* kDefaultTitle = "Loot";
 
 }  // namespace
 
@@ -31,6 +36,7 @@ void BoxRootLogic::Describe(engine::Fields<BoxRootLogic>& fields) {
   fields.Optional("TakeAllBtnRoot", &BoxRootLogic::TakeAllBtnRoot);
   fields.Optional("CloseBtnRoot", &BoxRootLogic::CloseBtnRoot);
   fields.Optional("CloseBtnPic", &BoxRootLogic::CloseBtnPic);
+  fields.Optional("TitleLabel", &BoxRootLogic::TitleLabel);
   fields.Handler("OnClickTakeAllBtn", &BoxRootLogic::OnClickTakeAllBtn);
   fields.Handler("OnClickSortBtn", &BoxRootLogic::OnClickSortBtn);
   fields.Handler("OnClickDeleteBtn", &BoxRootLogic::OnClickDeleteBtn);
@@ -65,7 +71,23 @@ void BoxRootLogic::Reset(std::shared_ptr<ItemContainer> curBoxContainer, int npc
   mNpcId = npcId;
   mCurChooseItem.Reset();
   PlayerData().SetCurBoxContainer(std::move(curBoxContainer));
+  if (TitleLabel) {
+    std::string name = BoxName(npcId);
+    TitleLabel->SetText(name.empty() ? kDefaultTitle : name);
+  }
   Refresh();
+}
+
+std::string BoxRootLogic::BoxName(int id) {
+  if (id == -1 || !GameManager::Exists()) return "";
+  auto manager = GameManager::Instance()->CurSceneManager();
+  if (!manager) return "";
+  for (const auto& obj : manager->CurSceneItemObjList) {
+    if (!obj || obj->ID != id || !obj->CurData()) continue;
+    const auto& building = obj->CurData()->GetBuildingData();
+    return building ? building->Name : "";
+  }
+  return "";
 }
 
 void BoxRootLogic::Refresh() {

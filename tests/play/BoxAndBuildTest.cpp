@@ -53,6 +53,7 @@ constexpr int kOre = 200006;
 constexpr int kStoneAxe = 100001;
 constexpr int kStonePickaxe = 100002;
 constexpr int kBuiltHp = 51;
+constexpr int kShortOfMaterialsText = 2006;
 constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
 constexpr int kSettle = 60;
 constexpr int kWalk = 60 * 40;  // frames a walk across the camp and the work at a site may take
@@ -89,6 +90,13 @@ class BoxAndBuildTest : public PlayFixture {
     auto state = State();
     for (const auto& window : state["windows"])
       if (window == name) return true;
+    return false;
+  }
+  /// Whether some visible widget reads a text.
+  bool Shows(const std::string& text) {
+    auto ui = Ui();
+    for (const auto& widget : ui["widgets"])
+      if (widget["text"] == text) return true;
     return false;
   }
   MainPlayerCtl* Player() { return ObjManager::MainPlayer().Get(); }
@@ -206,6 +214,7 @@ TEST_F(BoxAndBuildTest, TheRucksackIsSearchedWithTheCollectButtonAndTakeAllEmpti
   Tap(kCollect);
   ASSERT_TRUE(Until([&] { return Touchable("BoxRoot/Frame/TakeAll"); }, 60 * 10, "the loot window"));
   EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f) << "the game stands still while searching";
+  EXPECT_EQ(FindWidget("BoxRoot/Frame/TitleBar/Title")["text"], "Dropped Rucksack");
   Tap("BoxRoot/Frame/TakeAll");
   for (auto [id, count] : loot) EXPECT_GE(Count(id), count) << "item " << id;
   EXPECT_EQ(rucksack->BoxContainer()->GetItemCount(), 0);
@@ -268,6 +277,41 @@ TEST_F(BoxAndBuildTest, TheStorehouseIsRaisedFromItsSiteThenKeepsStacksAndSellsA
   EXPECT_EQ(Data().CurBoxContainer(), page);
   Tap("StoreHouseRoot/Frame/Close");
   EXPECT_EQ(State()["timeScale"].get<float>(), 1.0f);
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(BoxAndBuildTest, WorkBrokenOffOrMaterialsGoneBeforeTheEndLeaveTheSiteUnbuiltAndTakeNothing) {
+  EnterHome();
+  BuildingItemObj* site = Building(kStorehouse);
+  ASSERT_NE(site, nullptr);
+  Give(kWood, 4);
+  Give(kStone, 4);
+
+  // The stick breaks the work off: nothing is taken and nothing is raised.
+  TapIcon(*site);
+  ASSERT_TRUE(Until([&] { return Touchable("BuildingRoot/Frame/Build"); }, kWalk, "the build window"));
+  Tap("BuildingRoot/Frame/Build");
+  ASSERT_TRUE(Until([&] { return Player()->IsLoopAnima(); }, 60, "the work"));
+  Steps(60);
+  Press("JoyStickRoot/Ring");
+  ASSERT_TRUE(Until([&] { return !Player()->IsLoopAnima(); }, 30, "the work broken off"));
+  Release();
+  Steps(60 * 6);
+  EXPECT_LT(site->CurData()->HP(), kBuiltHp);
+  EXPECT_EQ(Count(kWood), 4);
+  EXPECT_EQ(Count(kStone), 4);
+
+  // Pressed again, the work starts over; the stone leaves the pack before it ends, so the site stays a site.
+  TapIcon(*site);
+  ASSERT_TRUE(Until([&] { return Touchable("BuildingRoot/Frame/Build"); }, kWalk, "the build window again"));
+  Tap("BuildingRoot/Frame/Build");
+  ASSERT_TRUE(Until([&] { return Player()->IsLoopAnima(); }, 60, "the work again"));
+  int stone = 4;
+  Pack().RemoveItem(kStone, stone);
+  ASSERT_TRUE(Until([&] { return !Player()->IsLoopAnima(); }, 60 * 10, "the work done"));
+  EXPECT_TRUE(Until([&] { return Shows(DataManager::GetTextById(kShortOfMaterialsText)); }, 60, "the tip"));
+  EXPECT_LT(site->CurData()->HP(), kBuiltHp) << "no building for materials that are not there";
+  EXPECT_EQ(Count(kWood), 4) << "and nothing taken for it";
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 

@@ -223,7 +223,7 @@ TEST_F(ContainerWindowsTest, ClosingAnNpcsLootClearsBodyAndBoxOnlyOnceItIsEmpty)
   EXPECT_EQ(mScene->Items, std::vector<int>{kNpc});
 }
 
-TEST_F(ContainerWindowsTest, TheLootWindowChoosesOnlyCellsWithItemsAndTheStorehouseAnyCellWithASlot) {
+TEST_F(ContainerWindowsTest, TheLootWindowChoosesOnlyCellsWithItemsTheStorehouseAnyCellAndASortLetsGo) {
   auto box = std::make_shared<ItemContainer>(20, ITEM_CONTAINER_TYPE::BOX);
   Put(*box, kWood, 1);
   BoxRootLogic* loot = OpenBox(box, -1);
@@ -236,6 +236,8 @@ TEST_F(ContainerWindowsTest, TheLootWindowChoosesOnlyCellsWithItemsAndTheStoreho
   EXPECT_EQ(loot->CurChooseItem(), nullptr);
   loot->OnClickItem(loot->BoxRoot->ItemUIList[0].Get());
   EXPECT_EQ(loot->CurChooseItem(), loot->BoxRoot->ItemUIList[0].Get());
+  loot->OnClickSortBtn();
+  EXPECT_EQ(loot->CurChooseItem(), nullptr) << "a sort puts other stacks under the cells";
   loot->OnClickCloseBtn();
 
   StoreHouseRootLogic* store = OpenStore();
@@ -244,6 +246,8 @@ TEST_F(ContainerWindowsTest, TheLootWindowChoosesOnlyCellsWithItemsAndTheStoreho
   EXPECT_EQ(store->CurChooseItem(), emptyPageCell);
   store->OnClickItem(store->BackPackRoot->ItemUIList.back().Get());
   EXPECT_EQ(store->CurChooseItem(), emptyPageCell) << "a locked cell is not chosen";
+  store->OnClickSortBtn();
+  EXPECT_EQ(store->CurChooseItem(), nullptr);
 }
 
 TEST_F(ContainerWindowsTest, TheStorehouseMovesStacksBothWaysByDoubleTapWhileTheOtherSideHasRoom) {
