@@ -349,8 +349,13 @@ TEST_P(CraftShotsTest, BothWorkshopsFitTheScreen) {
   // A unit under way shows its bar instead of the button.
   Tap(kHandProduce);
   Steps(kFps);
-  EXPECT_FALSE(FindWidget("PackWorkShopRoot/Frame/Page/Available/Progress").is_null());
+  auto bar = FindWidget("PackWorkShopRoot/Frame/Page/Available/Progress");
+  auto fill = FindWidget("PackWorkShopRoot/Frame/Page/Available/Progress/Fill");
+  ASSERT_FALSE(bar.is_null());
   EXPECT_TRUE(FindWidget(kHandProduce).is_null());
+  // A second of the axe's three: the bar is about a third full.
+  float share = fill.is_null() ? 0.0f : fill["rect"][2].get<float>() / bar["rect"][2].get<float>();
+  EXPECT_NEAR(share, 1.0f / 3.0f, 0.1f) << "the bar fills as the unit is made";
   EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 10);
   Shot(std::string("hand_workshop_making_") + screen.name);
   // A remedy shows what it gives.
