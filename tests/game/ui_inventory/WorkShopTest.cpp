@@ -281,6 +281,23 @@ TEST_F(WorkShopTest, AHandMadeUnitThatFindsTheBackpackFullSaysSoOnceAnOpening) {
   EXPECT_TRUE(Player().GetProduceDataGameDataList(static_cast<BUILDING_TYPE>(kHand)).empty());
 }
 
+TEST_F(WorkShopTest, AHandMadeUnitWaitingForTheClockStillSaysSoWhenItThenFindsTheBackpackFull) {
+  auto* hand = MakeWindow<PackWorkShopRootLogic>("PackWorkShopRoot");
+  Give(kWood, 2);
+  hand->Reset(DataManager::GetBuildingDataById(kHand), nullptr);
+  hand->OnClickProduceBtn();
+  ASSERT_NE(hand->CurProduceGameData(), nullptr);
+  mHost->SkipWallClock(-3);  // the wall clock now lags the bar by three seconds
+  Steps(10 * 60 + 30);       // done by real time, not yet by the wall clock
+  EXPECT_EQ(Tips("Bag full"), 0);
+  FillBag(0);
+  Steps(4 * 60);  // done by both, but no room
+  EXPECT_EQ(Tips("Bag full"), 1);
+  EmptyOneCell();
+  Steps(1);
+  EXPECT_EQ(Bag().GetItemStackNumById(kAxe), 1);
+}
+
 TEST_F(WorkShopTest, TheHandWorkshopPreviewsWhatEquipmentGives) {
   auto* hand = MakeWindow<PackWorkShopRootLogic>("PackWorkShopRoot");
   // The two preview blocks with their lines, as the layout gives them; a cure of an unknown condition keeps the
