@@ -85,8 +85,9 @@ void ItemRootLogic::OnDragDropStartDragging() {
 void ItemRootLogic::OnDragDropRelease(engine::Object* surface) { DropOnto(surface); }
 
 void ItemRootLogic::DropTail() {
-  // PENDING(boxes): the loot-box and storehouse windows' chosen cells are let go here once they define the setter.
+  if (BoxRootLogic::Exists()) BoxRootLogic::Instance()->SetCurChooseItem(nullptr);
   if (BackPackRootLogic::Exists()) BackPackRootLogic::Instance()->SetCurChooseItem(nullptr);
+  if (StoreHouseRootLogic::Exists()) StoreHouseRootLogic::Instance()->SetCurChooseItem(nullptr);
   UIManager::UpdateBackPackUI();
 }
 

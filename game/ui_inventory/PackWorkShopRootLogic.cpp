@@ -104,6 +104,7 @@ std::string ConditionIcon(int condition, const std::string& fallback) {
 void PackWorkShopRootLogic::Describe(engine::Fields<PackWorkShopRootLogic>& fields) {
   fields.Optional("ItemRootTable", &PackWorkShopRootLogic::ItemRootTable);
   fields.Required("ItemObjList", &PackWorkShopRootLogic::ItemObjList);
+  fields.Optional("TitleLabel", &PackWorkShopRootLogic::TitleLabel);
   fields.Optional("DiamondLabel", &PackWorkShopRootLogic::DiamondLabel);
   fields.Optional("ItemNameLabel", &PackWorkShopRootLogic::ItemNameLabel);
   fields.Optional("ItemInfoLabel", &PackWorkShopRootLogic::ItemInfoLabel);
@@ -138,6 +139,7 @@ void PackWorkShopRootLogic::Reset(const std::shared_ptr<BuildingData>& curData, 
   mCurBuildingData = curData;
   mBlockedOrder = nullptr;
   if (!curData) return;
+  if (TitleLabel) TitleLabel->SetText(curData->Name);
   if (WorkShopRootLogic::GrowItemObjList(ItemObjList, curData->ProduceIdList().size()) && ItemRootTable)
     ItemRootTable->Reposition();
   RefreshItemObjList();

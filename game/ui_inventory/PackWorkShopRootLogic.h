@@ -57,6 +57,7 @@ class PackWorkShopRootLogic : public UIBase<PackWorkShopRootLogic> {
 
   engine::Ref<engine::Grid> ItemRootTable;
   std::vector<engine::Ref<WorkShopItemObj>> ItemObjList;
+  engine::Ref<engine::Label> TitleLabel;  // optional: the building's name
   engine::Ref<engine::Label> DiamondLabel;
   engine::Ref<engine::Label> ItemNameLabel;
   engine::Ref<engine::Label> ItemInfoLabel;

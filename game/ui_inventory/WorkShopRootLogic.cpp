@@ -73,6 +73,7 @@ BUILDING_TYPE TypeOf(const std::shared_ptr<BuildingData>& building) {
 void WorkShopRootLogic::Describe(engine::Fields<WorkShopRootLogic>& fields) {
   fields.Optional("ItemRootTable", &WorkShopRootLogic::ItemRootTable);
   fields.Required("ItemObjList", &WorkShopRootLogic::ItemObjList);
+  fields.Optional("TitleLabel", &WorkShopRootLogic::TitleLabel);
   fields.Optional("DiamondLabel", &WorkShopRootLogic::DiamondLabel);
   fields.Optional("ItemNameLabel", &WorkShopRootLogic::ItemNameLabel);
   fields.Optional("ItemInfoLabel", &WorkShopRootLogic::ItemInfoLabel);
@@ -216,6 +217,7 @@ void WorkShopRootLogic::Reset(const std::shared_ptr<BuildingData>& curData, engi
   if (CameraCtl::Exists() && camTargetTrans) CameraCtl::Instance()->LerpToTarget(camTargetTrans);
   mCurBuildingData = curData;
   if (!curData) return;
+  if (TitleLabel) TitleLabel->SetText(curData->Name);
   if (GrowItemObjList(ItemObjList, curData->ProduceIdList().size()) && ItemRootTable) ItemRootTable->Reposition();
   RefreshItemObjList();
   if (!mCurProduceDataList.empty()) {
