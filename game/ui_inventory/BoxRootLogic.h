@@ -7,10 +7,12 @@
 #include "game/ui/UIBase.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
+class Label;
 class Object;
-}
+}  // namespace engine
 class ItemContainer;
 class ItemPackLogic;
 class ItemRootLogic;
@@ -53,9 +55,13 @@ class BoxRootLogic : public UIBase<BoxRootLogic> {
   engine::Ref<engine::Object> TakeAllBtnRoot;  // lifted by the tutorial
   engine::Ref<engine::Object> CloseBtnRoot;    // lifted by the tutorial
   engine::Ref<engine::Object> CloseBtnPic;
-  bool sortFlag = false;  // the back pack is sorted at the next redraw
+  engine::Ref<engine::Label> TitleLabel;  // the box's own name, when the map knows it
+  bool sortFlag = false;                  // the back pack is sorted at the next redraw
 
  private:
+  /// The name of the box on the map that carries an id; empty when there is none.
+  static std::string BoxName(int id);
+
   engine::Ref<ItemRootLogic> mCurChooseItem;
   int mNpcId = -1;
 };

@@ -30,7 +30,7 @@ class ItemInfoRootLogic : public UIBase<ItemInfoRootLogic> {
   static constexpr float kRightOffset = 60.0f;
   static constexpr float kLeftOffset = 90.0f;
   static constexpr float kVerticalOffset = 90.0f;
-  static constexpr float kScreenMargin = 8.0f;  // units the body keeps from the screen's edges
+  static constexpr float kScreenMargin = 12.0f;  // units the body keeps from the screen's edges
 
   static void Describe(engine::Fields<ItemInfoRootLogic>& fields);
 

@@ -4,6 +4,7 @@
 // ShowUI and filled with Reset from the opened callback; the game runs on while it is open.
 
 #include "engine/object/Ref.h"
+#include "game/core/GameEnums.h"
 #include "game/ui/UIBase.h"
 
 #include <memory>
@@ -38,5 +39,10 @@ class ProduceRootLogic : public UIBase<ProduceRootLogic> {
   engine::Ref<ProduceLine> CurProduceLine;
 
  private:
+  /// The window shows a building with a scene row.
+  bool HasBuilding() const;
+  /// The building type its orders are kept under.
+  BUILDING_TYPE OrderKey() const;
+
   std::shared_ptr<SceneItemGameData> mCurSceneItemGameData;
 };

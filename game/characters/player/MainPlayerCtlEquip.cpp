@@ -20,8 +20,9 @@
 #include "game/ui/SystemTipRootLogic.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/BackPackRootLogic.h"
-#include "game/ui_inventory/ItemRootLogic.h"
+#include "game/ui_inventory/BoxRootLogic.h"
 #include "game/ui_inventory/PlayerInfoRootLogic.h"
+#include "game/ui_inventory/StoreHouseRootLogic.h"
 
 #include <algorithm>
 
@@ -268,7 +269,8 @@ std::shared_ptr<ItemContainer> MainPlayerCtl::SourceContainer(const ItemDataGame
 
 void MainPlayerCtl::ClearChosenCells() {
   if (BackPackRootLogic::Exists()) BackPackRootLogic::Instance()->SetCurChooseItem(nullptr);
-  // PENDING(boxes): the loot-box and storehouse windows' chosen cells are let go here once they define the setter.
+  if (BoxRootLogic::Exists()) BoxRootLogic::Instance()->SetCurChooseItem(nullptr);
+  if (StoreHouseRootLogic::Exists()) StoreHouseRootLogic::Instance()->SetCurChooseItem(nullptr);
 }
 
 bool MainPlayerCtl::EquipItem(const std::shared_ptr<ItemDataGameData>& itemData,
