@@ -165,4 +165,10 @@ void ItemRootLogic::OnFrame() {
   });
 }
 
+void ItemRootLogic::OnDisable() {
+  DragDropItem::OnDisable();
+  mIsPress = false;
+  mStartPressTime = kNeverTime;
+}
+
 bool ItemRootLogic::OnDragDropStart() { return HoldsItem(); }

@@ -46,6 +46,8 @@ class ItemRootLogic : public engine::DragDropItem {
   void DropOnto(engine::Object* surface);
 
   void OnFrame() override;
+  /// A cell put away under a finger forgets the press: it never hears the finger lift.
+  void OnDisable() override;
   void OnPress(const engine::TouchEvent& touch, bool down) override;
   /// A tap on the cell is its click; the template needs no button for it.
   void OnClick(const engine::TouchEvent& touch) override;

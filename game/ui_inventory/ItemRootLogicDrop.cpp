@@ -126,8 +126,9 @@ void ItemRootLogic::DropOnto(engine::Object* surface) {
       if (hero && hero->UnEquipItem(source, target->IsEmpty() ? target : nullptr, false)) return;
     } else if (targetType == T::BACK_PACK && sourceType == T::BOX) {
       int at = backpack ? backpack->GetItemIndex(*target) : -1;
-      // A cell left over from a smaller back pack takes nothing: the stack would have no slot to go to.
-      if (box && at >= 0) {
+      // A cell left over from a smaller back pack takes nothing, and a stack must come from the box that is open:
+      // moving it by copy would otherwise leave it in two places.
+      if (box && at >= 0 && box->GetItemIndex(*source) >= 0) {
         GotItemTip tip(*source);
         if (target->IsEmpty()) {
           backpack->AddItemByIndex(*source, at);
@@ -145,7 +146,7 @@ void ItemRootLogic::DropOnto(engine::Object* surface) {
       }
     } else if (targetType == T::BOX && sourceType == T::BACK_PACK) {
       int at = box ? box->GetItemIndex(*target) : -1;
-      if (backpack && at >= 0 && StoreHouseRootLogic::IsActive()) {
+      if (backpack && at >= 0 && backpack->GetItemIndex(*source) >= 0 && StoreHouseRootLogic::IsActive()) {
         if (target->IsEmpty()) {
           box->AddItemByIndex(*source, at);
           backpack->RemoveItem(*source);

@@ -30,14 +30,8 @@
 
 namespace {
 
-constexpr float kHpGainRate = 1.6f;  // animation progress per second: a gain takes 0.625 s
-constexpr float kHpLossRate = 2.0f;  // a loss takes 0.5 s
-constexpr float kVitalRate = 2.0f;   // hunger and thirst take 0.5 s
 const engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-float Lerp(float from, float to, float t) { return from + (to - from) * t; }
 
 /// The shortest text that reads back as the same number: 5.5 is "5.5", 3 is "3".
 std::string ShortestDecimal(float value) {
@@ -212,61 +206,24 @@ void ModelUIRootLogic::HideEquipPack() {
 
 void ModelUIRootLogic::UpdateHPUI(int newVal, int preVal) {
   mHpFlashFrameCount = engine::Time::FrameCount();
-  if (HpLabel) HpLabel->SetText(std::to_string(preVal));
-  mHpCurVal = preVal;
-  mHpTargetVal = newVal;
-  mAddHpFlag = preVal < newVal;
   PlayerDataManager* player = PlayerData();
   int max = player && player->GetAttributeGameData() ? player->GetAttributeGameData()->MaxHp() : 0;
-  if (HpReduceSlider) HpReduceSlider->SetValue(Share(std::max(preVal, newVal), max));
-  if (HpTopSlider) HpTopSlider->SetValue(Share(std::min(preVal, newVal), max));
-  mHpLerpTime = 0.0f;
+  mGauges.UpdateHPUI(newVal, preVal, max);
 }
 
 void ModelUIRootLogic::UpdateHungryUI(int newVal, int curVal) {
   mHungryFlashFrameCount = engine::Time::FrameCount();
-  mTargetHungryVal = newVal;
-  mCurHungryVal = curVal;
-  mHungryLerpTime = 0.0f;
-  if (HungryLabel) HungryLabel->SetText(std::to_string(curVal));
+  mGauges.UpdateHungryUI(newVal, curVal);
 }
 
 void ModelUIRootLogic::UpdateThirstyUI(int newVal, int curVal) {
   mThirstyFlashFrameCount = engine::Time::FrameCount();
-  mTargetThirstyVal = newVal;
-  mCurThirstyVal = curVal;
-  mThirstyLerpTime = 0.0f;
-  if (ThirstyLabel) ThirstyLabel->SetText(std::to_string(curVal));
+  mGauges.UpdateThirstyUI(newVal, curVal);
 }
 
 void ModelUIRootLogic::OnFrame() {
-  float dt = engine::Time::UnscaledDeltaTime();
-  if (mHpLerpTime < 1.0f) {
-    mHpLerpTime += (mAddHpFlag ? kHpGainRate : kHpLossRate) * dt;
-    float t = Clamp01(mHpLerpTime);
-    // The bar that moves eases towards the one that stands.
-    if (HpTopSlider && HpReduceSlider) {
-      if (mAddHpFlag)
-        HpTopSlider->SetValue(Lerp(HpTopSlider->Value(), HpReduceSlider->Value(), t));
-      else
-        HpReduceSlider->SetValue(Lerp(HpReduceSlider->Value(), HpTopSlider->Value(), t));
-    }
-    if (HpLabel) HpLabel->SetText(std::to_string(static_cast<int>(Lerp(mHpCurVal, mHpTargetVal, t))));
-  }
   PlayerDataManager* player = PlayerData();
-  if (!player) return;
-  if (mHungryLerpTime < 1.0f) {
-    mHungryLerpTime += kVitalRate * dt;
-    int v = static_cast<int>(Lerp(mCurHungryVal, mTargetHungryVal, Clamp01(mHungryLerpTime)));
-    if (HungryLabel) HungryLabel->SetText(std::to_string(v));
-    if (HungryPic) HungryPic->SetFillAmount(Share(v, player->MaxHungry()));
-  }
-  if (mThirstyLerpTime < 1.0f) {
-    mThirstyLerpTime += kVitalRate * dt;
-    int v = static_cast<int>(Lerp(mCurThirstyVal, mTargetThirstyVal, Clamp01(mThirstyLerpTime)));
-    if (ThirstyLabel) ThirstyLabel->SetText(std::to_string(v));
-    if (ThirstyPic) ThirstyPic->SetFillAmount(Share(v, player->MaxThirsty()));
-  }
+  mGauges.Step(engine::Time::UnscaledDeltaTime(), player ? player->MaxHungry() : 0, player ? player->MaxThirsty() : 0);
 }
 
 void ModelUIRootLogic::OnDragModelBtn(engine::Object* /*btn*/, engine::Vec2 delta) {

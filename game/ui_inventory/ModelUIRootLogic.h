@@ -7,6 +7,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "game/core/DelegateDefine.h"
+#include "game/ui_inventory/VitalGauges.h"
 
 #include <cstdint>
 #include <memory>
@@ -104,14 +105,6 @@ class ModelUIRootLogic : public engine::Component {
   int64_t mHpFlashFrameCount = -1;
   int64_t mHungryFlashFrameCount = -1;
   int64_t mThirstyFlashFrameCount = -1;
-  bool mAddHpFlag = false;
-  float mHpLerpTime = 2.0f;  // 1 or more: no animation runs
-  int mHpCurVal = 0;
-  int mHpTargetVal = 0;
-  int mCurHungryVal = 0;
-  int mTargetHungryVal = 0;
-  float mHungryLerpTime = 99.0f;
-  int mCurThirstyVal = 0;
-  int mTargetThirstyVal = 0;
-  float mThirstyLerpTime = 99.0f;
+  // Health, hunger and thirst animate as on the status panel; hunger and thirst start idle at progress 99.
+  VitalGauges mGauges{{HpLabel, HpTopSlider, HpReduceSlider, HungryLabel, HungryPic, ThirstyLabel, ThirstyPic}, 99.0f};
 };

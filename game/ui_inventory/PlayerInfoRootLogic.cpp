@@ -26,9 +26,6 @@ constexpr const char* kSettingRoot = "SettingRoot";
 const engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-float Lerp(float from, float to, float t) { return from + (to - from) * t; }
-
 std::shared_ptr<MapData> CurrentMap() {
   GameManager* game = GameManager::Instance();
   if (!game) return nullptr;
@@ -120,15 +117,8 @@ void PlayerInfoRootLogic::UpdateDayTime() {
 }
 
 void PlayerInfoRootLogic::UpdateHPUI(int newVal, int preVal) {
-  if (HpLabel) HpLabel->SetText(std::to_string(preVal));
-  mHpCurVal = preVal;
-  mHpTargetVal = newVal;
-  mAddHpFlag = preVal < newVal;
   const auto& attributes = GameManager::Instance() ? PlayerData().GetAttributeGameData() : nullptr;
-  float max = attributes && attributes->MaxHp() > 0 ? static_cast<float>(attributes->MaxHp()) : 1.0f;
-  if (HpReduceSlider) HpReduceSlider->SetValue(static_cast<float>(std::max(preVal, newVal)) / max);
-  if (HpTopSlider) HpTopSlider->SetValue(static_cast<float>(std::min(preVal, newVal)) / max);
-  mHpLerpTime = 0.0f;
+  mGauges.UpdateHPUI(newVal, preVal, attributes ? attributes->MaxHp() : 0);
 }
 
 void PlayerInfoRootLogic::ShowVital(const engine::Ref<engine::Label>& label, int curVal) {
@@ -139,45 +129,19 @@ void PlayerInfoRootLogic::ShowVital(const engine::Ref<engine::Label>& label, int
 }
 
 void PlayerInfoRootLogic::UpdateHungryUI(int newVal, int curVal) {
-  mTargetHungryVal = newVal;
-  mCurHungryVal = curVal;
-  mHungryLerpTime = 0.0f;
+  mGauges.UpdateHungryUI(newVal, curVal);
   ShowVital(HungryLabel, curVal);
 }
 
 void PlayerInfoRootLogic::UpdateThirstyUI(int newVal, int curVal) {
-  mTargetThirstyVal = newVal;
-  mCurThirstyVal = curVal;
-  mThirstyLerpTime = 0.0f;
+  mGauges.UpdateThirstyUI(newVal, curVal);
   ShowVital(ThirstyLabel, curVal);
 }
 
 void PlayerInfoRootLogic::OnFrame() {
-  float dt = engine::Time::UnscaledDeltaTime();
-  if (mHpLerpTime < 1.0f) {
-    mHpLerpTime += (mAddHpFlag ? kHpGainRate : kHpLossRate) * dt;
-    float t = Clamp01(mHpLerpTime);
-    // The bar that moves eases towards the one that stands.
-    if (mAddHpFlag && HpTopSlider && HpReduceSlider)
-      HpTopSlider->SetValue(Lerp(HpTopSlider->Value(), HpReduceSlider->Value(), t));
-    else if (!mAddHpFlag && HpTopSlider && HpReduceSlider)
-      HpReduceSlider->SetValue(Lerp(HpReduceSlider->Value(), HpTopSlider->Value(), t));
-    if (HpLabel) HpLabel->SetText(std::to_string(static_cast<int>(Lerp(mHpCurVal, mHpTargetVal, t))));
-  }
-  if (!GameManager::Instance()) return;
-  PlayerDataManager& player = PlayerData();
-  if (mHungryLerpTime < 1.0f) {
-    mHungryLerpTime += kVitalRate * dt;
-    int v = static_cast<int>(Lerp(mCurHungryVal, mTargetHungryVal, Clamp01(mHungryLerpTime)));
-    if (HungryLabel) HungryLabel->SetText(std::to_string(v));
-    if (HungryPic && player.MaxHungry() > 0) HungryPic->SetFillAmount(static_cast<float>(v) / player.MaxHungry());
-  }
-  if (mThirstyLerpTime < 1.0f) {
-    mThirstyLerpTime += kVitalRate * dt;
-    int v = static_cast<int>(Lerp(mCurThirstyVal, mTargetThirstyVal, Clamp01(mThirstyLerpTime)));
-    if (ThirstyLabel) ThirstyLabel->SetText(std::to_string(v));
-    if (ThirstyPic && player.MaxThirsty() > 0) ThirstyPic->SetFillAmount(static_cast<float>(v) / player.MaxThirsty());
-  }
+  bool game = GameManager::Instance() != nullptr;
+  mGauges.Step(engine::Time::UnscaledDeltaTime(), game ? PlayerData().MaxHungry() : 0,
+               game ? PlayerData().MaxThirsty() : 0);
 }
 
 void PlayerInfoRootLogic::ShowCondition(const engine::Ref<engine::Object>& icon, bool shown, bool relayout) {

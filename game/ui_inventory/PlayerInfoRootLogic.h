@@ -7,6 +7,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "game/ui/UIBase.h"
+#include "game/ui_inventory/VitalGauges.h"
 
 namespace engine {
 class Label;
@@ -18,11 +19,8 @@ class Grid;
 class PlayerInfoRootLogic : public UIBase<PlayerInfoRootLogic> {
  public:
   static constexpr const char* kName = "PlayerInfoRoot";
-  static constexpr float kHpGainRate = 1.6f;  // animation progress per second: a gain takes 0.625 s
-  static constexpr float kHpLossRate = 2.0f;  // a loss takes 0.5 s
-  static constexpr float kVitalRate = 2.0f;   // hunger and thirst take 0.5 s
-  static constexpr int kRedVital = 30;        // hunger and thirst at or below this are red
-  static constexpr float kWornShare = 0.3f;   // armour below this share of its endurance turns red
+  static constexpr int kRedVital = 30;       // hunger and thirst at or below this are red
+  static constexpr float kWornShare = 0.3f;  // armour below this share of its endurance turns red
   static constexpr int kPoisonFull = 100;
 
   static void Describe(engine::Fields<PlayerInfoRootLogic>& fields);
@@ -80,14 +78,5 @@ class PlayerInfoRootLogic : public UIBase<PlayerInfoRootLogic> {
   void ShowVital(const engine::Ref<engine::Label>& label, int curVal);
   void ShowCondition(const engine::Ref<engine::Object>& icon, bool shown, bool relayout);
 
-  bool mAddHpFlag = false;
-  float mHpLerpTime = 2.0f;  // 1 or more: no animation runs
-  int mHpCurVal = 0;
-  int mHpTargetVal = 0;
-  int mCurHungryVal = 0;
-  int mTargetHungryVal = 0;
-  float mHungryLerpTime = 2.0f;
-  int mCurThirstyVal = 0;
-  int mTargetThirstyVal = 0;
-  float mThirstyLerpTime = 2.0f;
+  VitalGauges mGauges{{HpLabel, HpTopSlider, HpReduceSlider, HungryLabel, HungryPic, ThirstyLabel, ThirstyPic}, 2.0f};
 };

@@ -5,6 +5,7 @@
 #include "engine/widget/Label.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/ProgressBar.h"
+#include "engine/widget/Sprite.h"
 #include "engine/widget/TextureWidget.h"
 #include "engine/widget/UISpace.h"
 #include "game/characters/combat/ObjManager.h"
@@ -140,6 +141,34 @@ TEST_F(PreviewPanelTest, AHealthChangeAnimatesThroughTheRedrawOfTheSameFrame) {
   Steps(1);
   Redraw();
   EXPECT_EQ(mPanel->HpLabel->Text(), std::to_string(after)) << "a later redraw shows the value itself";
+}
+
+TEST_F(PreviewPanelTest, HungerAndThirstReddenAtThirtyAndAnimateThroughTheRedrawOfTheSameFrame) {
+  Open();
+  struct Case {
+    int value;
+    bool red;
+  };
+  for (const Case& c : {Case{31, false}, Case{30, true}, Case{0, true}}) {
+    Player().SetHungry(c.value);
+    Player().SetThirsty(c.value);
+    Redraw();
+    for (engine::Label* label : {mPanel->HungryLabel.Get(), mPanel->ThirstyLabel.Get()}) {
+      EXPECT_EQ(label->Text(), std::to_string(c.value));
+      EXPECT_EQ(label->GetColor().g, c.red ? 0.0f : 1.0f) << c.value;
+    }
+  }
+
+  Player().SetHungry(60);
+  Redraw();
+  Player().SetHungry(20);
+  mPanel->UpdateHungryUI(20, 60);
+  Redraw();
+  EXPECT_EQ(mPanel->HungryLabel->Text(), "60") << "the redraw leaves the count alone";
+  EXPECT_EQ(mPanel->HungryLabel->GetColor().g, 0.0f) << "but colours it by the value now";
+  Steps(40);
+  EXPECT_EQ(mPanel->HungryLabel->Text(), "20");
+  EXPECT_NEAR(mPanel->HungryPic->FillAmount(), 20.0f / Player().MaxHungry(), 1e-4f);
 }
 
 TEST_F(PreviewPanelTest, DraggingAcrossThePictureTurnsTheFigure) {

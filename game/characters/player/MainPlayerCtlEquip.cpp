@@ -21,7 +21,6 @@
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/BackPackRootLogic.h"
 #include "game/ui_inventory/BoxRootLogic.h"
-#include "game/ui_inventory/ItemRootLogic.h"
 #include "game/ui_inventory/PlayerInfoRootLogic.h"
 #include "game/ui_inventory/StoreHouseRootLogic.h"
 

@@ -96,8 +96,12 @@ void FakeObjLogic::InitFakeObj(const std::string& bagName, const std::string& he
     mLoadPartNum = 0;
     mLoadPartCount = 0;
     mPlayerModelObjData.StopLoadMesh();
+    // A model the store holds arrives inside its request; it waits hidden until every part has been asked for.
+    mRequestingFirstDressing = true;
     for (size_t i = 0; i < std::size(kDressOrder); ++i)
       if (!names[i]->empty()) LoadPart(kDressOrder[i], *names[i], mLoadPartNum);
+    mRequestingFirstDressing = false;
+    if (mLoadPartNum > 0 && mLoadPartCount >= mLoadPartNum) ShowArrivedParts(nullptr);
     return;
   }
   OnLoadFinished = std::move(func);
@@ -135,15 +139,19 @@ void FakeObjLogic::OnLoadPlayerPartFinished(engine::Object* objBundle, const std
   mPlayerModelObjData.LoadModelFinished(*meshData, objBundle);
 
   ++mLoadPartCount;
-  if (mLoadPartCount < mLoadPartNum) {
+  if (mRequestingFirstDressing || mLoadPartCount < mLoadPartNum) {
     // The first dressing shows its parts together, when the last one is in.
     objBundle->SetActive(false);
     return;
   }
-  if (root->ActiveInHierarchy())
+  ShowArrivedParts(objBundle);
+}
+
+void FakeObjLogic::ShowArrivedParts(engine::Object* arrived) {
+  if (mFakeObj && mFakeObj->ActiveInHierarchy())
     mPlayerModelObjData.ActiveModelObj();
-  else
-    objBundle->SetActive(false);
+  else if (arrived)
+    arrived->SetActive(false);
   OnInitFinished();
 }
 

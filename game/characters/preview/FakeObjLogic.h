@@ -71,6 +71,8 @@ class FakeObjLogic {
   engine::Animator* FakeObjAnim();
   void BuildFakeObj(engine::Object* parentTrans);
   void LoadPart(EQUIP_PART_TYPE part, const std::string& name, int& count);
+  /// Shows every part when the copy is on an active stage, else keeps the one that arrived hidden; then reports.
+  void ShowArrivedParts(engine::Object* arrived);
   void RemoveWeapon();
   void PutOnLayer(engine::Object& obj) const;
   void HangAtOrigin(engine::Object& obj, engine::Object* parent) const;
@@ -83,6 +85,7 @@ class FakeObjLogic {
   int mLoadPartNum = 0;
   int mLoadPartCount = 0;
   int mChangePartNum = 0;
+  bool mRequestingFirstDressing = false;
   engine::Ref<engine::Object> mWeaponObj;
   engine::Ref<engine::Object> WeaponRoot;
   engine::Ref<engine::Object> HeadRoot;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <set>
 #include <sstream>
 
@@ -30,28 +31,41 @@ class PlayerTemplateTest : public ::testing::Test {
       if (components.At(i).Get("type").AsString() == type) return components.At(i);
     return {};
   }
-  /// The entry a reference ("@A/B") names, from the top object; null when the path leads nowhere.
-  JsonView Follow(const std::string& reference) const {
+  /// An entry as built: one that instances a template stands for that template's top object.
+  JsonView Expand(const JsonView& entry) {
+    if (!entry.Has("template")) return entry;
+    std::string text = testing_support::BakedContent::Read(entry.Get("template").AsString() + ".json");
+    std::string error;
+    if (!mInstanced.emplace_back().Parse(text, error)) {
+      ADD_FAILURE() << entry.Get("template").AsString() << ": " << error;
+      return {};
+    }
+    return mInstanced.back().Root().Get("object");
+  }
+  /// The entry a reference ("@A/B") names, from the top object of its file; null when the path leads nowhere.
+  JsonView Follow(const std::string& reference) { return Follow(reference, mRoot); }
+  JsonView Follow(const std::string& reference, JsonView at) {
     if (reference.empty() || reference[0] != '@') return {};
-    JsonView at = mRoot;
     std::stringstream path(reference.substr(1));
     for (std::string name; std::getline(path, name, '/');) {
       JsonView children = at.Get("children");
       JsonView next;
       for (size_t i = 0; i < children.Size(); ++i)
-        if (children.At(i).Get("name").AsString() == name) next = children.At(i);
+        if (JsonView child = Expand(children.At(i)); child.Get("name").AsString() == name) next = child;
       if (!next.IsObject()) return {};
       at = next;
     }
     return at;
   }
-  void Names(const JsonView& entry, std::set<std::string>& out) const {
-    out.insert(entry.Get("name").AsString());
-    JsonView children = entry.Get("children");
+  void Names(const JsonView& entry, std::set<std::string>& out) {
+    JsonView built = Expand(entry);
+    out.insert(built.Get("name").AsString());
+    JsonView children = built.Get("children");
     for (size_t i = 0; i < children.Size(); ++i) Names(children.At(i), out);
   }
 
   JsonDocument mDocument;
+  std::deque<JsonDocument> mInstanced;
   JsonView mRoot;
 };
 
@@ -108,7 +122,7 @@ TEST_F(PlayerTemplateTest, EveryAssignedReferenceLeadsToItsPlaceAndTheSkeletonIs
   ASSERT_EQ(bones.Size(), 19u);
   std::set<std::string> listed;
   for (size_t i = 0; i < bones.Size(); ++i) {
-    JsonView bone = Follow(bones.At(i).AsString());
+    JsonView bone = Follow(bones.At(i).AsString(), skeleton);
     ASSERT_TRUE(bone.IsObject()) << bones.At(i).AsString();
     listed.insert(bone.Get("name").AsString());
   }
@@ -117,6 +131,25 @@ TEST_F(PlayerTemplateTest, EveryAssignedReferenceLeadsToItsPlaceAndTheSkeletonIs
   std::set<std::string> all;
   Names(mRoot, all);
   EXPECT_TRUE(all.count("hips"));
+  // The preview figure hangs the head on bone 17 and the weapon on the last bone.
+  EXPECT_EQ(Follow(bones.At(17).AsString(), skeleton).Get("name").AsString(), "head_root");
+  EXPECT_EQ(Follow(bones.At(bones.Size() - 1).AsString(), skeleton).Get("name").AsString(), "weapon_root");
+}
+
+TEST_F(PlayerTemplateTest, ThePreviewFigureStandsOnThePlayersOwnSkeleton) {
+  std::string error;
+  JsonDocument figure;
+  ASSERT_TRUE(figure.Parse(testing_support::BakedContent::Read("PlayerRoot/PlayerFakeRoot.json"), error)) << error;
+  auto skeletonOf = [](const JsonView& root) {
+    JsonView children = root.Get("children");
+    for (size_t i = 0; i < children.Size(); ++i)
+      if (children.At(i).Has("template")) return children.At(i).Get("template").AsString();
+    return std::string();
+  };
+  std::string own = skeletonOf(mRoot);
+  EXPECT_FALSE(own.empty()) << "the player's skeleton is a template of its own";
+  EXPECT_EQ(skeletonOf(figure.Root().Get("object")), own)
+      << "the figure is animated by the same clips on the same bones";
 }
 
 }  // namespace

@@ -131,7 +131,23 @@ TEST_F(PreviewCharacterTest, TheFirstDressingBuildsTheFigureOnTheStageWithEveryP
   EXPECT_EQ(Shown(Part::BODY)->Parent(), copy);
   EXPECT_EQ(Shown(Part::BODY)->LocalPosition(), engine::Vec3(0.0f, 1.5f, 0.0f));
   EXPECT_EQ(Shown(Part::BODY)->Name(), "Coat_1");
-  EXPECT_EQ(mFinished, 4) << "every arrival after the first dressing's count is met reports";
+  EXPECT_EQ(mFinished, 1) << "the first dressing reports once, when it is complete";
+}
+
+TEST_F(PreviewCharacterTest, TheFirstDressingShowsItsPartsTogetherWhenTheLastArrives) {
+  Dress("Bag_1", "Hat_2", "Coat_1", "Legs_1");
+  ASSERT_EQ(Tool::QueuedCount(), 1u) << "the helmet is on its way";
+  for (Part part : {Part::BAG, Part::BODY, Part::LEG}) {
+    ASSERT_NE(Shown(part), nullptr) << static_cast<int>(part);
+    EXPECT_FALSE(Shown(part)->ActiveSelf()) << "waits for the helmet: " << static_cast<int>(part);
+  }
+  EXPECT_EQ(mFinished, 0);
+  Steps(3);
+  for (Part part : {Part::BAG, Part::HEAD, Part::BODY, Part::LEG}) {
+    ASSERT_NE(Shown(part), nullptr) << static_cast<int>(part);
+    EXPECT_TRUE(Shown(part)->ActiveInHierarchy()) << static_cast<int>(part);
+  }
+  EXPECT_EQ(mFinished, 1);
 }
 
 /// Later dressings change only what differs, take off at once what is emptied, and report as they complete.

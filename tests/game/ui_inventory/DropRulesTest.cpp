@@ -360,6 +360,15 @@ TEST_F(DropRulesTest, EachPairOfSourceAndTargetFollowsItsRule) {
   }
 }
 
+TEST_F(DropRulesTest, AStackOfABoxThatIsNoLongerOpenIsNotCopiedIntoTheBackPack) {
+  auto wood = PutAt(Box(), 0, kWood, 4);
+  ItemRootLogic* stale = MakeCell("Stale", {0, 0}, wood);
+  Model().SetCurBoxContainer(std::make_shared<ItemContainer>(16, ITEM_CONTAINER_TYPE::BOX));  // another box opened
+  DropCell(stale, &MakeCell("Slot", {100, 0}, Pack().GetItemByIndex(2))->GetObject());
+  EXPECT_EQ(Pack().GetItemStackNumById(kWood), 0);
+  EXPECT_EQ(mBox->GetItemStackNumById(kWood), 4);
+}
+
 TEST_F(DropRulesTest, ACellDroppedOnItselfDrawsItsStackAgain) {
   auto wood = PutAt(Pack(), 0, kWood, 4);
   ItemRootLogic* cell = MakeCell("Cell", {0, 0}, wood);

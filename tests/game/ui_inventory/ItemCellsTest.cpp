@@ -111,6 +111,16 @@ TEST_F(ItemCellsTest, AFingerRestingASecondOnAnItemOpensThePopUpUntilItLifts) {
   Up(0, {-100, 0});
   Steps(1);
   EXPECT_FALSE(ItemInfoRootLogic::IsActive());
+
+  // A window closed under the finger: the cell never hears it lift, and must not open the pop-up when it is back.
+  Down(0, {-100, 0});
+  Steps(1);
+  full->GetObject().SetActive(false);
+  Up(0, {-100, 0});
+  Steps(70);
+  full->GetObject().SetActive(true);
+  Steps(2);
+  EXPECT_FALSE(ItemInfoRootLogic::IsActive());
 }
 
 TEST_F(ItemCellsTest, ThePopUpOpensBesideTheCellTowardsTheMiddle) {
