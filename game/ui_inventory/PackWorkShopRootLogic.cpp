@@ -131,13 +131,17 @@ void PackWorkShopRootLogic::Describe(engine::Fields<PackWorkShopRootLogic>& fiel
   fields.Handler("OnClickCloseBtn", &PackWorkShopRootLogic::OnClickCloseBtn);
 }
 
-void PackWorkShopRootLogic::OnEnable() { mBlockedOrder = nullptr; }
+void PackWorkShopRootLogic::OnEnable() {
+  mBlockedOrder = nullptr;
+  mLaggingOrder = nullptr;
+}
 
 void PackWorkShopRootLogic::Reset(const std::shared_ptr<BuildingData>& curData, engine::Object* camTargetTrans) {
   engine::Time::SetTimeScale(0.0f);
   if (CameraCtl::Exists() && camTargetTrans) CameraCtl::Instance()->LerpToTarget(camTargetTrans);
   mCurBuildingData = curData;
   mBlockedOrder = nullptr;
+  mLaggingOrder = nullptr;
   if (!curData) return;
   if (TitleLabel) TitleLabel->SetText(curData->Name);
   if (WorkShopRootLogic::GrowItemObjList(ItemObjList, curData->ProduceIdList().size()) && ItemRootTable)
@@ -310,11 +314,12 @@ void PackWorkShopRootLogic::OnClickCollectBtn() {
   }
   if (!player->CollectItem(mCurProduceGameData, TypeOf(mCurBuildingData), false)) {
     // The wall clock counts whole seconds and may lag the bar; the next frames try again.
-    if (mBlockedOrder != order) engine::Log::Info(kNotCollectLog);
-    mBlockedOrder = order;
+    if (mLaggingOrder != order) engine::Log::Info(kNotCollectLog);
+    mLaggingOrder = order;
     return;
   }
   if (mBlockedOrder == order) mBlockedOrder = nullptr;
+  if (mLaggingOrder == order) mLaggingOrder = nullptr;
   WorkShopRootLogic::MarkProduced(recipe);
   engine::Ref<PackWorkShopRootLogic> self(this);
   Refresh();

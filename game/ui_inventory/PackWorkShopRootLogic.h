@@ -92,4 +92,6 @@ class PackWorkShopRootLogic : public UIBase<PackWorkShopRootLogic> {
   void ShowPreview(ItemData& item);
   // A finished unit that cannot be collected tells the player once per order and opening, not every frame.
   OrderPtr mBlockedOrder;
+  // A finished unit the wall clock has not caught up with is logged once as well.
+  OrderPtr mLaggingOrder;
 };

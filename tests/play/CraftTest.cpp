@@ -10,6 +10,7 @@
 #include "game/core/tables/EquipData.h"
 #include "game/core/tables/ItemData.h"
 #include "game/core/tables/SceneItemData.h"
+#include "game/core/util/TimeTools.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
@@ -20,7 +21,6 @@
 #include "game/ui_inventory/WorkShopItemObj.h"
 #include "game/ui_inventory/WorkShopRootLogic.h"
 #include "game/world/BuildingItemObj.h"
-#include "game/world/LoadingSceneCtl.h"
 #include "tests/play/PlayFixture.h"
 
 #include <cmath>
@@ -51,8 +51,9 @@ constexpr const char* kHandProduce = "PackWorkShopRoot/Frame/Page/Available/Prod
 
 class CraftTest : public PlayFixture {
  protected:
-  /// A returning player's game on the first home map with the HUD up.
-  void EnterHome(int width = 1280, int height = 720, bool firstRun = true) {
+  /// A returning player's game on the first home map with the HUD up. A later call closes the game and starts it
+  /// again on the same save, awaySeconds of wall clock after the moment it was closed.
+  void EnterHome(int width = 1280, int height = 720, bool firstRun = true, int awaySeconds = 0) {
     if (firstRun) {
       engine::Prefs prefs(mHome.string());
       prefs.SetInt("IsTutorialFinish", 1);
@@ -60,14 +61,17 @@ class CraftTest : public PlayFixture {
     }
     mWidth = width;
     mHeight = height;
-    // A new run of the game starts routing from the beginning, as a new process would.
-    LoadingSceneCtl::NextSceneId = -1;
+    int64_t closedAt = mGame ? TimeTools::GetCurSystemTimeTicks() : 0;
     Launch(width, height);
+    // The new game's clock starts where every start does: it is moved on to the moment of the restart before the
+    // game's first frame reads it.
+    if (!firstRun) Command("skip " + std::to_string(closedAt - TimeTools::GetCurSystemTimeTicks() + awaySeconds));
     ASSERT_TRUE(Until([&] { return OnMap(kTitle) && Touchable("Main"); }, kToAMap, "the title menu"));
     if (firstRun) {
       Tap("Main");
     } else {
-      // A player who left the home maps would travel the world map back; the way home is taken at once here.
+      // A player who has played on goes on across the world map, which has no scene yet: the way home is taken at
+      // once from the title menu.
       GameManager::Instance()->LoadScene(kHome, WEATHER_TYPE::SUN, false);
     }
     ASSERT_TRUE(Until([&] { return OnMap(kHome) && Player(); }, kToAMap, "the home map"));
@@ -295,8 +299,9 @@ TEST_F(CraftTest, AnIronWorkshopOrderRunsOnWhileThePlayerIsAwayAndIsCollectedAft
   GameManager::Instance()->LoadScene(kSecondHome, WEATHER_TYPE::SUN, false);
   ASSERT_TRUE(Until([&] { return OnMap(kSecondHome) && Player(); }, kToAMap, "the second home map"));
   Steps(kSettle);
-  EnterHome(1280, 720, false);
-  Command("skip " + std::to_string(10 * 60));
+  ASSERT_EQ(Orders().size(), 1u);
+  EXPECT_GT(Orders()[0]->GetRemainTime(), 0) << "the order is still under way when the game is closed";
+  EnterHome(1280, 720, false, 10 * 60);
   ASSERT_EQ(Orders().size(), 1u) << "the order was saved";
   StandIronWorkshop();
   OpenIronWorkshop();
@@ -344,8 +349,13 @@ TEST_P(CraftShotsTest, BothWorkshopsFitTheScreen) {
   // A unit under way shows its bar instead of the button.
   Tap(kHandProduce);
   Steps(kFps);
-  EXPECT_FALSE(FindWidget("PackWorkShopRoot/Frame/Page/Available/Progress").is_null());
+  auto bar = FindWidget("PackWorkShopRoot/Frame/Page/Available/Progress");
+  auto fill = FindWidget("PackWorkShopRoot/Frame/Page/Available/Progress/Fill");
+  ASSERT_FALSE(bar.is_null());
   EXPECT_TRUE(FindWidget(kHandProduce).is_null());
+  // A second of the axe's three: the bar is about a third full.
+  float share = fill.is_null() ? 0.0f : fill["rect"][2].get<float>() / bar["rect"][2].get<float>();
+  EXPECT_NEAR(share, 1.0f / 3.0f, 0.1f) << "the bar fills as the unit is made";
   EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 10);
   Shot(std::string("hand_workshop_making_") + screen.name);
   // A remedy shows what it gives.

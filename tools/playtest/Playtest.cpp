@@ -2,6 +2,8 @@
 
 #include "tools/playtest/PlaytestState.h"
 
+#include "game/world/LoadingSceneCtl.h"
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screenshot.h"
@@ -74,6 +76,13 @@ Playtest::Playtest(Options options) : mOptions(std::move(options)) {
   int64_t start = 0;
   if (ParseClock(mOptions.clock, start)) host.startUnixMilliseconds = start;
   mHost = std::make_unique<engine::SimHost>(host);
+  // A new driver is a new start of the game, even in the process of an earlier one: the first start is routed
+  // afresh (title menu or new game) rather than to the map the earlier game was loading.
+  LoadingSceneCtl::NextSceneId = -1;
+  LoadingSceneCtl::PreSceneId = -1;
+  LoadingSceneCtl::LoadingProgress = 0.0f;
+  LoadingSceneCtl::LastChangePercent = 0;
+  LoadingSceneCtl::TipsId = -1;
   mApp = std::make_unique<GameApp>(*mHost);
 
   SetCommand("step", [this](const std::vector<std::string>& words) {

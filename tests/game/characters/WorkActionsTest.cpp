@@ -52,6 +52,8 @@ constexpr int kBox = 10;      // opened by hand in 1 s
 constexpr int kBlock = 11;    // cleared with the axe in 1 s
 constexpr int kSiteBox = 12;  // a box that asks for materials
 constexpr int kPickaxeBlock = 13;
+constexpr int kSite = 14;      // a building raised from its site
+constexpr int kOrnament = 15;  // stands for looks only
 constexpr float kStep = engine::Time::kStep;
 
 int Frames(float seconds) { return static_cast<int>(seconds / kStep + 0.5f); }
@@ -78,10 +80,10 @@ class WorkActionsTest : public testing_support::EngineFixture {
                  "*,1,1,1,1001,2,Grass,50,1,0\n*,2,1,3,6001,3,Bush,80,1,0\n*,3,1,2,1002,2,Rock,120,60,5\n"
                  "*,4,1,0,1001,4,Tree,100,40,5\n*,5,1,0,1001,4,Oak,100,40,30\n"
                  "*,10,0,0,-1,0,Box,100,100,0\n*,11,0,0,-1,0,Block,200,40,0\n*,12,0,0,-1,0,SiteBox,100,100,0\n"
-                 "*,13,0,0,-1,0,RockBlock,200,40,0\n");
+                 "*,13,0,0,-1,0,RockBlock,200,40,0\n*,14,0,0,-1,0,Site,300,100,0\n*,15,0,0,-1,0,Statue,100,100,0\n");
     WriteContent("Data/BuildingData.csv",
                  "*,ID,BuildingType,Resource,Radius,UnlockAnim,AnimTime\n*,10,3,,10,3,10\n*,11,2,,20,1,10\n"
-                 "*,12,3,1001_5,10,3,10\n*,13,2,,20,2,10\n");
+                 "*,12,3,1001_5,10,3,10\n*,13,2,,20,2,10\n*,14,1,,30,3,10\n*,15,4,,10,3,10\n");
     WriteContent("Data/TextData.csv",
                  "*,ID,English_Text\n*,1002,Opening\n*,1004,Clearing\n*,2001,Bag full\n*,2002,No axe\n"
                  "*,2003,No pickaxe\n");
@@ -107,6 +109,7 @@ class WorkActionsTest : public testing_support::EngineFixture {
   }
 
   void TearDown() override {
+    engine::Time::SetTimeScale(1.0f);
     mGame->SetCurSceneManager(nullptr);
     World().Clear();
     Steps(1);
@@ -223,25 +226,26 @@ TEST_F(WorkActionsTest, CollectIsRefusedWithoutRoomToolOrTimeAndWhileBusy) {
   struct Case {
     const char* name;
     int id;
+    bool tip;  // told why, or refused silently
     std::function<void(WorkActionsTest&)> arrange;
   };
   const Case cases[] = {
-      {"a full back pack", kGrass, [](WorkActionsTest& t) { t.FillBackPack(); }},
-      {"a tree without an axe", kTree, [](WorkActionsTest& t) { t.Give(kPickaxe); }},
-      {"a stone without a pickaxe", kRock, [](WorkActionsTest& t) { t.Give(kAxe); }},
-      {"a tree 0.8 s after the last blow", kTree,
+      {"a full back pack", kGrass, true, [](WorkActionsTest& t) { t.FillBackPack(); }},
+      {"a tree without an axe", kTree, true, [](WorkActionsTest& t) { t.Give(kPickaxe); }},
+      {"a stone without a pickaxe", kRock, true, [](WorkActionsTest& t) { t.Give(kAxe); }},
+      {"a tree 0.8 s after the last blow", kTree, false,
        [](WorkActionsTest& t) {
          t.Give(kAxe);
          t.mPlayer->mLastFireTime = static_cast<float>(engine::Time::TimeSinceStart()) - 0.79f;
        }},
-      {"a stone 1.2 s after the last blow", kRock,
+      {"a stone 1.2 s after the last blow", kRock, false,
        [](WorkActionsTest& t) {
          t.Give(kPickaxe);
          t.mPlayer->mLastFireTime = static_cast<float>(engine::Time::TimeSinceStart()) - 1.19f;
        }},
-      {"dead", kGrass, [](WorkActionsTest& t) { t.mPlayer->IsDie = true; }},
-      {"using an item", kGrass, [](WorkActionsTest& t) { t.mPlayer->mIsUsingItem = true; }},
-      {"in a work loop", kGrass, [](WorkActionsTest& t) { t.mPlayer->mLoopAnimaFlag = true; }},
+      {"dead", kGrass, false, [](WorkActionsTest& t) { t.mPlayer->IsDie = true; }},
+      {"using an item", kGrass, false, [](WorkActionsTest& t) { t.mPlayer->mIsUsingItem = true; }},
+      {"in a work loop", kGrass, false, [](WorkActionsTest& t) { t.mPlayer->mLoopAnimaFlag = true; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -252,8 +256,10 @@ TEST_F(WorkActionsTest, CollectIsRefusedWithoutRoomToolOrTimeAndWhileBusy) {
     StandAt({5, 0, 0});
     Place<ResourceItemObj>(c.id, {0, 0, 0});
     c.arrange(*this);
+    mWindows->Opened.clear();
     mPlayer->CollectResource();
     EXPECT_FALSE(mPlayer->IsAutoMoving());
+    EXPECT_EQ(Opened("SystemTipRoot"), c.tip);
   }
 }
 
@@ -400,16 +406,23 @@ TEST_F(WorkActionsTest, FinishingWorkOnABuildingDependsOnWhatItIs) {
     bool alive;
     int hpAfter;  // -1: the object is gone
     bool boxWindow;
+    TUTORIAL_STEP step;  // the tutorial waiting
+    bool told;
   };
   const Case cases[] = {
-      {"a block is cleared away", kBlock, true, -1, false},
-      {"a box opens and is marked opened", kBox, true, 200, true},
-      {"a dead player opens no box", kBox, false, 50, false},
+      {"a block is cleared away", kBlock, true, -1, false, TUTORIAL_STEP::WAIT_STORE_BUILD, false},
+      {"a box opens and is marked opened", kBox, true, 200, true, TUTORIAL_STEP::WAIT_STORE_BUILD, false},
+      {"a dead player opens no box", kBox, false, 50, false, TUTORIAL_STEP::WAIT_STORE_BUILD, false},
+      {"a site stands and is marked finished", kSite, true, 100, false, TUTORIAL_STEP::WAIT_STORE_BUILD, true},
+      {"an ornament is left as it is", kOrnament, true, 50, false, TUTORIAL_STEP::WAIT_STORE_BUILD, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     mWindows->Opened.clear();
     mPlayer->IsDie = !c.alive;
+    TutorialManager::ShowTutorial(c.step);
+    bool told = false;
+    mPlayer->RegisterTutorialEvent([&told](bool) { told = true; });
     engine::Ref<BuildingItemObj> building = c.id == kBox
                                                 ? static_cast<BuildingItemObj*>(Place<BoxObj>(c.id, {0, 0, 5}, 50))
                                                 : Place<BuildingItemObj>(c.id, {0, 0, 5}, 50);
@@ -422,7 +435,10 @@ TEST_F(WorkActionsTest, FinishingWorkOnABuildingDependsOnWhatItIs) {
       EXPECT_EQ(record->HP(), c.hpAfter);
     }
     EXPECT_EQ(Opened("BoxRoot"), c.boxWindow);
+    EXPECT_EQ(told, c.told);
+    mPlayer->ClearTutorialEvent();
   }
+  mPlayer->IsDie = false;
 }
 
 TEST_F(WorkActionsTest, TheHiddenToolModelIsKeptUntilTheToolChanges) {
@@ -567,6 +583,29 @@ TEST_F(WorkActionsTest, AWorkLoopHoldsForItsFirst0_4sAndABreakNeverFinishes) {
   Steps(Frames(1.2f));
   EXPECT_FALSE(mPlayer->IsLoopAnima());
   EXPECT_FALSE(block) << "cleared away";
+}
+
+TEST_F(WorkActionsTest, WorkGoesOnWhileAWindowPausesTheGame) {
+  auto axe = Give(kAxe, 1, 40);
+  ResourceItemObj* tree = TreeAtHand();
+  mPlayer->CollectResource();
+  Steps(2);  // arrived: the swing is under way
+  engine::Time::SetTimeScale(0.0f);
+  Steps(Frames(1.0f));
+  EXPECT_EQ(tree->CurData()->HP(), 40 - 20) << "the blow lands";
+  EXPECT_EQ(axe->Endurance(), 39);
+  EXPECT_EQ(mPlayer->CurFightingState(), PLAYER_FIGHTING_STATE::IDLE) << "and the swing ends";
+
+  // A box's work loop runs out as well and opens it.
+  engine::Time::SetTimeScale(1.0f);
+  BoxObj* box = Place<BoxObj>(kBox, {0, 0, 1.0f}, 0);
+  mPlayer->CollectResource();
+  Steps(2);
+  ASSERT_TRUE(mPlayer->IsLoopAnima());
+  engine::Time::SetTimeScale(0.0f);
+  Steps(Frames(1.1f));
+  EXPECT_FALSE(mPlayer->IsLoopAnima());
+  EXPECT_EQ(box->CurData()->HP(), 200);
 }
 
 TEST_F(WorkActionsTest, ALoopThatNeedsAToolDoesNothingWithoutIt) {

@@ -4,6 +4,8 @@
 
 #include "engine/object/World.h"
 #include "engine/storage/Prefs.h"
+#include "engine/widget/Label.h"
+#include "engine/widget/Sprite.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/BuildingData.h"
 #include "game/core/tables/DataManager.h"
@@ -49,10 +51,15 @@ class WorkShopTest : public testing_support::EngineFixture {
                  "*,4002,1,0,4,1,1001_1;1002_1,5,4001\n"
                  "*,5001,1,1,0,10,1001_1,10,-1\n"
                  "*,5002,1,1,0,10,1002_1;999001_1,5,-1\n"
+                 "*,6001,1,0,5,10,,,-1\n*,6002,1,0,5,10,,,-1\n*,6003,1,0,3,1,,,-1\n*,6004,1,0,1,1,,,-1\n"
                  "*,999001,1,1,0,1,,,-1\n*,999002,1,1,0,9999,,,-1\n*,999003,1,1,0,9999,,,-1\n");
     WriteContent("Data/EquipData.csv",
-                 "*,ID,Endurance,Atk,BulletNum,ResourceType,PrefabName,RunSpeed,EffectVal\n"
-                 "*,100012,50,25,0,-1,,0,\n*,4001,200,12,0,0,,0,\n*,4002,150,14,0,1,,0,\n");
+                 "*,ID,Endurance,Atk,Def,WeaponType,BulletNum,ResourceType,PrefabName,RunSpeed,EffectVal\n"
+                 "*,100012,50,25,0,0,0,-1,,0,\n*,4001,200,12,0,0,0,0,,0,\n*,4002,150,14,0,0,0,1,,0,\n"
+                 "*,6001,1,40,0,4,0,-1,,0,\n"                     // a bomb
+                 "*,6002,1,0,0,0,0,-1,,0,3_25;5_-10;24_2;24_7\n"  // a remedy: health, less food, two cures
+                 "*,6003,100,0,0,0,6,-1,,0,\n"                    // a bag
+                 "*,6004,100,3,5,0,0,-1,,0,300\n");               // a coat
     WriteContent("Data/BuildingData.csv",
                  "*,ID,BuildingType,Produce\n*,2001,4,4001;4002;5002\n*,2004,1,4001;4002;5001;5002\n");
     WriteContent("Data/ExpData.csv", "*,ID,Exp,FoodId,FoodSpeed,WaterId,WaterSpeed\n*,1,100,-1,0,-1,0\n");
@@ -272,6 +279,71 @@ TEST_F(WorkShopTest, AHandMadeUnitThatFindsTheBackpackFullSaysSoOnceAnOpening) {
   EXPECT_EQ(Bag().GetItemStackNumById(kAxe), 1);
   EXPECT_EQ(hand->CurProduceGameData(), nullptr);
   EXPECT_TRUE(Player().GetProduceDataGameDataList(static_cast<BUILDING_TYPE>(kHand)).empty());
+}
+
+TEST_F(WorkShopTest, AHandMadeUnitWaitingForTheClockStillSaysSoWhenItThenFindsTheBackpackFull) {
+  auto* hand = MakeWindow<PackWorkShopRootLogic>("PackWorkShopRoot");
+  Give(kWood, 2);
+  hand->Reset(DataManager::GetBuildingDataById(kHand), nullptr);
+  hand->OnClickProduceBtn();
+  ASSERT_NE(hand->CurProduceGameData(), nullptr);
+  mHost->SkipWallClock(-3);  // the wall clock now lags the bar by three seconds
+  Steps(10 * 60 + 30);       // done by real time, not yet by the wall clock
+  EXPECT_EQ(Tips("Bag full"), 0);
+  FillBag(0);
+  Steps(4 * 60);  // done by both, but no room
+  EXPECT_EQ(Tips("Bag full"), 1);
+  EmptyOneCell();
+  Steps(1);
+  EXPECT_EQ(Bag().GetItemStackNumById(kAxe), 1);
+}
+
+TEST_F(WorkShopTest, TheHandWorkshopPreviewsWhatEquipmentGives) {
+  auto* hand = MakeWindow<PackWorkShopRootLogic>("PackWorkShopRoot");
+  // The two preview blocks with their lines, as the layout gives them; a cure of an unknown condition keeps the
+  // line's icon.
+  auto lines = [&](const char* name, size_t count, std::vector<engine::Ref<engine::Sprite>>& pics,
+                   std::vector<engine::Ref<engine::Label>>& labels) {
+    engine::Object* root = World().CreateObject(name, &hand->GetObject());
+    for (size_t i = 0; i < count; ++i) {
+      engine::Object* line = World().CreateObject("Line" + std::to_string(i), root);
+      pics.emplace_back(World().CreateObject("Icon", line)->AddComponent<engine::Sprite>());
+      labels.emplace_back(World().CreateObject("Value", line)->AddComponent<engine::Label>());
+      pics.back()->SetSpriteName("was_here");
+      pics.back()->SetSize(16, 16);
+    }
+    return engine::Ref<engine::Object>(root);
+  };
+  hand->EquipStateRoot = lines("EquipState", 2, hand->EquipStatePicList, hand->EquipStateLabelList);
+  hand->ItemStateRoot = lines("ItemState", 5, hand->ItemStatePicList, hand->ItemStateLabelList);
+  // What each shown line reads, as "icon width x height text", for the block that is shown.
+  auto shown = [](const engine::Ref<engine::Object>& root, const std::vector<engine::Ref<engine::Sprite>>& pics,
+                  const std::vector<engine::Ref<engine::Label>>& labels) {
+    std::vector<std::string> read;
+    if (!root->ActiveSelf()) return read;
+    for (size_t i = 0; i < pics.size(); ++i)
+      if (pics[i]->GetObject().ActiveSelf() && labels[i]->GetObject().ActiveSelf())
+        read.push_back(pics[i]->SpriteNameText() + " " + std::to_string(pics[i]->Width()) + "x" +
+                       std::to_string(pics[i]->Height()) + " " + labels[i]->Text());
+    return read;
+  };
+  using Lines = std::vector<std::string>;
+  struct Case {
+    int item;
+    Lines equip, usable;
+  } cases[] = {
+      {kAxe, {"icon_gongji 20x20 +12"}, {}},
+      {6001, {"icon_gongji 20x20 +40"}, {}},  // a bomb counts its blow
+      {6002, {}, {"hp 20x20 +25", "mian_jiezhi 22x13 -10", "zhongdu 30x30 -1", "was_here 16x16 -1"}},
+      {6003, {}, {}},  // a bag
+      {6004, {"icon_fangyu 21x26 +5", "hanleng 30x30 +300"}, {}},
+      {kWood, {}, {}},  // a material
+  };
+  for (const Case& c : cases) {
+    hand->RefreshWorkShopInfoPage(DataManager::GetItemDataById(c.item), nullptr, 1);
+    EXPECT_EQ(shown(hand->EquipStateRoot, hand->EquipStatePicList, hand->EquipStateLabelList), c.equip) << c.item;
+    EXPECT_EQ(shown(hand->ItemStateRoot, hand->ItemStatePicList, hand->ItemStateLabelList), c.usable) << c.item;
+  }
 }
 
 }  // namespace
