@@ -20,6 +20,7 @@ constexpr int kZombie = 1;
 constexpr int kDeer = 2;
 constexpr int kLootless = 3;
 constexpr int kBite = 1;
+constexpr int kHowl = 3;
 
 /// Notes the loot boxes the dead ask for.
 class BoxSceneManager : public testing_support::RecordingSceneManager {
@@ -44,7 +45,8 @@ class NPCCtlTest : public testing_support::SceneObjectsFixture {
                  "*,1,Shambler,Zombie_Shambler,1,1,1,50,20,6,60,0,40\n"
                  "*,2,Deer,Animal_Deer,2,,2,50,50,0,40,20,50\n"
                  "*,3,Ghost,Zombie_Shambler,1,1,1,-1,20,6,60,0,40\n");
-    WriteContent("Data/SkillData.csv", "*,ID,ActionName,CD,TraceDistance\n*,1,attack,2000,200\n*,2,spit,1000,0\n");
+    WriteContent("Data/SkillData.csv", "*,ID,ActionName,CD,TraceDistance\n*,1,attack,2000,200\n*,3,howl,1000,0\n");
+    WriteContent("Data/ActionData.csv", "*,ID,AnimName,AnimWrapMode\n*,Zombie_Shambler_attack,attack,0\n");
     mBoxes = std::make_shared<BoxSceneManager>();
     mGame->SetCurSceneManager(mBoxes);
     mPlayer = MakePlayer({0.0f, 0.0f, 0.0f});
@@ -208,14 +210,13 @@ TEST_F(NPCCtlTest, ASkillComesOffCooldownOnceAndStartAndFailCallbacksAreSpentOnc
   npc->OnSkillEnable(kBite);
   EXPECT_EQ(npc->EnableSkillIDList().size(), 1u) << "no duplicate";
 
-  npc->UseSkill(kBite, [](int) {});  // in reach: the (pending) runner does not start it
-  ASSERT_TRUE(npc->HasSkillUseCallback(kBite));
-  npc->OnSkillUseFail(kBite);
-  EXPECT_FALSE(npc->HasSkillUseCallback(kBite));
   int started = 0;
+  npc->UseSkill(kHowl, [&](int id) { started += id; });  // the kind has no such action
+  EXPECT_EQ(started, 0);
+  EXPECT_FALSE(npc->HasSkillUseCallback(kHowl)) << "a skill that fails to start drops its callback";
   npc->UseSkill(kBite, [&](int id) { started += id; });
   npc->OnSkillUseSuccess(kBite);
-  npc->OnSkillUseSuccess(kBite);
+  EXPECT_FALSE(npc->HasSkillUseCallback(kBite));
   EXPECT_EQ(started, kBite);
 }
 
