@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/characters/npc/AnimationLogic.h"
 #include "game/core/records/NPCInitData.h"
 #include "game/core/tables/ActionData.h"
@@ -299,6 +301,28 @@ TEST_F(NPCCtlTest, TheKillTutorialFiresOnlyOnItsStepAndOnlyOnce) {
   npc->CheckTutorialEvent(TUTORIAL_STEP::KILL_NPC);
   EXPECT_EQ(fired, 1);
   TutorialManager::CurStep() = TUTORIAL_STEP::INVALID;
+}
+
+TEST_F(NPCCtlTest, TheSkinIsLitWhiteAtNightAndGreyByDay) {
+  auto skin = engine::Material::Create("Diffuse");
+  const engine::Color plain{0.2f, 0.4f, 0.6f, 1.0f};
+  for (bool night : {false, true}) {
+    SCOPED_TRACE(night);
+    mGame->CurDayTime = night ? 1 : 0;
+    skin->SetColor("_Color", plain);
+    engine::Object* body = World().CreateObject("NPC");
+    engine::Object* model = World().CreateObject("Model", body);
+    model->SetActive(false);  // an inactive skin is tinted too
+    model->AddComponent<engine::SkinnedMeshRenderer>()->Materials = {skin};
+    auto* npc = body->AddComponent<NPCCtl>();
+    NPCInitData record;
+    record.NpcDataId = kZombie;
+    record.Hp = 60;
+    npc->Reset(record);
+    float grey = night ? 1.0f : 0.5f;
+    EXPECT_EQ(skin->GetColor("_Color"), engine::Color(grey, grey, grey, 1.0f));
+  }
+  mGame->CurDayTime = 0;
 }
 
 TEST(AnimationCrossFade, TheLongerGivenTimeTheOneGivenOrTheDefault) {
