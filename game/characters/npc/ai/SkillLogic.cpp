@@ -4,6 +4,9 @@
 #include "engine/object/Object.h"
 #include "engine/time/Time.h"
 #include "game/characters/CharacterRootCtl.h"
+#include "game/characters/combat/BulletPool.h"
+#include "game/characters/combat/FireBombObj.h"
+#include "game/characters/combat/MissileObj.h"
 #include "game/characters/npc/NPCCtl.h"
 #include "game/core/tables/ActionData.h"
 #include "game/core/tables/DataManager.h"
@@ -152,17 +155,25 @@ void SkillLogic::ApplyEffect(const SkillEffInfoData& entry) {
   // The sender is gone with its map, or the target was removed: the effect has nobody to land on.
   if (!sender) return;
   switch (static_cast<SKILL_AREA_TYPE>(eff->AreaType)) {
-    case SKILL_AREA_TYPE::MISSILE:
+    case SKILL_AREA_TYPE::MISSILE: {
       if (!target) return;
-      // PENDING: launch a stone from the bullet pool (MissileObj::ResetPhysicsMissile) from
-      // sender + (0, kLaunchHeight, 0) at target + (0, kAimHeight, 0), kMissileSpeed, SenderAtk, SenderNpcId.
+      // Aimed at where the target stands now, not where it stood when the skill began.
+      BulletPool* pool = BulletPool::Instance();
+      if (MissileObj* stone = pool ? pool->GetMissileStone() : nullptr)
+        stone->ResetPhysicsMissile(sender->Position() + engine::Vec3(0.0f, kLaunchHeight, 0.0f),
+                                   target->Position() + engine::Vec3(0.0f, kAimHeight, 0.0f), kMissileSpeed,
+                                   SenderAtk(*sender), SenderNpcId(*sender));
       return;
-    case SKILL_AREA_TYPE::FIREBOMB:
+    }
+    case SKILL_AREA_TYPE::FIREBOMB: {
       if (!target) return;
-      // PENDING: launch a fire bomb from the bullet pool (FireBombObj::ResetLogicFireBomb) from
-      // sender + (0, kLaunchHeight, 0) onto the target's position, range Param1 / 10, burning Param2 / 10,
-      // SenderAtk, SenderNpcId, kFireBombSpeed.
+      BulletPool* pool = BulletPool::Instance();
+      if (FireBombObj* bomb = pool ? pool->GetFireBomb() : nullptr)
+        bomb->ResetLogicFireBomb(sender->Position() + engine::Vec3(0.0f, kLaunchHeight, 0.0f), target->Position(),
+                                 eff->Param1Meter(), eff->Param2Meter(), SenderAtk(*sender), SenderNpcId(*sender),
+                                 kFireBombSpeed);
       return;
+    }
     case SKILL_AREA_TYPE::BOMB:
       DrawBombPoints(*eff);
       return;
