@@ -7,6 +7,7 @@
 #include "game/characters/combat/BulletPool.h"
 #include "game/characters/combat/FireBombObj.h"
 #include "game/characters/combat/MissileObj.h"
+#include "game/characters/npc/AnimationLogic.h"
 #include "game/characters/npc/NPCCtl.h"
 #include "game/core/tables/ActionData.h"
 #include "game/core/tables/DataManager.h"
@@ -76,8 +77,8 @@ bool SkillLogic::UseSkill(int skillId, CharacterRootCtl* sender, CharacterRootCt
     auto first = DataManager::GetEffInfoDataById(mUsingSkillData->EffId_0);
     if (first && TurnsToTarget(first->AreaType) && first->Target != 1) sender->FaceToPub(target->Position());
   }
-  // PENDING: play the skill's action on the sender's action player (AnimationLogic::PlayAnimation with
-  // ActionName, no finish callback, duration -1) once NPCs have one.
+  if (AnimationLogic* animation = sender->GetAnimationLogic().Get())
+    animation->PlayAnimation(mUsingSkillData->ActionName, {}, -1.0f);
 
   const SkillData& skill = *mUsingSkillData;
   const int effIds[] = {skill.EffId_0, skill.EffId_1, skill.EffId_2};
@@ -114,9 +115,13 @@ void SkillLogic::UpdateSkill() {
 }
 
 bool SkillLogic::ActionIsOver() const {
-  // PENDING: compare the sender's current action (AnimationLogic) with the skill's action and its CastAction clip
-  // once NPCs have an action player; until then a skill ends on the frame step after it started.
-  return true;
+  CharacterRootCtl* sender = mSkillSender.Get();
+  AnimationLogic* animation = sender ? sender->GetAnimationLogic().Get() : nullptr;
+  // A sender without an action player has nothing to wait for.
+  if (!animation) return true;
+  const auto& current = animation->CurActionData();
+  if (current && mCurActionData && current->ID == mCurActionData->ID) return false;
+  return !(current && mUsingSkillData && current->AnimName == mUsingSkillData->CastAction);
 }
 
 void SkillLogic::SkillFinished() {
@@ -134,7 +139,9 @@ void SkillLogic::BreakCurSkill() {
   engine::Scheduler::Instance().CancelTimer(handle);
   mSkillEffectList.clear();
   ++mListGeneration;
-  // PENDING: return the sender's action player to idle (AnimationLogic::BreakCurAnima) once NPCs have one.
+  if (CharacterRootCtl* sender = mSkillSender.Get()) {
+    if (AnimationLogic* animation = sender->GetAnimationLogic().Get()) animation->BreakCurAnima();
+  }
   SkillFinished();
 }
 
