@@ -1,0 +1,101 @@
+#include "engine/object/Object.h"
+#include "game/characters/npc/NPCCtl.h"
+#include "game/characters/npc/ai/AILogic.h"
+#include "game/core/records/NPCInitData.h"
+#include "tests/game/world/SceneObjectsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kDeer = 1;     // flees when hit
+constexpr int kLeashed = 2;  // fights back when hit, gives up 5 m from home
+
+class AiStatesTest : public testing_support::SceneObjectsFixture {
+ protected:
+  void SetUp() override {
+    SceneObjectsFixture::SetUp();
+    WriteContent("Data/NpcData.csv",
+                 "*,ID,Name,ActionIndex,Type,SkillGroup,AIID,DropID,MoveSpeed,Atk,Hp,Def,Radius\n"
+                 "*,1,Deer,Animal_Deer,2,,1,-1,50,0,400,0,50\n"
+                 "*,2,Shambler,Zombie_Shambler,1,1,2,-1,20,6,600,0,40\n");
+    WriteContent("Data/AIData.csv",
+                 "*,ID,LockType,LockDistance,AroundProb,AroundTimeMin,AroundTimeMax,ActionMinTime,ActionMaxTime,"
+                 "ReturnDistance,PatrolType,PatrolDistance,LockAngle\n"
+                 "*,1,2,1000,0,1000,1000,10000,10000,-1,0,0,90\n"
+                 "*,2,3,1000,0,1000,1000,10000,10000,500,0,0,90\n");
+    WriteContent("Data/SkillData.csv", "*,ID,ActionName,CD,TraceDistance\n*,1,attack,2000,200\n");
+    mPlayer = MakePlayer({0.0f, 0.0f, 30.0f});
+  }
+
+  NPCCtl* Spawn(int npcId, engine::Vec3 at) {
+    engine::Object* body = World().CreateObject("NPC");
+    body->SetPosition(at);
+    auto* npc = body->AddComponent<NPCCtl>();
+    NPCInitData record;
+    record.Pos = at;
+    record.NpcDataId = npcId;
+    record.Hp = 400;
+    npc->Reset(record);
+    return npc;
+  }
+
+  static int State(NPCCtl* npc) { return npc->GetAILogic()->CurState(); }
+  static constexpr int Id(AISTATE state) { return static_cast<int>(state); }
+  void Seconds(float s) { Steps(static_cast<int>(s * 60.0f + 0.5f)); }
+
+  MainPlayerCtl* mPlayer = nullptr;
+};
+
+TEST_F(AiStatesTest, AHitDeerFleesAfterAMomentAndSettlesWhereItStands) {
+  NPCCtl* deer = Spawn(kDeer, {0.0f, 0.0f, 4.0f});
+  EXPECT_EQ(State(deer), Id(AISTATE::PATROL_STATE));
+  Seconds(3.0f);
+  deer->GetObject().SetPosition({2.0f, 0.0f, 6.0f});
+  deer->ChangeHpDamage(10, 0);
+  EXPECT_EQ(State(deer), Id(AISTATE::RUNAWAY_STATE)) << "the hit reaches the state at once";
+  Seconds(0.25f);
+  EXPECT_EQ(State(deer), Id(AISTATE::PATROL_STATE)) << "the last patrol pick lies more than 2 s back";
+  EXPECT_EQ(deer->BornPos, engine::Vec3(2.0f, 0.0f, 6.0f)) << "home moves to where it stands";
+  EXPECT_FALSE(deer->IsMoving());
+  engine::Vec3 before = deer->TargetPos();
+  Seconds(0.5f);
+  EXPECT_NE(deer->TargetPos(), before) << "the flight still starts 0.7 s after the hit";
+  EXPECT_LE(std::abs(deer->TargetPos().x - 2.0f), 10.0f);
+  EXPECT_LE(std::abs(deer->TargetPos().z - 6.0f), 10.0f);
+}
+
+TEST_F(AiStatesTest, ALeashedNpcPulledFromHomeFightsForTheChaseWindowThenWalksHomeAndPatrols) {
+  NPCCtl* npc = Spawn(kLeashed, {0.0f, 0.0f, 10.0f});
+  AILogic* ai = npc->GetAILogic();
+  npc->ChangeHpDamage(10, 0);
+  EXPECT_EQ(State(npc), Id(AISTATE::ATTACK_STATE)) << "a hit turns a patroller to fight";
+
+  npc->GetObject().SetPosition({0.0f, 0.0f, 16.0f});
+  Seconds(0.25f);
+  EXPECT_TRUE(ai->OutOffRangeFlag());
+  EXPECT_FALSE(ai->ReturnBackFlag());
+  Seconds(1.5f);
+  EXPECT_FALSE(ai->ReturnBackFlag()) << "inside the chase window it still fights";
+  Seconds(0.75f);
+  EXPECT_TRUE(ai->ReturnBackFlag()) << "the window is over: home";
+  EXPECT_EQ(npc->TargetPos(), npc->BornPos);
+  EXPECT_EQ(State(npc), Id(AISTATE::ATTACK_STATE));
+
+  npc->ChangeHpDamage(10, 0);
+  EXPECT_FALSE(ai->ReturnBackFlag()) << "a hit turns it back to the fight with a fresh window";
+  Seconds(2.25f);
+  ASSERT_TRUE(ai->ReturnBackFlag());
+  npc->GetObject().SetPosition({0.0f, 0.0f, 12.0f});
+  Seconds(0.25f);
+  EXPECT_EQ(State(npc), Id(AISTATE::ATTACK_STATE)) << "2 m is not home yet";
+  npc->GetObject().SetPosition({0.0f, 0.0f, 11.2f});
+  Seconds(0.25f);
+  EXPECT_EQ(State(npc), Id(AISTATE::PATROL_STATE)) << "within the stop range + 0.5 m of home";
+  EXPECT_FALSE(ai->OutOffRangeFlag());
+  EXPECT_FALSE(ai->ReturnBackFlag());
+}
+
+}  // namespace
