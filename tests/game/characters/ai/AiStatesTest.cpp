@@ -1,4 +1,5 @@
 #include "engine/object/Object.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/characters/npc/NPCCtl.h"
 #include "game/characters/npc/ai/AILogic.h"
 #include "game/core/records/NPCInitData.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kDeer = 1;     // flees when hit
 constexpr int kLeashed = 2;  // fights back when hit, gives up 5 m from home
+constexpr int kWatcher = 3;  // attacks on sight: 10 m, 90 degrees
 
 class AiStatesTest : public testing_support::SceneObjectsFixture {
  protected:
@@ -20,12 +22,14 @@ class AiStatesTest : public testing_support::SceneObjectsFixture {
     WriteContent("Data/NpcData.csv",
                  "*,ID,Name,ActionIndex,Type,SkillGroup,AIID,DropID,MoveSpeed,Atk,Hp,Def,Radius\n"
                  "*,1,Deer,Animal_Deer,2,,1,-1,50,0,400,0,50\n"
-                 "*,2,Shambler,Zombie_Shambler,1,1,2,-1,20,6,600,0,40\n");
+                 "*,2,Shambler,Zombie_Shambler,1,1,2,-1,20,6,600,0,40\n"
+                 "*,3,Watcher,Zombie_Shambler,1,1,3,-1,20,6,600,0,40\n");
     WriteContent("Data/AIData.csv",
                  "*,ID,LockType,LockDistance,AroundProb,AroundTimeMin,AroundTimeMax,ActionMinTime,ActionMaxTime,"
                  "ReturnDistance,PatrolType,PatrolDistance,LockAngle\n"
                  "*,1,2,1000,0,1000,1000,10000,10000,-1,0,0,90\n"
-                 "*,2,3,1000,0,1000,1000,10000,10000,500,0,0,90\n");
+                 "*,2,3,1000,0,1000,1000,10000,10000,500,0,0,90\n"
+                 "*,3,1,1000,0,1000,1000,10000,10000,-1,0,0,90\n");
     WriteContent("Data/SkillData.csv", "*,ID,ActionName,CD,TraceDistance\n*,1,attack,2000,200\n");
     mPlayer = MakePlayer({0.0f, 0.0f, 30.0f});
   }
@@ -96,6 +100,41 @@ TEST_F(AiStatesTest, ALeashedNpcPulledFromHomeFightsForTheChaseWindowThenWalksHo
   EXPECT_EQ(State(npc), Id(AISTATE::PATROL_STATE)) << "within the stop range + 0.5 m of home";
   EXPECT_FALSE(ai->OutOffRangeFlag());
   EXPECT_FALSE(ai->ReturnBackFlag());
+}
+
+TEST_F(AiStatesTest, APatrollerAttacksOnlyWhenThePlayerIsInItsViewAndNothingStandsBetween) {
+  // The player's body, and a wall that can be put in the way.
+  auto* body = mPlayer->GetObject().AddComponent<engine::BoxCollider>();
+  body->SetSize({1.0f, 2.0f, 1.0f});
+  body->SetCenter({0.0f, 1.0f, 0.0f});
+  mPlayer->GetObject().SetLayer(static_cast<int>(LAYER_DEFINE::MAINPLAYER));
+  engine::Object* wall = World().CreateObject("Wall");
+  wall->SetPosition({0.0f, 1.0f, 26.0f});
+  auto* stone = wall->AddComponent<engine::BoxCollider>();
+  stone->SetSize({6.0f, 4.0f, 0.5f});
+  wall->SetLayer(static_cast<int>(LAYER_DEFINE::WALL));
+
+  struct Case {
+    const char* what;
+    engine::Vec3 at, facing;
+    bool wallUp;
+    bool attacks;
+  };
+  const Case cases[] = {
+      {"in view, wall between", {0.0f, 0.0f, 22.0f}, {0.0f, 0.0f, 1.0f}, true, false},
+      {"in view, clear", {0.0f, 0.0f, 22.0f}, {0.0f, 0.0f, 1.0f}, false, true},
+      {"facing away", {0.0f, 0.0f, 22.0f}, {0.0f, 0.0f, -1.0f}, false, false},
+      {"too far", {0.0f, 0.0f, 18.0f}, {0.0f, 0.0f, 1.0f}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    wall->SetActive(c.wallUp);
+    NPCCtl* npc = Spawn(kWatcher, c.at);
+    npc->GetObject().SetForward(c.facing);
+    Seconds(0.5f);
+    EXPECT_EQ(State(npc) == Id(AISTATE::ATTACK_STATE), c.attacks);
+    npc->GetObject().SetActive(false);
+  }
 }
 
 }  // namespace
