@@ -14,6 +14,7 @@ namespace {
 constexpr int kDeer = 1;     // flees when hit
 constexpr int kLeashed = 2;  // fights back when hit, gives up 5 m from home
 constexpr int kWatcher = 3;  // attacks on sight: 10 m, 90 degrees
+constexpr int kCircler = 4;  // fights back, never gives up, always circles after an attack
 
 class AiStatesTest : public testing_support::SceneObjectsFixture {
  protected:
@@ -23,13 +24,16 @@ class AiStatesTest : public testing_support::SceneObjectsFixture {
                  "*,ID,Name,ActionIndex,Type,SkillGroup,AIID,DropID,MoveSpeed,Atk,Hp,Def,Radius\n"
                  "*,1,Deer,Animal_Deer,2,,1,-1,50,0,400,0,50\n"
                  "*,2,Shambler,Zombie_Shambler,1,1,2,-1,20,6,600,0,40\n"
-                 "*,3,Watcher,Zombie_Shambler,1,1,3,-1,20,6,600,0,40\n");
+                 "*,3,Watcher,Zombie_Shambler,1,1,3,-1,20,6,600,0,40\n"
+                 "*,4,Circler,Zombie_Shambler,1,1,4,-1,20,6,600,0,40\n");
     WriteContent("Data/AIData.csv",
-                 "*,ID,LockType,LockDistance,AroundProb,AroundTimeMin,AroundTimeMax,ActionMinTime,ActionMaxTime,"
-                 "ReturnDistance,PatrolType,PatrolDistance,LockAngle\n"
-                 "*,1,2,1000,0,1000,1000,10000,10000,-1,0,0,90\n"
-                 "*,2,3,1000,0,1000,1000,10000,10000,500,0,0,90\n"
-                 "*,3,1,1000,0,1000,1000,10000,10000,-1,0,0,90\n");
+                 "*,ID,LockType,LockDistance,AroundProb,AroundTimeMin,AroundTimeMax,AroundMaxAngel,AroundMinAngel,"
+                 "AroundMinDistance,AroundMaxDistance,ActionMinTime,ActionMaxTime,ReturnDistance,PatrolType,"
+                 "PatrolDistance,LockAngle\n"
+                 "*,1,2,1000,0,1000,1000,0,0,0,0,10000,10000,-1,0,0,90\n"
+                 "*,2,3,1000,0,1000,1000,0,0,0,0,10000,10000,500,0,0,90\n"
+                 "*,3,1,1000,0,1000,1000,0,0,0,0,10000,10000,-1,0,0,90\n"
+                 "*,4,3,1000,100,1000,1000,90,90,200,200,10000,10000,-1,0,0,90\n");
     WriteContent("Data/SkillData.csv", "*,ID,ActionName,CD,TraceDistance\n*,1,attack,2000,200\n");
     mPlayer = MakePlayer({0.0f, 0.0f, 30.0f});
   }
@@ -135,6 +139,31 @@ TEST_F(AiStatesTest, APatrollerAttacksOnlyWhenThePlayerIsInItsViewAndNothingStan
     EXPECT_EQ(State(npc) == Id(AISTATE::ATTACK_STATE), c.attacks);
     npc->GetObject().SetActive(false);
   }
+}
+
+TEST_F(AiStatesTest, WithEverySkillCoolingAFighterCirclesItsTargetAndWithoutOneStandsOutThePeriod) {
+  NPCCtl* npc = Spawn(kCircler, {0.0f, 0.0f, 24.0f});
+  AILogic* ai = npc->GetAILogic();
+  npc->OnSkillDisable(1);
+  npc->ChangeHpDamage(10, 0);
+  ASSERT_EQ(State(npc), Id(AISTATE::ATTACK_STATE));
+  Seconds(0.25f);
+  EXPECT_EQ(State(npc), Id(AISTATE::AROUND_STATE)) << "no usable skill: decide at once, and this one always circles";
+  float entered = ai->EnterAroundStateTime();
+  EXPECT_FALSE(npc->IsMoving()) << "nobody selected: nothing to circle";
+  Seconds(0.75f);
+  EXPECT_EQ(ai->EnterAroundStateTime(), entered);
+  EXPECT_FALSE(npc->IsMoving());
+  Seconds(0.75f);
+  EXPECT_GT(ai->EnterAroundStateTime(), entered) << "the period ran out: attack, then around again";
+
+  npc->SetSelectedTarget(mPlayer);
+  Seconds(0.25f);
+  ASSERT_TRUE(npc->IsMoving()) << "a standing circler picks a point round its target";
+  engine::Vec3 offset = npc->TargetPos() - mPlayer->Position();
+  EXPECT_NEAR(glm::length(engine::Vec2(offset.x, offset.z)), 2.0f, 0.01f);
+  engine::Vec3 side = glm::normalize(engine::Vec3(offset.x, 0.0f, offset.z));
+  EXPECT_NEAR(std::abs(glm::dot(side, mPlayer->GetObject().Forward())), 0.0f, 0.01f) << "90 degrees off its facing";
 }
 
 }  // namespace
