@@ -115,7 +115,6 @@ bool PatrolState::SeesPlayer(AILogic* owner) {
   engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
   if (!physics) return false;
   engine::Vec3 direction = target - npc->Position();
-  if (glm::length(direction) <= 0.0f) return true;
   uint32_t mask = ~(1u << static_cast<int>(LAYER_DEFINE::NPC));
   engine::RaycastHit hit;
   if (!physics->Raycast(npc->Position() + engine::Vec3(0.0f, kEyeHeight, 0.0f), direction, reach, mask, hit))
