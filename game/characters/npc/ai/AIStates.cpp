@@ -13,6 +13,7 @@
 #include "game/characters/npc/ai/SkillLogic.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameEnums.h"
+#include "game/core/Singleton.h"
 #include "game/core/tables/AIData.h"
 #include "game/core/util/RandomTools.h"
 
@@ -280,8 +281,8 @@ void RunAwayState::Enter(AILogic* owner, int /*previous*/) {
   npc->StopMove();
   engine::Ref<AILogic> brain(owner);
   // The timer outlives the state; a brain or NPC gone by then is skipped, a dead NPC refuses the move.
-  engine::Scheduler::Instance().AddTimer(kFleeDelay, [this, brain] {
-    if (AILogic* live = brain.Get()) PickPoint(live);
+  engine::Scheduler::Instance().AddTimer(kFleeDelay, [brain] {
+    if (AILogic* live = brain.Get()) Singleton<RunAwayState>::Instance()->PickPoint(live);
   });
 }
 
