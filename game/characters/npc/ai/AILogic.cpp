@@ -17,7 +17,10 @@ NPCCtl* AILogic::Owner() const { return mOwner.Get(); }
 void AILogic::SetOwner(NPCCtl* owner) { mOwner = owner; }
 
 AILogic::~AILogic() {
-  // PENDING: take OnBeaton and OnSkillFinished off the NPC's events once it has them.
+  if (NPCCtl* owner = mOwner.Get(); owner && mListening) {
+    owner->DeRegisterOnBeaton(mBeatonListener);
+    owner->DeRegisterOnSkillFinished(mSkillFinishedListener);
+  }
 }
 
 void AILogic::ResetAI(const std::string& /*ai*/, int aiID, const std::string& pathID) {
@@ -43,9 +46,11 @@ void AILogic::InitMachine() {
   mStateMachine = std::make_unique<StateMachine<AILogic>>(this, static_cast<int>(AISTATE::STATE_COUNT));
   mStateMachine->AddState(Singleton<PatrolState>::Instance(), static_cast<int>(AISTATE::PATROL_STATE));
   mStateMachine->AddState(Singleton<DecisionState>::Instance(), static_cast<int>(AISTATE::DECISION_STATE));
-  // PENDING: register OnBeaton and OnSkillFinished on the NPC's hit and skill-finished events once it has them;
-  // until then the NPC calls them itself.
-  mListening = true;
+  if (NPCCtl* owner = mOwner.Get()) {
+    mBeatonListener = owner->RegisterOnBeaton([this] { OnBeaton(); });
+    mSkillFinishedListener = owner->RegisterOnSkillFinished([this] { OnSkillFinished(); });
+    mListening = true;
+  }
   mUpdateEnableFlag = true;
 }
 

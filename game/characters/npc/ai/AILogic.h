@@ -113,6 +113,8 @@ class AILogic : public engine::Component {
   int mCurPathIndex = 0;
   int mCurUseSkillID = -1;
   bool mListening = false;
+  int mBeatonListener = 0;
+  int mSkillFinishedListener = 0;
 };
 
 /// Game time in seconds, the clock of every AI time stamp.

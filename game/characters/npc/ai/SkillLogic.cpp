@@ -4,6 +4,10 @@
 #include "engine/object/Object.h"
 #include "engine/time/Time.h"
 #include "game/characters/CharacterRootCtl.h"
+#include "game/characters/combat/BulletPool.h"
+#include "game/characters/combat/FireBombObj.h"
+#include "game/characters/combat/MissileObj.h"
+#include "game/characters/npc/AnimationLogic.h"
 #include "game/characters/npc/NPCCtl.h"
 #include "game/core/tables/ActionData.h"
 #include "game/core/tables/DataManager.h"
@@ -73,8 +77,8 @@ bool SkillLogic::UseSkill(int skillId, CharacterRootCtl* sender, CharacterRootCt
     auto first = DataManager::GetEffInfoDataById(mUsingSkillData->EffId_0);
     if (first && TurnsToTarget(first->AreaType) && first->Target != 1) sender->FaceToPub(target->Position());
   }
-  // PENDING: play the skill's action on the sender's action player (AnimationLogic::PlayAnimation with
-  // ActionName, no finish callback, duration -1) once NPCs have one.
+  if (AnimationLogic* animation = sender->GetAnimationLogic().Get())
+    animation->PlayAnimation(mUsingSkillData->ActionName, {}, -1.0f);
 
   const SkillData& skill = *mUsingSkillData;
   const int effIds[] = {skill.EffId_0, skill.EffId_1, skill.EffId_2};
@@ -111,9 +115,13 @@ void SkillLogic::UpdateSkill() {
 }
 
 bool SkillLogic::ActionIsOver() const {
-  // PENDING: compare the sender's current action (AnimationLogic) with the skill's action and its CastAction clip
-  // once NPCs have an action player; until then a skill ends on the frame step after it started.
-  return true;
+  CharacterRootCtl* sender = mSkillSender.Get();
+  AnimationLogic* animation = sender ? sender->GetAnimationLogic().Get() : nullptr;
+  // A sender without an action player has nothing to wait for.
+  if (!animation) return true;
+  const auto& current = animation->CurActionData();
+  if (current && mCurActionData && current->ID == mCurActionData->ID) return false;
+  return !(current && mUsingSkillData && current->AnimName == mUsingSkillData->CastAction);
 }
 
 void SkillLogic::SkillFinished() {
@@ -131,7 +139,9 @@ void SkillLogic::BreakCurSkill() {
   engine::Scheduler::Instance().CancelTimer(handle);
   mSkillEffectList.clear();
   ++mListGeneration;
-  // PENDING: return the sender's action player to idle (AnimationLogic::BreakCurAnima) once NPCs have one.
+  if (CharacterRootCtl* sender = mSkillSender.Get()) {
+    if (AnimationLogic* animation = sender->GetAnimationLogic().Get()) animation->BreakCurAnima();
+  }
   SkillFinished();
 }
 
@@ -152,17 +162,25 @@ void SkillLogic::ApplyEffect(const SkillEffInfoData& entry) {
   // The sender is gone with its map, or the target was removed: the effect has nobody to land on.
   if (!sender) return;
   switch (static_cast<SKILL_AREA_TYPE>(eff->AreaType)) {
-    case SKILL_AREA_TYPE::MISSILE:
+    case SKILL_AREA_TYPE::MISSILE: {
       if (!target) return;
-      // PENDING: launch a stone from the bullet pool (MissileObj::ResetPhysicsMissile) from
-      // sender + (0, kLaunchHeight, 0) at target + (0, kAimHeight, 0), kMissileSpeed, SenderAtk, SenderNpcId.
+      // Aimed at where the target stands now, not where it stood when the skill began.
+      BulletPool* pool = BulletPool::Instance();
+      if (MissileObj* stone = pool ? pool->GetMissileStone() : nullptr)
+        stone->ResetPhysicsMissile(sender->Position() + engine::Vec3(0.0f, kLaunchHeight, 0.0f),
+                                   target->Position() + engine::Vec3(0.0f, kAimHeight, 0.0f), kMissileSpeed,
+                                   SenderAtk(*sender), SenderNpcId(*sender));
       return;
-    case SKILL_AREA_TYPE::FIREBOMB:
+    }
+    case SKILL_AREA_TYPE::FIREBOMB: {
       if (!target) return;
-      // PENDING: launch a fire bomb from the bullet pool (FireBombObj::ResetLogicFireBomb) from
-      // sender + (0, kLaunchHeight, 0) onto the target's position, range Param1 / 10, burning Param2 / 10,
-      // SenderAtk, SenderNpcId, kFireBombSpeed.
+      BulletPool* pool = BulletPool::Instance();
+      if (FireBombObj* bomb = pool ? pool->GetFireBomb() : nullptr)
+        bomb->ResetLogicFireBomb(sender->Position() + engine::Vec3(0.0f, kLaunchHeight, 0.0f), target->Position(),
+                                 eff->Param1Meter(), eff->Param2Meter(), SenderAtk(*sender), SenderNpcId(*sender),
+                                 kFireBombSpeed);
       return;
+    }
     case SKILL_AREA_TYPE::BOMB:
       DrawBombPoints(*eff);
       return;

@@ -1,6 +1,14 @@
 #include "engine/core/Log.h"
+#include "engine/object/Object.h"
 #include "engine/object/World.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/characters/CharacterRootCtl.h"
+#include "game/characters/combat/BulletPool.h"
+#include "game/characters/combat/CombatComponents.h"
+#include "game/characters/combat/MissileObj.h"
 #include "game/characters/npc/ai/SkillLogic.h"
 #include "game/state/AttributeGameData.h"
 #include "game/state/SkillGameData.h"
@@ -47,8 +55,10 @@ class SkillRunnerTest : public testing_support::EngineFixture {
                  "*,2,attack,,1000,80,0,1,-1,-1,500,0,0,1\n"
                  "*,3,attack,,1000,80,0,4,-1,-1,0,0,0,0\n"
                  "*,4,leap,,1000,80,0,1,-1,-1,0,0,0,0\n"
-                 "*,5,attack,,1000,80,0,1,-1,-1,100,0,0,0\n");
-    WriteContent("Data/EffInfoData.csv", "*,ID,Name,HitAction,Target,AreaType\n*,1,Blow,hit,0,0\n*,4,Roar,hit,1,0\n");
+                 "*,5,attack,,1000,80,0,1,-1,-1,100,0,0,0\n"
+                 "*,6,attack,,1000,80,0,2,-1,-1,500,0,0,0\n");
+    WriteContent("Data/EffInfoData.csv",
+                 "*,ID,Name,HitAction,Target,AreaType\n*,1,Blow,hit,0,0\n*,4,Roar,hit,1,0\n*,5,Stone,hit,0,6\n");
     WriteContent("Data/ActionData.csv", "*,ID,AnimName,AnimWrapMode\n*,zombie_attack,attack,0\n");
     mSender = Make("Zombie", 12);
     mTarget = Make("Player", 0);
@@ -161,6 +171,45 @@ TEST_F(SkillRunnerTest, ABreakDropsPendingEffectsAndABadStartFailsWithoutRunning
   ASSERT_TRUE(mRunner.UseSkill(5, mSender, mTarget));
   for (int i = 0; i < 10; ++i) Frame();
   EXPECT_TRUE(mTarget->hits.empty()) << "an invincible target takes no blow";
+}
+
+std::string Template(const std::string& name, const std::string& components) {
+  return R"({"object": {"name": ")" + name + R"(", "components": [)" + components + R"(], "children": []}})";
+}
+
+TEST_F(SkillRunnerTest, AStoneFliesFromAboveTheThrowerAtWhereTheTargetStandsWhenTheThrowComes) {
+  engine::RegisterParticleComponents();
+  engine::RegisterPhysicsComponents();
+  RegisterCombatComponents();
+  engine::PhysicsWorld physics(*mEngine);
+  const char* particles = R"({"type": "ParticleSystem", "PlayOnStart": false})";
+  WriteContent("Items/BulletEffect.json", Template("BulletEffect", particles));
+  WriteContent("Items/BloodBullet.json", Template("BloodBullet", particles));
+  WriteContent("Items/MissileStone.json", Template("MissileStone", R"({"type": "Rigidbody"}, {"type": "MissileObj"})"));
+  WriteContent("Items/FireBomb.json", Template("FireBomb", R"({"type": "FireBombObj"})"));
+  WriteContent("Items/PlayerBomb.json", Template("PlayerBomb", R"({"type": "PlayerBombObj"})"));
+  WriteContent("Items/Trap.json", Template("Trap", R"({"type": "TrapObj"})"));
+  BulletPool* pool = World().CreateObject("BulletPool")->AddComponent<BulletPool>();
+  Steps(1);
+  WriteContent("Data/EffInfoData.csv", "*,ID,Name,HitAction,Target,AreaType\n*,2,Stone,hit,0,6\n");
+
+  mSender->GetObject().SetPosition({1.0f, 0.0f, 0.0f});
+  mTarget->GetObject().SetPosition({1.0f, 0.0f, 10.0f});
+  ASSERT_TRUE(mRunner.UseSkill(6, mSender, mTarget));
+  mTarget->GetObject().SetPosition({6.0f, 0.0f, 10.0f});  // the target steps aside before the throw
+  MissileObj* stone = nullptr;
+  for (int i = 0; i < 60 && !stone; ++i) {
+    Frame();
+    if (!pool->MissileStonePool.EnableObjList().empty()) stone = pool->MissileStonePool.EnableObjList().back().Get();
+  }
+  ASSERT_NE(stone, nullptr);
+  EXPECT_EQ(stone->GetObject().Position(), engine::Vec3(1.0f, 2.0f, 0.0f));
+  auto* body = stone->GetObject().GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  engine::Vec3 flat(body->Velocity().x, 0.0f, body->Velocity().z);
+  EXPECT_NEAR(glm::dot(glm::normalize(flat), glm::normalize(engine::Vec3(5.0f, 0.0f, 10.0f))), 1.0f, 1e-3f)
+      << "aimed at where the target stands now";
+  EXPECT_TRUE(mTarget->hits.empty()) << "the stone hurts on contact, not the effect";
 }
 
 }  // namespace
