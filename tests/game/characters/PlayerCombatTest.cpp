@@ -6,6 +6,9 @@
 #include "engine/time/Time.h"
 #include "game/characters/CharacterRootCtl.h"
 #include "game/characters/combat/CombatComponents.h"
+#include "game/characters/combat/FireTargetLogic.h"
+#include "game/characters/combat/MuzzleFlash.h"
+#include "game/characters/combat/ObjManager.h"
 #include "game/characters/combat/WeaponBaseObj.h"
 #include "game/characters/combat/WeaponGunObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
@@ -258,6 +261,55 @@ TEST_F(PlayerCombatTest, ABombThrowsAtATenthsLaterForATapAtReleaseForALongHoldAn
   EXPECT_EQ(mPlayer->CurWeaponTypeState(), PLAYER_WEAPONTYPE_STATE::FREE);
   EXPECT_EQ(mPlayer->CurBombObj(), nullptr);
   EXPECT_EQ(mPlayer->CurWeaponObj(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerCombatTest, TheCrosshairOpensFullyInTheAirByTheRecoilShareStandingAndClosesWithBareHands) {
+  ObjManager::SetMainPlayer(mPlayer);
+  engine::Object* hud = World().CreateObject("Crosshair");
+  auto* cross = hud->AddComponent<FireTargetLogic>();
+  cross->MaxDis = 40;
+  cross->Up = World().CreateObject("Up", hud);
+  cross->Right = World().CreateObject("Right", hud);
+  cross->Right->SetLocalPosition({10, 5, 0});
+  auto settle = [&] { Steps(20); };
+
+  settle();
+  EXPECT_NEAR(glm::length(cross->Right->LocalPosition()), 0.0f, 1e-3f) << "bare hands";
+  mPlayer->mIsGrounded = false;
+  settle();
+  EXPECT_NEAR(cross->Up->LocalPosition().y, 40.0f, 1e-3f) << "in the air";
+  EXPECT_NEAR(cross->Right->LocalPosition().x, 40.0f, 1e-3f);
+  EXPECT_NEAR(cross->Right->LocalPosition().y, 0.0f, 1e-3f);
+
+  mPlayer->mIsGrounded = true;
+  Arm<WeaponGunObj>(kPistol);
+  mPlayer->SetWeaponTypeState(PLAYER_WEAPONTYPE_STATE::PISTOL);
+  mPlayer->mCurSpeed = 0.0f;
+  mPlayer->mCurRecoilAngle = 2.5f;  // half the pistol's widest kick; it decays as the frames run
+  Steps(1);
+  EXPECT_GT(cross->targetPos, 0.0f);
+  EXPECT_LT(cross->targetPos, 20.0f + 1e-3f);
+}
+
+TEST_F(PlayerCombatTest, TheMuzzleFlashFlickersButKeepsItsLastLookWhilePaused) {
+  engine::Object* flashObject = World().CreateObject("Flash");
+  auto* flash = flashObject->AddComponent<MuzzleFlash>();
+  flash->angle = engine::Vec2(10.0f, 20.0f);
+  Steps(1);
+  float scale = flashObject->LocalScale().x;
+  EXPECT_GE(scale, 0.5f);
+  EXPECT_LE(scale, 1.5f);
+  EXPECT_NEAR(engine::QuatToEuler(flashObject->LocalRotation()).x, 10.0f, 0.01f);
+  engine::Time::SetTimeScale(0.0f);
+  engine::Quat turn = flashObject->LocalRotation();
+  Steps(5);
+  EXPECT_EQ(flashObject->LocalScale().x, scale);
+  EXPECT_EQ(flashObject->LocalRotation(), turn);
+  engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace
