@@ -1,6 +1,10 @@
 #include "game/characters/npc/NPCCtl.h"
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/characters/npc/AnimationLogic.h"
 #include "game/core/records/NPCInitData.h"
 #include "game/core/tables/ActionData.h"
@@ -13,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -20,6 +25,7 @@ constexpr int kZombie = 1;
 constexpr int kDeer = 2;
 constexpr int kLootless = 3;
 constexpr int kBite = 1;
+constexpr int kHowl = 3;
 
 /// Notes the loot boxes the dead ask for.
 class BoxSceneManager : public testing_support::RecordingSceneManager {
@@ -44,7 +50,12 @@ class NPCCtlTest : public testing_support::SceneObjectsFixture {
                  "*,1,Shambler,Zombie_Shambler,1,1,1,50,20,6,60,0,40\n"
                  "*,2,Deer,Animal_Deer,2,,2,50,50,0,40,20,50\n"
                  "*,3,Ghost,Zombie_Shambler,1,1,1,-1,20,6,60,0,40\n");
-    WriteContent("Data/SkillData.csv", "*,ID,ActionName,CD,TraceDistance\n*,1,attack,2000,200\n*,2,spit,1000,0\n");
+    WriteContent("Data/SkillData.csv", "*,ID,ActionName,CD,TraceDistance\n*,1,attack,2000,200\n*,3,howl,1000,0\n");
+    WriteContent("Data/ActionData.csv",
+                 "*,ID,AnimName,AnimWrapMode,AnimDurationTime,AnimCanBeBreak,NextActionName,CrossInTime,CrossOutTime\n"
+                 "*,idle,idle,1,0,1,,-1,-1\n*,run,run,1,0,1,,-1,-1\n*,walk,walk,1,0,1,,-1,-1\n"
+                 "*,die,die,2,0,0,,200,-1\n*,Zombie_Shambler_attack,attack,0,0,0,,150,-1\n"
+                 "*,Zombie_Shambler_lunge,attack,0,500,0,,-1,-1\n*,Zombie_Shambler_stun,hit,0,0,0,idle,100,-1\n");
     mBoxes = std::make_shared<BoxSceneManager>();
     mGame->SetCurSceneManager(mBoxes);
     mPlayer = MakePlayer({0.0f, 0.0f, 0.0f});
@@ -208,14 +219,13 @@ TEST_F(NPCCtlTest, ASkillComesOffCooldownOnceAndStartAndFailCallbacksAreSpentOnc
   npc->OnSkillEnable(kBite);
   EXPECT_EQ(npc->EnableSkillIDList().size(), 1u) << "no duplicate";
 
-  npc->UseSkill(kBite, [](int) {});  // in reach: the (pending) runner does not start it
-  ASSERT_TRUE(npc->HasSkillUseCallback(kBite));
-  npc->OnSkillUseFail(kBite);
-  EXPECT_FALSE(npc->HasSkillUseCallback(kBite));
   int started = 0;
+  npc->UseSkill(kHowl, [&](int id) { started += id; });  // the kind has no such action
+  EXPECT_EQ(started, 0);
+  EXPECT_FALSE(npc->HasSkillUseCallback(kHowl)) << "a skill that fails to start drops its callback";
   npc->UseSkill(kBite, [&](int id) { started += id; });
   npc->OnSkillUseSuccess(kBite);
-  npc->OnSkillUseSuccess(kBite);
+  EXPECT_FALSE(npc->HasSkillUseCallback(kBite));
   EXPECT_EQ(started, kBite);
 }
 
@@ -293,6 +303,28 @@ TEST_F(NPCCtlTest, TheKillTutorialFiresOnlyOnItsStepAndOnlyOnce) {
   TutorialManager::CurStep() = TUTORIAL_STEP::INVALID;
 }
 
+TEST_F(NPCCtlTest, TheSkinIsLitWhiteAtNightAndGreyByDay) {
+  auto skin = engine::Material::Create("Diffuse");
+  const engine::Color plain{0.2f, 0.4f, 0.6f, 1.0f};
+  for (bool night : {false, true}) {
+    SCOPED_TRACE(night);
+    mGame->CurDayTime = night ? 1 : 0;
+    skin->SetColor("_Color", plain);
+    engine::Object* body = World().CreateObject("NPC");
+    engine::Object* model = World().CreateObject("Model", body);
+    model->SetActive(false);  // an inactive skin is tinted too
+    model->AddComponent<engine::SkinnedMeshRenderer>()->Materials = {skin};
+    auto* npc = body->AddComponent<NPCCtl>();
+    NPCInitData record;
+    record.NpcDataId = kZombie;
+    record.Hp = 60;
+    npc->Reset(record);
+    float grey = night ? 1.0f : 0.5f;
+    EXPECT_EQ(skin->GetColor("_Color"), engine::Color(grey, grey, grey, 1.0f));
+  }
+  mGame->CurDayTime = 0;
+}
+
 TEST(AnimationCrossFade, TheLongerGivenTimeTheOneGivenOrTheDefault) {
   struct Case {
     int curIn, prevOut;
@@ -308,6 +340,135 @@ TEST(AnimationCrossFade, TheLongerGivenTimeTheOneGivenOrTheDefault) {
     prev.CrossOutTime = c.prevOut;
     EXPECT_FLOAT_EQ(AnimationLogic::GetCrossFadeTime(&cur, c.hasPrev ? &prev : nullptr), c.seconds);
   }
+}
+
+std::string Base64(const std::vector<uint8_t>& bytes) {
+  static const char* kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t n = bytes[i] << 16;
+    if (i + 1 < bytes.size()) n |= bytes[i + 1] << 8;
+    if (i + 2 < bytes.size()) n |= bytes[i + 2];
+    out += kDigits[(n >> 18) & 63];
+    out += kDigits[(n >> 12) & 63];
+    out += i + 1 < bytes.size() ? kDigits[(n >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kDigits[n & 63] : '=';
+  }
+  return out;
+}
+
+/// A one-bone body whose clips each last 1 s: the NPC's locomotion, death, attack and hit.
+std::string OneSecondClips() {
+  std::vector<float> floats = {0, 1, 0, 0, 0, 0, 0.1f, 0};
+  std::vector<uint8_t> bytes(floats.size() * 4);
+  std::memcpy(bytes.data(), floats.data(), bytes.size());
+  std::string animations;
+  for (const char* name : {"idle", "run", "walk", "die", "attack", "hit"}) {
+    if (!animations.empty()) animations += ",";
+    animations += std::string(R"({"name": ")") + name +
+                  R"(", "samplers": [{"input": 0, "output": 1}], "channels": [{"sampler": 0, "target": {"node": 0,
+                  "path": "translation"}}]})";
+  }
+  return R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}], "nodes": [{"name": "spine"}],
+    "buffers": [{"byteLength": 32, "uri": "data:application/octet-stream;base64,)" +
+         Base64(bytes) + R"("}],
+    "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 8}, {"buffer": 0, "byteOffset": 8, "byteLength": 24}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR", "min": [0], "max": [1]},
+                  {"bufferView": 1, "componentType": 5126, "count": 2, "type": "VEC3"}],
+    "animations": [)" +
+         animations + "]}";
+}
+
+class NpcActionsTest : public NPCCtlTest {
+ protected:
+  void SetUp() override {
+    NPCCtlTest::SetUp();
+    engine::RegisterAnimationComponents();
+    mEngine->AddSystem(engine::AnimationSystem::Instance());
+    WriteContent("Models/Body.gltf", OneSecondClips());
+  }
+  void TearDown() override {
+    mEngine->RemoveSystem(engine::AnimationSystem::Instance());
+    NPCCtlTest::TearDown();
+  }
+  /// A zombie whose model plays the clips; it stands idle after its reset.
+  NPCCtl* SpawnWithModel() {
+    engine::Object* body = World().CreateObject("NPC");
+    engine::Object* model = World().CreateObject("Model", body);
+    World().CreateObject("spine", model);
+    model->SetActive(false);
+    model->AddComponent<engine::ClipPlayer>()->Clips = "Models/Body";
+    model->SetActive(true);
+    auto* npc = body->AddComponent<NPCCtl>();
+    NPCInitData record;
+    record.NpcDataId = kZombie;
+    record.Hp = 60;
+    npc->Reset(record);
+    mActions = npc->GetAnimationLogic().Get();
+    return npc;
+  }
+  std::string Current() const { return mActions->CurActionData() ? mActions->CurActionData()->ID : ""; }
+  AnimationLogic* mActions = nullptr;
+};
+
+TEST_F(NpcActionsTest, AOneShotHandsOverToIdleBeforeItsEndAndAStretchedOneSooner) {
+  struct Case {
+    const char* action;
+    int framesBefore;  // still playing after this many frames
+    int framesAfter;   // idle after this many
+  };
+  // 1 s less the default 0.3 s cross-out; stretched to 0.5 s, 0.2 s.
+  const Case cases[] = {{"attack", 40, 44}, {"lunge", 10, 14}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    SpawnWithModel();
+    int finished = 0;
+    mActions->PlayAnimation(
+        c.action, [&] { ++finished; }, -1.0f);
+    EXPECT_EQ(Current(), std::string("Zombie_Shambler_") + c.action);
+    Steps(c.framesBefore);
+    EXPECT_EQ(Current(), std::string("Zombie_Shambler_") + c.action);
+    EXPECT_EQ(finished, 0);
+    Steps(c.framesAfter - c.framesBefore);
+    EXPECT_EQ(Current(), "idle");
+    EXPECT_EQ(finished, 1) << "the finish comes once, a frame before the hand-over";
+  }
+  EXPECT_FLOAT_EQ(mActions->AnimaObj()->GetState("attack")->speed, 2.0f);
+}
+
+TEST_F(NpcActionsTest, RunningLoopsUntilReplacedAndAStunBlocksEverythingButDeath) {
+  NPCCtl* npc = SpawnWithModel();
+  npc->MoveTo({0.0f, 0.0f, 40.0f}, 1.0f, nullptr);
+  EXPECT_EQ(Current(), "run");
+  Steps(90);  // no hand-over from a loop asked for without a play time
+  EXPECT_EQ(Current(), "run");
+  EXPECT_TRUE(mActions->AnimaObj()->IsPlaying("run"));
+
+  npc->StunBegin(5.0f);
+  EXPECT_EQ(Current(), "Zombie_Shambler_stun") << "the stun clip starts before the stun";
+  npc->ChangeIdleState();
+  npc->StartWalk();
+  EXPECT_EQ(Current(), "Zombie_Shambler_stun");
+  npc->ChangeHpDamage(500, 0);
+  EXPECT_EQ(Current(), "die");
+  Steps(120);
+  EXPECT_EQ(Current(), "die") << "a corpse never stands up";
+  EXPECT_TRUE(mActions->AnimaObj()->IsPlaying("die"));
+}
+
+TEST_F(NpcActionsTest, ADelayedActionCutsIntoIdleButIsDroppedDuringAnAttack) {
+  SpawnWithModel();
+  mActions->AddPlayAnimationData("stun", 0.1f);
+  Steps(8);
+  EXPECT_EQ(Current(), "Zombie_Shambler_stun") << "idle may be cut into";
+  EXPECT_TRUE(mActions->PlayAnimationDataList().empty());
+
+  Steps(120);
+  mActions->PlayAnimation("attack", nullptr, -1.0f);
+  mActions->AddPlayAnimationData("stun", 0.1f);
+  Steps(8);
+  EXPECT_EQ(Current(), "Zombie_Shambler_attack");
+  EXPECT_TRUE(mActions->PlayAnimationDataList().empty()) << "dropped, not postponed";
 }
 
 }  // namespace
