@@ -4,7 +4,9 @@
 #include "game/characters/combat/BallisticEffect.h"
 #include "game/characters/combat/BulletPool.h"
 #include "game/characters/combat/FireBombObj.h"
+#include "game/characters/combat/FireTargetLogic.h"
 #include "game/characters/combat/MissileObj.h"
+#include "game/characters/combat/MuzzleFlash.h"
 #include "game/characters/combat/PlayerBombObj.h"
 #include "game/characters/combat/SelectCircle.h"
 #include "game/characters/combat/TrapObj.h"
@@ -21,4 +23,6 @@ void RegisterCombatComponents() {
   engine::ComponentType::Register<SelectCircle>("SelectCircle");
   engine::ComponentType::Register<WeaponBaseObj>("WeaponBaseObj");
   engine::ComponentType::Register<WeaponGunObj>("WeaponGunObj");
+  engine::ComponentType::Register<MuzzleFlash>("MuzzleFlash");
+  engine::ComponentType::Register<FireTargetLogic>("FireTargetLogic");
 }

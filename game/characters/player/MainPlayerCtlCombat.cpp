@@ -294,7 +294,6 @@ WeaponBaseObj* MainPlayerCtl::WeaponCellModel() const {
 }
 
 void MainPlayerCtl::DamageTargets(std::vector<engine::Ref<CharacterRootCtl>> targetList, bool armed) {
-  mFireTarget.clear();
   if (targetList.empty()) return;
   int atk = GetAttributeGameData() ? GetAttributeGameData()->CurAtk() : 0;
   for (const auto& target : targetList)
