@@ -28,6 +28,63 @@ def hit(rig, base=None, length=0.55, rate=25):
     return R.Clip("hit", length, R.keyed(rig, keys, plant), rate=rate, loop=False)
 
 
+def club(rig, strike, length, base=None, plant=None, heavy=1.0):
+    """The zombie's two-handed blow, timed to the table: arms rear over the head during the wind-up, club down and
+    forward at `strike` seconds, and the body comes back to its stance over the recovery. `heavy` deepens the
+    rear and the follow-through (the brute)."""
+    base = base or ZOMBIE["base"]
+    wind = strike * 0.72
+    follow = strike + (length - strike) * 0.3
+    hips = (0.0, 0.9, 0.0)
+    keys = [
+        (0.0, base({}), hips),
+        (wind, base({"spine": (-6 * heavy, 0, 0), "chest": (-10 * heavy, 0, 0), "head": (-5, 0, 0),
+                     "upper_arm_l": (-165, 0, 20), "lower_arm_l": (-40, 0, 0), "upper_arm_r": (-160, 0, -20),
+                     "lower_arm_r": (-45, 0, 0)}), (0.0, 0.92, -0.05 * heavy)),
+        (strike, base({"spine": (30 * heavy, 0, 0), "chest": (22, 0, 0), "head": (-20, 0, 0), "upper_arm_l": (-55, 0, 6),
+                       "lower_arm_l": (-10, 0, 0), "upper_arm_r": (-50, 0, -6), "lower_arm_r": (-10, 0, 0)}),
+         (0.0, 0.9 - 0.06 * heavy, 0.08)),
+        (follow, base({"spine": (28 * heavy, 0, 0), "chest": (20, 0, 0), "upper_arm_l": (-35, 0, 10),
+                       "upper_arm_r": (-30, 0, -10)}), (0.0, 0.9 - 0.05 * heavy, 0.07)),
+        (length, base({}), hips),
+    ]
+    plant = plant or {s: (rig.rest["foot_" + s.lower()][0] * 1.4, rig.rest["foot_" + s.lower()][1],
+                          rig.rest["foot_" + s.lower()][2] + (0.12 if s == "R" else -0.08)) for s in ("L", "R")}
+    return R.Clip("attack", length, R.keyed(rig, keys, plant), rate=25, loop=False, strike=strike,
+                  windUp=[0.0, round(wind, 3)], recovery=[round(follow, 3), length])
+
+
+def throw(rig, release, length, base=None):
+    """An overarm throw: the right arm draws back behind the head with the body turned away, whips over at
+    `release` (the moment the stone or bottle leaves the hand), and the body follows through and recovers."""
+    base = base or ZOMBIE["base"]
+    wind = release * 0.75
+    follow = release + (length - release) * 0.3
+    hips = (0.0, 0.9, 0.0)
+    keys = [
+        (0.0, base({}), hips),
+        (wind, base({"hips": (4, -20, 0), "spine": (-8, -15, 0), "chest": (-8, -15, 0), "head": (-15, 25, 0),
+                     "upper_arm_r": (-150, 30, -35), "lower_arm_r": (-90, 0, 0), "upper_arm_l": (-80, 0, 20),
+                     "lower_arm_l": (-10, 0, 0)}), (0.0, 0.9, -0.06)),
+        (release, base({"hips": (8, 15, 0), "spine": (22, 12, 0), "chest": (14, 10, 0), "head": (-20, -10, 0),
+                        "upper_arm_r": (-95, -10, -10), "lower_arm_r": (-5, 0, 0), "upper_arm_l": (-30, 0, 25),
+                        "lower_arm_l": (-20, 0, 0)}), (0.0, 0.87, 0.06)),
+        (follow, base({"hips": (8, 18, 0), "spine": (26, 14, 0), "chest": (16, 10, 0), "upper_arm_r": (-40, -20, -5),
+                       "lower_arm_r": (-10, 0, 0), "upper_arm_l": (-25, 0, 25)}), (0.0, 0.86, 0.07)),
+        (length, base({}), hips),
+    ]
+    plant = {"L": (rig.rest["foot_l"][0] * 1.4, rig.rest["foot_l"][1], rig.rest["foot_l"][2] + 0.14),
+             "R": (rig.rest["foot_r"][0] * 1.4, rig.rest["foot_r"][1], rig.rest["foot_r"][2] - 0.14)}
+    return R.Clip("throw", length, R.keyed(rig, keys, plant), rate=25, loop=False, strike=release,
+                  windUp=[0.0, round(wind, 3)], recovery=[round(follow, 3), length])
+
+
+def clips(rig, attack, extra=()):
+    """The clips every zombie kind has, with its own attack (and any further clips)."""
+    z = ZOMBIE
+    return [z["idle"](rig), z["walk"](rig), z["run"](rig), attack, hit(rig), z["die"](rig), *extra]
+
+
 def zombie_model(name, body, legs, rig, clips):
     return Model(name, [Node(name + "_Body", body, skinned=True), Node(name + "_Legs", legs, skinned=True)],
                  rig=rig, clips=clips,
@@ -37,7 +94,5 @@ def zombie_model(name, body, legs, rig, clips):
 
 def build():
     rig = R.Rig()
-    z = ZOMBIE
-    body, legs = z["figure"].build(z["STYLE"])
-    clips = [z["idle"](rig), z["walk"](rig), z["run"](rig), z["attack"](rig), hit(rig), z["die"](rig)]
-    return zombie_model("Zombie_Shambler", body, legs, rig, clips)
+    body, legs = ZOMBIE["figure"].build(ZOMBIE["STYLE"])
+    return zombie_model("Zombie_Shambler", body, legs, rig, clips(rig, club(rig, 0.7, 1.3)))
