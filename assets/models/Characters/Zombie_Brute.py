@@ -18,7 +18,7 @@ STYLE = dict(Z["STYLE"], skin=P.shade(P.ZOMBIE_SKIN, 0.75), jacket=P.shade(P.STO
 
 def plate(rig):
     """A dented breastplate with rust streaks over the chest, and iron bands on the forearms."""
-    m = M.bevel_box(0.4, 0.3, 0.06, 0.02, P.shade(P.STONE, 0.75), (0, 1.28, 0.16)).rotate((1, 0, 0), -6, (0, 1.28, 0))
+    m = M.bevel_box(0.42, 0.3, 0.06, 0.02, P.shade(P.STONE, 0.75), (0, 1.28, 0.15)).rotate((1, 0, 0), -6, (0, 1.28, 0))
     for x in (-0.1, 0.06):
         m.merge(M.box(0.03, 0.16, 0.01, RUST, (x, 1.24, 0.195)))
     m.bind("chest")
@@ -31,8 +31,27 @@ def plate(rig):
     return M.merge(m, bands)
 
 
+SIZE = 1.12  # a head taller than the others, hunched into the same capsule
+
+
+def grown(clips):
+    """The clips made on the common rig, played on the brute's larger one: rotations stay, travel scales."""
+    for clip in clips:
+        for pose in clip.poses:
+            if pose.hips is not None:
+                pose.hips = tuple(x * SIZE for x in pose.hips)
+        for key in ("cycleDistance", "speed"):
+            if key in clip.extras:
+                clip.extras[key] = round(clip.extras[key] * SIZE, 4)
+    return clips
+
+
 def build():
     rig = R.Rig()
     body, legs = Z["figure"].build(STYLE)
     body.merge(plate(rig))
-    return S["zombie_model"]("Zombie_Brute", body, legs, rig, S["clips"](rig, S["club"](rig, 1.0, 1.7, heavy=1.4)))
+    clips = grown(S["clips"](rig, S["club"](rig, 1.0, 1.7, heavy=1.4)))
+    big = R.Rig([(b, rig.parent[b], tuple(x * SIZE for x in rig.rest[b])) for b in rig.bones])
+    body.scale(SIZE)
+    legs.scale(SIZE)
+    return S["zombie_model"]("Zombie_Brute", body, legs, big, clips)
