@@ -281,7 +281,7 @@ def run(rig, s, g=RUN):
     return R.Clip("run", g["period"], pose_at, rate=30, cycleDistance=g["stride"], speed=speed, rootMotion=False)
 
 
-def hit(rig, s, length=0.5):
+def hit(rig, s, length=0.6):
     """Flinches from the blow: the body jerks up and back, head thrown high, then settles."""
     hy = rig.rest["hips"]
     keys = [(0.0, {}, hy),

@@ -9,7 +9,7 @@ from model.gltf import Model, Node
 ZOMBIE = runpy.run_path(str(pathlib.Path(__file__).with_name("Zombie.py")))
 
 
-def hit(rig, base=None, length=0.55, rate=25):
+def hit(rig, base=None, length=0.6, rate=25):
     """A flinch: thrown back by the blow, head snapped up, arms flung wide, then back to the stance. Feet stay
     planted. `base` is the character's stance as a key pose function (the common zombie's by default)."""
     base = base or ZOMBIE["base"]
