@@ -21,7 +21,7 @@ STYLE = dict(Z["STYLE"], skin=SKIN, jacket=P.shade(P.EARTH_LIGHT, 0.8), jacket_t
 
 def belly():
     """The swollen gut bulging through the vest, and boils over it and the back."""
-    gut = M.icosphere(0.2, SKIN, 1).scale(1.1, 0.95, 1.0).translate(0, 1.1, 0.06)
+    gut = M.icosphere(0.22, SKIN, 1).scale(1.2, 0.95, 1.05).translate(0, 1.1, 0.11)
     gut.bind_by(lambda p: [("spine", 1.0)] if p[1] < 1.16 else [("spine", 0.5), ("chest", 0.5)])
     rng = random.Random(5)
     boils = M.Mesh()
