@@ -30,19 +30,19 @@ def rows(name):
 
 
 def clips_of(content, template):
-    """The clip records of the model a template's animator reads, by clip name, or None."""
+    """The clip records of the model a template's clip player holds, by clip name, or None."""
     path = content / (template + ".json")
     if not path.is_file():
         fail(f"{template}: no template")
         return None
     components = json.loads(path.read_text())["object"]["components"]
-    animator = next((c for c in components if c["type"] == "Animator"), None)
-    if animator is None or not animator.get("Clips"):
-        fail(f"{template}: no animator with a clip set")
+    player = next((c for c in components if c["type"] == "ClipPlayer"), None)
+    if player is None or not player.get("Clips"):
+        fail(f"{template}: no clip player with a clip set")
         return None
-    model = content / (animator["Clips"] + ".gltf")
+    model = content / (player["Clips"] + ".gltf")
     if not model.is_file():
-        fail(f"{template}: clip set {animator['Clips']} not baked")
+        fail(f"{template}: clip set {player['Clips']} not baked")
         return None
     doc = json.loads(model.read_text())
     return {a["name"]: a.get("extras", {}) for a in doc.get("animations", [])}

@@ -79,10 +79,37 @@ def throw(rig, release, length, base=None):
                   windUp=[0.0, round(wind, 3)], recovery=[round(follow, 3), length])
 
 
+def die(rig):
+    """The common zombie's fall, with the right arm coming to rest along its side on the ground instead of under
+    it."""
+    base = ZOMBIE["base"]
+    legs = {"upper_leg_l": (-4, 0, 4), "lower_leg_l": (4, 0, 0), "upper_leg_r": (-2, 0, -6), "lower_leg_r": (2, 0, 0),
+            "foot_l": (-35, 0, 0), "foot_r": (-30, 0, 10)}
+    keys = [
+        (0.0, base({}), (0.0, 0.9, 0.0)),
+        # knees give way
+        (0.35, base({"upper_leg_l": (-50, 0, 0), "lower_leg_l": (80, 0, 0), "upper_leg_r": (-35, 0, 0),
+                     "lower_leg_r": (60, 0, 0), "foot_l": (-30, 0, 0), "spine": (20, 0, 0), "head": (10, 0, 10),
+                     "upper_arm_l": (-20, 0, 20), "upper_arm_r": (-10, 0, -25)}), (0.0, 0.72, 0.05)),
+        # pitches forward onto the ground, one arm flung ahead, the other trailing
+        (0.8, base(dict(legs, hips=(80, 0, 5), upper_leg_l=(-15, 0, 4), lower_leg_l=(25, 0, 0), spine=(6, 0, 0),
+                        chest=(2, 0, 0), neck=(-30, 0, 0), head=(-20, 40, 0), upper_arm_l=(-150, 0, 40),
+                        lower_arm_l=(-20, 0, 0), upper_arm_r=(5, 0, -25), lower_arm_r=(-5, 0, 0))), (0.0, 0.2, 0.45)),
+        # a small bounce, then still
+        (0.95, base(dict(legs, hips=(86, 0, 5), spine=(2, 0, 0), chest=(0, 0, 0), neck=(-30, 0, 0),
+                         head=(-25, 50, 0), upper_arm_l=(-160, 0, 45), lower_arm_l=(-10, 0, 0),
+                         upper_arm_r=(2, 0, -18), lower_arm_r=(-2, 0, 0))), (0.0, 0.17, 0.5)),
+        (1.4, base(dict(legs, hips=(88, 0, 5), spine=(0, 0, 0), chest=(0, 0, 0), neck=(-32, 0, 0), head=(-25, 55, 0),
+                        upper_arm_l=(-165, 0, 45), lower_arm_l=(-8, 0, 0), upper_arm_r=(0, 0, -15),
+                        lower_arm_r=(0, 0, 0))), (0.0, 0.16, 0.5)),
+    ]
+    return R.Clip("die", 1.4, R.keyed(rig, keys), rate=25, loop=False, holdsLastPose=True)
+
+
 def clips(rig, attack, extra=()):
     """The clips every zombie kind has, with its own attack (and any further clips)."""
     z = ZOMBIE
-    return [z["idle"](rig), z["walk"](rig), z["run"](rig), attack, hit(rig), z["die"](rig), *extra]
+    return [z["idle"](rig), z["walk"](rig), z["run"](rig), attack, hit(rig), die(rig), *extra]
 
 
 def zombie_model(name, body, legs, rig, clips):
