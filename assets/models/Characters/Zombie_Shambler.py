@@ -103,7 +103,19 @@ def die(rig):
                         upper_arm_l=(-165, 0, 45), lower_arm_l=(-8, 0, 0), upper_arm_r=(0, 0, -15),
                         lower_arm_r=(0, 0, 0))), (0.0, 0.16, 0.5)),
     ]
-    return R.Clip("die", 1.4, R.keyed(rig, keys), rate=25, loop=False, holdsLastPose=True)
+    return R.Clip("die", 1.4, above_ground(rig, R.keyed(rig, keys)), rate=25, loop=False, holdsLastPose=True)
+
+
+def above_ground(rig, pose_at, floor=0.075):
+    """Lifts any pose whose lowest joint would sink under the ground (a foot or hand while the body pitches over)
+    until that joint sits as high as a standing ankle, so the boot or hand around it rests on the ground."""
+    def lifted(t):
+        p = pose_at(t)
+        low = min(pos[1] for pos, _ in rig.solve(p).values())
+        if low < floor and p.hips is not None:
+            p.hips = (p.hips[0], p.hips[1] + floor - low, p.hips[2])
+        return p
+    return lifted
 
 
 def clips(rig, attack, extra=()):
