@@ -445,6 +445,7 @@ class MainPlayerCtl : public CharacterRootCtl {
   engine::TimerHandle mUseItemHandle;
   bool mIsUsingItem = false;
   std::shared_ptr<ItemDataGameData> mCurUsingItem;
+  std::shared_ptr<EquipData> mUsingTrapData;  // the row of the trap being set, as it was when setting began
 
   // ---- avatar model ----
   std::array<engine::Ref<engine::Object>, kPartCount> mPartModelObj;
