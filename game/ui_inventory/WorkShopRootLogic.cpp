@@ -410,13 +410,7 @@ void WorkShopRootLogic::OnClickProduceBtn() {
 void WorkShopRootLogic::OnClickCollectBtn() {
   PlayerDataManager* player = Player();
   if (!player || !mCurBuildingData || !mCurProduceGameData) return;
-  int recipe = mCurProduceGameData->ItemId();
-  if (!player->CollectItem(mCurProduceGameData, TypeOf(mCurBuildingData), false)) {
-    engine::Log::Info(kNotCollectLog);
-    return;
-  }
-  MarkProduced(recipe);
-  Refresh();
+  CollectOrder(*player, mCurProduceGameData->ItemId(), false);
 }
 
 void WorkShopRootLogic::OnClickSpeedUpBtn() {
@@ -431,7 +425,11 @@ void WorkShopRootLogic::OnClickSpeedUpBtn() {
   int price = MoneyTools::GetProduceSpeedUpMoney(static_cast<int>(mCurProduceGameData->GetRemainTime()));
   engine::Ref<WorkShopRootLogic> self(this);
   if (!player->ConsumeDiamond(price) || !self) return;
-  if (!player->CollectItem(mCurProduceGameData, TypeOf(mCurBuildingData), true)) {
+  CollectOrder(*player, recipe, true);
+}
+
+void WorkShopRootLogic::CollectOrder(PlayerDataManager& player, int recipe, bool spedUp) {
+  if (!player.CollectItem(mCurProduceGameData, TypeOf(mCurBuildingData), spedUp)) {
     engine::Log::Info(kNotCollectLog);
     return;
   }

@@ -20,6 +20,7 @@ class Sprite;
 }  // namespace engine
 class BuildingData;
 class ItemData;
+class PlayerDataManager;
 class ProduceDataGameData;
 class WorkShopItemObj;
 
@@ -141,4 +142,6 @@ class WorkShopRootLogic : public UIBase<WorkShopRootLogic> {
   int mCurNeedProduceNum = 1;
   OrderPtr mCurProduceGameData;
   std::vector<OrderPtr> mCurProduceDataList;
+  /// Collects the page's order (paid to finish early or done), then opens what the recipe unlocks and redraws.
+  void CollectOrder(PlayerDataManager& player, int recipe, bool spedUp);
 };
