@@ -284,10 +284,12 @@ void WorkShopRootLogic::OnClickItemObj(WorkShopItemObj* clickItem) {
   if (!clickItem) return;
   SelectItemObj(mCurItemObj, clickItem, enableIdList);
   const std::shared_ptr<ItemData>& recipe = clickItem->CurItemData();
-  if (const OrderPtr& order = clickItem->CurProduceData())
-    RefreshWorkShopInfoPage(recipe, order, order->TargetProduceNum, true);
-  else
-    RefreshWorkShopInfoPage(recipe, nullptr, 1, mCurProduceDataList.empty());
+  const OrderPtr& order = clickItem->CurProduceData();
+  ShowPage(recipe, order, order ? order->TargetProduceNum : 1);
+}
+
+void WorkShopRootLogic::ShowPage(const std::shared_ptr<ItemData>& itemData, const OrderPtr& order, int amount) {
+  RefreshWorkShopInfoPage(itemData, order, amount, order || mCurProduceDataList.empty());
 }
 
 void WorkShopRootLogic::RefreshWorkShopInfoPage(const std::shared_ptr<ItemData>& itemData, const OrderPtr& produceData,
@@ -383,18 +385,12 @@ void WorkShopRootLogic::OnClickAddBtn() {
     SystemTipRootLogic::ShowTips(DataManager::GetTextById(kTextNotEnough));
     return;
   }
-  if (mCurProduceGameData)
-    RefreshWorkShopInfoPage(mCurItemData, mCurProduceGameData, mCurNeedProduceNum + 1, true);
-  else
-    RefreshWorkShopInfoPage(mCurItemData, nullptr, mCurNeedProduceNum + 1, mCurProduceDataList.empty());
+  ShowPage(mCurItemData, mCurProduceGameData, mCurNeedProduceNum + 1);
 }
 
 void WorkShopRootLogic::OnClickReduceBtn() {
   if (!mCurItemData || mCurNeedProduceNum < 2) return;
-  if (mCurProduceGameData)
-    RefreshWorkShopInfoPage(mCurItemData, mCurProduceGameData, mCurNeedProduceNum - 1, true);
-  else
-    RefreshWorkShopInfoPage(mCurItemData, nullptr, mCurNeedProduceNum - 1, mCurProduceDataList.empty());
+  ShowPage(mCurItemData, mCurProduceGameData, mCurNeedProduceNum - 1);
 }
 
 void WorkShopRootLogic::OnClickProduceBtn() {

@@ -142,6 +142,8 @@ class WorkShopRootLogic : public UIBase<WorkShopRootLogic> {
   int mCurNeedProduceNum = 1;
   OrderPtr mCurProduceGameData;
   std::vector<OrderPtr> mCurProduceDataList;
+  /// Fills the page; its buttons show while it shows an order or no order runs at the building.
+  void ShowPage(const std::shared_ptr<ItemData>& itemData, const OrderPtr& order, int amount);
   /// Collects the page's order (paid to finish early or done), then opens what the recipe unlocks and redraws.
   void CollectOrder(PlayerDataManager& player, int recipe, bool spedUp);
 };
