@@ -2,7 +2,6 @@
 // as a new player meets it, by day, and the second home map entered next, by night. The game gets there with no
 // error, every window of the screen lies wholly on it, and a picture of each is kept for looking at.
 
-#include "engine/storage/Prefs.h"
 #include "game/core/GameManager.h"
 #include "tests/play/PlayFixture.h"
 
@@ -22,10 +21,6 @@ class GameShotsTest : public PlayFixture, public ::testing::WithParamInterface<S
   bool OnMap(int mapId) {
     auto state = State();
     return state["map"].is_number() && state["map"].get<int>() == mapId && !state["player"].is_null();
-  }
-  bool Touchable(const std::string& path) {
-    auto widget = FindWidget(path);
-    return !widget.is_null() && widget["touchable"].get<bool>();
   }
   /// Waits until the loading overlay has gone.
   bool Loaded() {
@@ -60,11 +55,7 @@ TEST_P(GameShotsTest, TheHomeMapsByDayAndByNight) {
 
 TEST_P(GameShotsTest, TheTitleMenuOfAReturningPlayer) {
   const ScreenShape& screen = GetParam();
-  {
-    engine::Prefs prefs(mHome.string());
-    prefs.SetInt("IsTutorialFinish", 1);
-    ASSERT_TRUE(prefs.Commit());
-  }
+  ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
   Launch(screen.width, screen.height);
   ASSERT_TRUE(Until([&] { return State()["map"] == kTitle && Touchable("Main"); }, kToAMap, "the title menu"))
       << screen.name;

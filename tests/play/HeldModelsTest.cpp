@@ -11,7 +11,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Loader.h"
-#include "game/characters/combat/ObjManager.h"
 #include "game/characters/combat/WeaponBaseObj.h"
 #include "game/characters/combat/WeaponGunObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
@@ -71,7 +70,6 @@ constexpr Bag kBags[] = {{"pouch", 100061}, {"satchel", 100062}, {"pack", 100063
 class HeldModelsTest : public PlayFixture {
  protected:
   engine::World& World() { return mGame->GetEngine().GetWorld(); }
-  MainPlayerCtl* Player() { return ObjManager::MainPlayer().Get(); }
 
   /// The first home map, the begin window tapped away.
   void ToTheHomeMap() {
