@@ -11,7 +11,6 @@ namespace play {
 namespace {
 
 constexpr int kTitle = 998;
-constexpr int kHome = 600000;
 constexpr int kSecondHome = 600001;
 constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
 constexpr int kSettle = 90;       // frames for the camera and the HUD to settle
@@ -32,11 +31,7 @@ class GameShotsTest : public PlayFixture, public ::testing::WithParamInterface<S
 TEST_P(GameShotsTest, TheHomeMapsByDayAndByNight) {
   const ScreenShape& screen = GetParam();
   {
-    Launch(screen.width, screen.height);
-    ASSERT_TRUE(Until([&] { return OnMap(kHome) && Touchable("BeginGameRoot/Frame/Begin"); }, kToAMap,
-                      "the begin window on the first home map"))
-        << screen.name;
-    Tap("BeginGameRoot/Frame/Begin");
+    ASSERT_NO_FATAL_FAILURE(EnterHomeNew(screen.width, screen.height)) << screen.name;
     Steps(kSettle);
     EXPECT_FALSE(GameManager::Instance()->CurDayTime % 2 == 0) << "the first entry is the day half";
     EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 0);

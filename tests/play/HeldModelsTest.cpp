@@ -29,9 +29,7 @@
 namespace play {
 namespace {
 
-constexpr int kHome = 600000;
-constexpr int kToAMap = 60 * 20;  // frames
-constexpr int kSettle = 40;       // frames for a weapon-type change to blend the arms into place
+constexpr int kSettle = 40;  // frames for a weapon-type change to blend the arms into place
 constexpr int kShadowCasterLayer = 18;
 constexpr float kChest = 1.1f;  // metres above the feet
 constexpr float kHead = 1.68f;
@@ -73,16 +71,7 @@ class HeldModelsTest : public PlayFixture {
 
   /// The first home map, the begin window tapped away.
   void ToTheHomeMap() {
-    Launch(960, 540);
-    ASSERT_TRUE(Until(
-        [&] {
-          auto state = State();
-          auto begin = FindWidget("BeginGameRoot/Frame/Begin");
-          return state["map"] == kHome && !state["player"].is_null() && !begin.is_null() &&
-                 begin["touchable"].get<bool>();
-        },
-        kToAMap, "the begin window on the first home map"));
-    Tap("BeginGameRoot/Frame/Begin");
+    ASSERT_NO_FATAL_FAILURE(EnterHomeNew(960, 540));
     Steps(kSettle);
     ASSERT_NE(Player(), nullptr);
   }

@@ -183,6 +183,13 @@ void PlayFixture::EnterHomeReturning(int width, int height) {
   Tap("Begin");
 }
 
+void PlayFixture::EnterHomeNew(int width, int height) {
+  Launch(width, height);
+  ASSERT_TRUE(Until([&] { return OnMap(kFirstHomeMap) && Player() && Touchable("BeginGameRoot/Frame/Begin"); }, kToAMap,
+                    "the begin window on the first home map"));
+  Tap("BeginGameRoot/Frame/Begin");
+}
+
 nlohmann::json PlayFixture::Shot(const std::string& name) {
   std::filesystem::path folder = std::filesystem::path(FOGBOUND_SCREENSHOT_DIR);
   std::filesystem::create_directories(folder);

@@ -69,6 +69,8 @@ class PlayFixture : public ::testing::Test {
   void WriteReturningSave();
   /// A returning player's game from a new launch through the title menu and the greeting onto the first home map.
   void EnterHomeReturning(int width = 1280, int height = 720);
+  /// A new player's game from a new launch onto the first home map, the begin window tapped away.
+  void EnterHomeNew(int width = 1280, int height = 720);
 
   /// Makes the game start on the shipped content with the test fixtures' content beside it (linked, in the home
   /// folder), for scenes and templates that only tests use.
