@@ -1,7 +1,6 @@
 #include "game/ui_inventory/BoxRootLogic.h"
 
 #include "engine/object/ComponentType.h"
-#include "engine/time/Time.h"
 #include "engine/widget/Label.h"
 #include "game/core/tables/BuildingData.h"
 #include "game/core/tables/DataManager.h"
@@ -43,29 +42,14 @@ void BoxRootLogic::Describe(engine::Fields<BoxRootLogic>& fields) {
   fields.Handler("OnClickCloseBtn", &BoxRootLogic::OnClickCloseBtn);
 }
 
-void BoxRootLogic::OnFirstFrame() {
-  engine::Ref<BoxRootLogic> self(this);
-  auto click = [self](ItemRootLogic* item) {
-    if (self) self->OnClickItem(item);
-  };
-  auto doubleClick = [self](ItemRootLogic* item) {
-    if (self) self->OnDoubleClickItem(item);
-  };
-  if (BackPackRoot) BackPackRoot->Init(click, doubleClick);
-  if (BoxRoot) BoxRoot->Init(click, doubleClick);
-}
+void BoxRootLogic::OnFirstFrame() { ContainerWindowTools::ListenToCells(this, BackPackRoot.Get(), BoxRoot.Get()); }
 
 void BoxRootLogic::OnEnable() {
   ContainerWindowTools::Pause();
   sortFlag = true;
 }
 
-void BoxRootLogic::OnDisable() {
-  if (GameManager::Exists())
-    ContainerWindowTools::LeaveBox(PlayerData());
-  else
-    engine::Time::SetTimeScale(1.0f);
-}
+void BoxRootLogic::OnDisable() { ContainerWindowTools::Close(); }
 
 void BoxRootLogic::Reset(std::shared_ptr<ItemContainer> curBoxContainer, int npcId) {
   mNpcId = npcId;
@@ -96,17 +80,7 @@ void BoxRootLogic::Refresh() {
     sortFlag = false;
     OnClickSortBtn();
   }
-  PlayerDataManager& player = PlayerData();
-  const auto& bag = player.BackPackContainer();
-  const auto& box = player.CurBoxContainer();
-  if (BackPackRoot && bag) BackPackRoot->Reset(bag->ItemList(), bag);
-  if (BoxRoot) {
-    if (box)
-      BoxRoot->Reset(box->ItemList(), box);
-    else
-      BoxRoot->Reset(nullptr, nullptr);
-  }
-  ContainerWindowTools::Reselect(mCurChooseItem.Get());
+  ContainerWindowTools::Redraw(PlayerData(), BackPackRoot.Get(), BoxRoot.Get(), mCurChooseItem.Get());
 }
 
 void BoxRootLogic::SetCurChooseItem(ItemRootLogic* item) { mCurChooseItem = item; }

@@ -18,7 +18,6 @@
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/EquipData.h"
 #include "game/core/tables/ItemData.h"
-#include "game/services/AdUtil.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/ProduceDataGameData.h"
@@ -26,7 +25,6 @@
 #include "game/ui/SystemTipRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
-#include "game/ui_inventory/ShopRootLogic.h"
 #include "game/ui_inventory/WorkShopItemObj.h"
 #include "game/ui_inventory/WorkShopRootLogic.h"
 
@@ -36,9 +34,6 @@ namespace {
 constexpr int kTextBagFull = 2001;
 constexpr int kCollectSound = 113;
 constexpr float kAnimShareOfProduceTime = 0.8f;  // the hands stop a little before the unit is done
-constexpr float kSwitchAdDelay = 0.1f;
-constexpr const char* kSwitchCounter = "_switch_pages_times_";
-constexpr int kSwitchAdEvery = 5;
 constexpr const char* kNotCollectLog = "Not Collect!!!!!!!!!!!!!!!!";
 // What a cure takes away, by the condition's code.
 constexpr const char* kColdIcon = "hanleng";
@@ -147,42 +142,22 @@ void PackWorkShopRootLogic::Reset(const std::shared_ptr<BuildingData>& curData, 
   if (WorkShopRootLogic::GrowItemObjList(ItemObjList, curData->ProduceIdList().size()) && ItemRootTable)
     ItemRootTable->Reposition();
   RefreshItemObjList();
-  if (!mCurProduceDataList.empty()) {
-    if (WorkShopItemObj* cell = WorkShopRootLogic::FindItemObj(ItemObjList, mCurProduceDataList.front()->ItemId()))
-      cell->OnClickItem();
-  } else if (!ItemObjList.empty() && ItemObjList[0]) {
-    ItemObjList[0]->OnClickItem();
-  }
+  WorkShopRootLogic::ClickOpeningItemObj(ItemObjList, mCurProduceDataList);
 }
 
 void PackWorkShopRootLogic::Refresh() {
   RefreshItemObjList();
-  if (mCurItemData) {
-    if (WorkShopItemObj* cell = WorkShopRootLogic::FindItemObj(ItemObjList, mCurItemData->ID)) cell->OnClickItem();
-  } else if (mCurItemObj) {
-    mCurItemObj->OnClickItem();
-  }
+  WorkShopRootLogic::ClickItemObjAgain(ItemObjList, mCurItemData, mCurItemObj.Get());
 }
 
 void PackWorkShopRootLogic::RefreshItemObjList() {
-  PlayerDataManager* player = Player();
-  if (!player || !mCurBuildingData) return;
-  mCurProduceDataList = player->GetProduceDataGameDataList(TypeOf(mCurBuildingData));
-  const std::vector<int>& recipes = mCurBuildingData->ProduceIdList();
-  WorkShopRootLogic::GetEnableItemIdList(recipes, newIdList, enableIdList);
-  WorkShopRootLogic::FillItemObjList(ItemObjList, recipes, mCurProduceDataList, enableIdList, newIdList);
+  WorkShopRootLogic::RefreshItemObjs(mCurBuildingData, ItemObjList, mCurProduceDataList, newIdList, enableIdList);
 }
 
 void PackWorkShopRootLogic::OnClickItemObj(WorkShopItemObj* clickItem) {
   if (!clickItem) return;
-  if (mCurItemObj) mCurItemObj->UnSelectItem();
-  mCurItemObj = clickItem;
-  clickItem->SelectItem();
-  clickItem->HideNewMark();
+  WorkShopRootLogic::SelectItemObj(mCurItemObj, clickItem, enableIdList);
   const std::shared_ptr<ItemData>& recipe = clickItem->CurItemData();
-  PlayerDataManager* player = Player();
-  if (recipe && player && Contains(enableIdList, recipe->ID) && !Contains(player->ClickedItemIdList(), recipe->ID))
-    player->ClickedItemIdList().push_back(recipe->ID);
   engine::Ref<PackWorkShopRootLogic> self(this);
   if (const OrderPtr order = clickItem->CurProduceData())
     RefreshWorkShopInfoPage(recipe, order, order->TargetProduceNum);
@@ -329,13 +304,7 @@ void PackWorkShopRootLogic::OnClickCollectBtn() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundEffect(kCollectSound, 1.0f);
 }
 
-void PackWorkShopRootLogic::OnClickAddDiamondBtn() {
-  AdUtil::ShowAdWhenSwitch(kSwitchAdDelay, kSwitchCounter, kSwitchAdEvery);
-  if (!UIManager::Exists()) return;
-  UIManager::Instance()->ShowUI(UIInfo::ShopRoot, [](bool, const std::any&) {
-    if (ShopRootLogic* shop = ShopRootLogic::Instance()) shop->Reset(SHOP_TYPE::DIAMOND);
-  });
-}
+void PackWorkShopRootLogic::OnClickAddDiamondBtn() { WorkShopRootLogic::OpenDiamondShop(); }
 
 void PackWorkShopRootLogic::OnClickCloseBtn() {
   engine::Time::SetTimeScale(1.0f);

@@ -1,7 +1,6 @@
 #include "game/ui_inventory/StoreHouseRootLogic.h"
 
 #include "engine/object/ComponentType.h"
-#include "engine/time/Time.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/Sprite.h"
 #include "game/core/GameDefine.h"
@@ -48,15 +47,7 @@ void StoreHouseRootLogic::Describe(engine::Fields<StoreHouseRootLogic>& fields) 
 }
 
 void StoreHouseRootLogic::OnFirstFrame() {
-  engine::Ref<StoreHouseRootLogic> self(this);
-  auto click = [self](ItemRootLogic* item) {
-    if (self) self->OnClickItem(item);
-  };
-  auto doubleClick = [self](ItemRootLogic* item) {
-    if (self) self->OnDoubleClickItem(item);
-  };
-  if (BackPackRoot) BackPackRoot->Init(click, doubleClick);
-  if (BoxRoot) BoxRoot->Init(click, doubleClick);
+  ContainerWindowTools::ListenToCells(this, BackPackRoot.Get(), BoxRoot.Get());
 }
 
 void StoreHouseRootLogic::OnEnable() {
@@ -64,12 +55,7 @@ void StoreHouseRootLogic::OnEnable() {
   sortFlag = true;
 }
 
-void StoreHouseRootLogic::OnDisable() {
-  if (GameManager::Exists())
-    ContainerWindowTools::LeaveBox(PlayerData());
-  else
-    engine::Time::SetTimeScale(1.0f);
-}
+void StoreHouseRootLogic::OnDisable() { ContainerWindowTools::Close(); }
 
 void StoreHouseRootLogic::Reset(int index) {
   if (!GameManager::Exists()) return;
@@ -95,17 +81,7 @@ void StoreHouseRootLogic::Reset(int index) {
 void StoreHouseRootLogic::Refresh() {
   if (!GameManager::Exists()) return;
   SetTopBtn();
-  PlayerDataManager& player = PlayerData();
-  const auto& bag = player.BackPackContainer();
-  const auto& page = player.CurBoxContainer();
-  if (BackPackRoot && bag) BackPackRoot->Reset(bag->ItemList(), bag);
-  if (BoxRoot) {
-    if (page)
-      BoxRoot->Reset(page->ItemList(), page);
-    else
-      BoxRoot->Reset(nullptr, nullptr);
-  }
-  ContainerWindowTools::Reselect(mCurChooseItem.Get());
+  ContainerWindowTools::Redraw(PlayerData(), BackPackRoot.Get(), BoxRoot.Get(), mCurChooseItem.Get());
 }
 
 void StoreHouseRootLogic::SetTopBtn() {

@@ -209,6 +209,54 @@ void WorkShopRootLogic::MarkProduced(int recipeId) {
   if (player && !Contains(player->ProducedItemIdList(), recipeId)) player->ProducedItemIdList().push_back(recipeId);
 }
 
+void WorkShopRootLogic::RefreshItemObjs(const std::shared_ptr<BuildingData>& building, ItemObjRefs& cells,
+                                        std::vector<OrderPtr>& orders, std::vector<int>& newIds,
+                                        std::vector<int>& enableIds) {
+  PlayerDataManager* player = Player();
+  if (!player || !building) return;
+  orders = player->GetProduceDataGameDataList(TypeOf(building));
+  const std::vector<int>& recipes = building->ProduceIdList();
+  GetEnableItemIdList(recipes, newIds, enableIds);
+  FillItemObjList(cells, recipes, orders, enableIds, newIds);
+}
+
+void WorkShopRootLogic::ClickOpeningItemObj(const ItemObjRefs& cells, const std::vector<OrderPtr>& orders) {
+  if (!orders.empty()) {
+    if (WorkShopItemObj* cell = FindItemObj(cells, orders.front()->ItemId())) cell->OnClickItem();
+  } else if (!cells.empty() && cells[0]) {
+    cells[0]->OnClickItem();
+  }
+}
+
+void WorkShopRootLogic::ClickItemObjAgain(const ItemObjRefs& cells, const std::shared_ptr<ItemData>& shown,
+                                          WorkShopItemObj* last) {
+  if (shown) {
+    if (WorkShopItemObj* cell = FindItemObj(cells, shown->ID)) cell->OnClickItem();
+  } else if (last) {
+    last->OnClickItem();
+  }
+}
+
+void WorkShopRootLogic::SelectItemObj(engine::Ref<WorkShopItemObj>& current, WorkShopItemObj* clickItem,
+                                      const std::vector<int>& enableIds) {
+  if (current) current->UnSelectItem();
+  current = clickItem;
+  clickItem->SelectItem();
+  clickItem->HideNewMark();
+  const std::shared_ptr<ItemData>& recipe = clickItem->CurItemData();
+  PlayerDataManager* player = Player();
+  if (recipe && player && Contains(enableIds, recipe->ID) && !Contains(player->ClickedItemIdList(), recipe->ID))
+    player->ClickedItemIdList().push_back(recipe->ID);
+}
+
+void WorkShopRootLogic::OpenDiamondShop() {
+  AdUtil::ShowAdWhenSwitch(kSwitchAdDelay, kSwitchCounter, kSwitchAdEvery);
+  if (!UIManager::Exists()) return;
+  UIManager::Instance()->ShowUI(UIInfo::ShopRoot, [](bool, const std::any&) {
+    if (ShopRootLogic* shop = ShopRootLogic::Instance()) shop->Reset(SHOP_TYPE::DIAMOND);
+  });
+}
+
 // ---- the workshop window ----
 
 void WorkShopRootLogic::Reset(const std::shared_ptr<BuildingData>& curData, engine::Object* camTargetTrans) {
@@ -220,45 +268,28 @@ void WorkShopRootLogic::Reset(const std::shared_ptr<BuildingData>& curData, engi
   if (TitleLabel) TitleLabel->SetText(curData->Name);
   if (GrowItemObjList(ItemObjList, curData->ProduceIdList().size()) && ItemRootTable) ItemRootTable->Reposition();
   RefreshItemObjList();
-  if (!mCurProduceDataList.empty()) {
-    if (WorkShopItemObj* cell = FindItemObj(ItemObjList, mCurProduceDataList.front()->ItemId())) cell->OnClickItem();
-  } else if (!ItemObjList.empty() && ItemObjList[0]) {
-    ItemObjList[0]->OnClickItem();
-  }
+  ClickOpeningItemObj(ItemObjList, mCurProduceDataList);
 }
 
 void WorkShopRootLogic::Refresh() {
   RefreshItemObjList();
-  if (mCurItemData) {
-    if (WorkShopItemObj* cell = FindItemObj(ItemObjList, mCurItemData->ID)) cell->OnClickItem();
-  } else if (mCurItemObj) {
-    mCurItemObj->OnClickItem();
-  }
+  ClickItemObjAgain(ItemObjList, mCurItemData, mCurItemObj.Get());
 }
 
 void WorkShopRootLogic::RefreshItemObjList() {
-  PlayerDataManager* player = Player();
-  if (!player || !mCurBuildingData) return;
-  mCurProduceDataList = player->GetProduceDataGameDataList(TypeOf(mCurBuildingData));
-  const std::vector<int>& recipes = mCurBuildingData->ProduceIdList();
-  GetEnableItemIdList(recipes, newIdList, enableIdList);
-  FillItemObjList(ItemObjList, recipes, mCurProduceDataList, enableIdList, newIdList);
+  RefreshItemObjs(mCurBuildingData, ItemObjList, mCurProduceDataList, newIdList, enableIdList);
 }
 
 void WorkShopRootLogic::OnClickItemObj(WorkShopItemObj* clickItem) {
   if (!clickItem) return;
-  if (mCurItemObj) mCurItemObj->UnSelectItem();
-  mCurItemObj = clickItem;
-  clickItem->SelectItem();
-  clickItem->HideNewMark();
+  SelectItemObj(mCurItemObj, clickItem, enableIdList);
   const std::shared_ptr<ItemData>& recipe = clickItem->CurItemData();
-  PlayerDataManager* player = Player();
-  if (recipe && player && Contains(enableIdList, recipe->ID) && !Contains(player->ClickedItemIdList(), recipe->ID))
-    player->ClickedItemIdList().push_back(recipe->ID);
-  if (const OrderPtr& order = clickItem->CurProduceData())
-    RefreshWorkShopInfoPage(recipe, order, order->TargetProduceNum, true);
-  else
-    RefreshWorkShopInfoPage(recipe, nullptr, 1, mCurProduceDataList.empty());
+  const OrderPtr& order = clickItem->CurProduceData();
+  ShowPage(recipe, order, order ? order->TargetProduceNum : 1);
+}
+
+void WorkShopRootLogic::ShowPage(const std::shared_ptr<ItemData>& itemData, const OrderPtr& order, int amount) {
+  RefreshWorkShopInfoPage(itemData, order, amount, order || mCurProduceDataList.empty());
 }
 
 void WorkShopRootLogic::RefreshWorkShopInfoPage(const std::shared_ptr<ItemData>& itemData, const OrderPtr& produceData,
@@ -354,18 +385,12 @@ void WorkShopRootLogic::OnClickAddBtn() {
     SystemTipRootLogic::ShowTips(DataManager::GetTextById(kTextNotEnough));
     return;
   }
-  if (mCurProduceGameData)
-    RefreshWorkShopInfoPage(mCurItemData, mCurProduceGameData, mCurNeedProduceNum + 1, true);
-  else
-    RefreshWorkShopInfoPage(mCurItemData, nullptr, mCurNeedProduceNum + 1, mCurProduceDataList.empty());
+  ShowPage(mCurItemData, mCurProduceGameData, mCurNeedProduceNum + 1);
 }
 
 void WorkShopRootLogic::OnClickReduceBtn() {
   if (!mCurItemData || mCurNeedProduceNum < 2) return;
-  if (mCurProduceGameData)
-    RefreshWorkShopInfoPage(mCurItemData, mCurProduceGameData, mCurNeedProduceNum - 1, true);
-  else
-    RefreshWorkShopInfoPage(mCurItemData, nullptr, mCurNeedProduceNum - 1, mCurProduceDataList.empty());
+  ShowPage(mCurItemData, mCurProduceGameData, mCurNeedProduceNum - 1);
 }
 
 void WorkShopRootLogic::OnClickProduceBtn() {
@@ -381,13 +406,7 @@ void WorkShopRootLogic::OnClickProduceBtn() {
 void WorkShopRootLogic::OnClickCollectBtn() {
   PlayerDataManager* player = Player();
   if (!player || !mCurBuildingData || !mCurProduceGameData) return;
-  int recipe = mCurProduceGameData->ItemId();
-  if (!player->CollectItem(mCurProduceGameData, TypeOf(mCurBuildingData), false)) {
-    engine::Log::Info(kNotCollectLog);
-    return;
-  }
-  MarkProduced(recipe);
-  Refresh();
+  CollectOrder(*player, mCurProduceGameData->ItemId(), false);
 }
 
 void WorkShopRootLogic::OnClickSpeedUpBtn() {
@@ -402,7 +421,11 @@ void WorkShopRootLogic::OnClickSpeedUpBtn() {
   int price = MoneyTools::GetProduceSpeedUpMoney(static_cast<int>(mCurProduceGameData->GetRemainTime()));
   engine::Ref<WorkShopRootLogic> self(this);
   if (!player->ConsumeDiamond(price) || !self) return;
-  if (!player->CollectItem(mCurProduceGameData, TypeOf(mCurBuildingData), true)) {
+  CollectOrder(*player, recipe, true);
+}
+
+void WorkShopRootLogic::CollectOrder(PlayerDataManager& player, int recipe, bool spedUp) {
+  if (!player.CollectItem(mCurProduceGameData, TypeOf(mCurBuildingData), spedUp)) {
     engine::Log::Info(kNotCollectLog);
     return;
   }
@@ -410,13 +433,7 @@ void WorkShopRootLogic::OnClickSpeedUpBtn() {
   Refresh();
 }
 
-void WorkShopRootLogic::OnClickAddDiamondBtn() {
-  AdUtil::ShowAdWhenSwitch(kSwitchAdDelay, kSwitchCounter, kSwitchAdEvery);
-  if (!UIManager::Exists()) return;
-  UIManager::Instance()->ShowUI(UIInfo::ShopRoot, [](bool, const std::any&) {
-    if (ShopRootLogic* shop = ShopRootLogic::Instance()) shop->Reset(SHOP_TYPE::DIAMOND);
-  });
-}
+void WorkShopRootLogic::OnClickAddDiamondBtn() { OpenDiamondShop(); }
 
 void WorkShopRootLogic::OnClickCloseBtn() {
   engine::Time::SetTimeScale(1.0f);

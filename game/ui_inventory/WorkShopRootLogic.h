@@ -20,6 +20,7 @@ class Sprite;
 }  // namespace engine
 class BuildingData;
 class ItemData;
+class PlayerDataManager;
 class ProduceDataGameData;
 class WorkShopItemObj;
 
@@ -93,6 +94,19 @@ class WorkShopRootLogic : public UIBase<WorkShopRootLogic> {
   static std::string LockText(const ItemData& item);
   /// Appends a recipe to the produced list once it is collected, so the recipes it unlocks open.
   static void MarkProduced(int recipeId);
+  /// Reads a building's orders and available recipes and draws its lines.
+  static void RefreshItemObjs(const std::shared_ptr<BuildingData>& building, ItemObjRefs& cells,
+                              std::vector<OrderPtr>& orders, std::vector<int>& newIds, std::vector<int>& enableIds);
+  /// On opening: selects the line of the first order, or the first line when there is no order.
+  static void ClickOpeningItemObj(const ItemObjRefs& cells, const std::vector<OrderPtr>& orders);
+  /// After a rebuild: selects the shown recipe's line again, or else the last selected line.
+  static void ClickItemObjAgain(const ItemObjRefs& cells, const std::shared_ptr<ItemData>& shown,
+                                WorkShopItemObj* last);
+  /// Moves the selection to a line, takes its new mark off and counts an available recipe as opened.
+  static void SelectItemObj(engine::Ref<WorkShopItemObj>& current, WorkShopItemObj* clickItem,
+                            const std::vector<int>& enableIds);
+  /// Opens the diamond shop (now and then after an ad).
+  static void OpenDiamondShop();
 
   engine::Ref<engine::Grid> ItemRootTable;
   std::vector<engine::Ref<WorkShopItemObj>> ItemObjList;
@@ -128,4 +142,8 @@ class WorkShopRootLogic : public UIBase<WorkShopRootLogic> {
   int mCurNeedProduceNum = 1;
   OrderPtr mCurProduceGameData;
   std::vector<OrderPtr> mCurProduceDataList;
+  /// Fills the page; its buttons show while it shows an order or no order runs at the building.
+  void ShowPage(const std::shared_ptr<ItemData>& itemData, const OrderPtr& order, int amount);
+  /// Collects the page's order (paid to finish early or done), then opens what the recipe unlocks and redraws.
+  void CollectOrder(PlayerDataManager& player, int recipe, bool spedUp);
 };

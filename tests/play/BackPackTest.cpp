@@ -3,7 +3,6 @@
 // fits every screen shape.
 
 #include "engine/object/Object.h"
-#include "engine/storage/Prefs.h"
 #include "game/characters/combat/ObjManager.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/characters/preview/FakeObjLogic.h"
@@ -22,8 +21,6 @@
 namespace play {
 namespace {
 
-constexpr int kHome = 600000;
-constexpr int kTitle = 998;
 constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
 constexpr int kLeatherJacket = 100052;
 constexpr int kHikersPack = 100063;
@@ -36,18 +33,7 @@ class BackPackTest : public PlayFixture {
  protected:
   /// A returning player on the home map with a few things in the bag.
   void StartReturning(int width = 1280, int height = 720) {
-    {
-      engine::Prefs prefs(mHome.string());
-      prefs.SetInt("IsTutorialFinish", 1);
-      prefs.Commit();
-    }
-    Launch(width, height);
-    ASSERT_TRUE(Until([&] { return OnMap(kTitle) && Touchable("Main"); }, kToAMap, "the title menu"))
-        << State().dump().substr(0, 300);
-    Tap("Main");
-    ASSERT_TRUE(
-        Until([&] { return OnMap(kHome) && ObjManager::MainPlayer() && Touchable("Begin"); }, kToAMap, "the greeting"));
-    Tap("Begin");
+    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(width, height));
     ASSERT_TRUE(Until([&] { return Touchable("BagBtn"); }, kToAMap, "the bag button"));
     Steps(30);
     Give(kLeatherJacket, 1);
@@ -61,14 +47,6 @@ class BackPackTest : public PlayFixture {
     stack.SetStackNum(count);
     stack.SetEndurance(1000);
     GameManager::Instance()->PlayerData().BackPackContainer()->AddItem(stack);
-  }
-  bool Touchable(const std::string& path) {
-    auto widget = FindWidget(path);
-    return !widget.is_null() && widget["touchable"].get<bool>();
-  }
-  bool OnMap(int mapId) {
-    auto state = State();
-    return state["map"].is_number() && state["map"].get<int>() == mapId;
   }
   /// The centre of a visible widget in pixels.
   std::pair<float, float> CentreOf(const std::string& path) {

@@ -9,8 +9,6 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Prefs.h"
-#include "game/characters/combat/ObjManager.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/DataManager.h"
@@ -39,8 +37,6 @@
 namespace play {
 namespace {
 
-constexpr int kHome = 600000;
-constexpr int kTitle = 998;
 constexpr int kRucksack = 3001;
 constexpr int kItemWorkshop = 2003;
 constexpr int kIronWorkshop = 2004;
@@ -65,26 +61,11 @@ class BoxAndBuildTest : public PlayFixture {
  protected:
   /// A returning player's game on the first home map, the HUD up and the greeting's remark gone.
   void EnterHome(int width = 1280, int height = 720) {
-    engine::Prefs prefs(mHome.string());
-    prefs.SetInt("IsTutorialFinish", 1);
-    ASSERT_TRUE(prefs.Commit());
-    Launch(width, height);
-    ASSERT_TRUE(Until([&] { return OnMap(kTitle) && Touchable("Main"); }, kToAMap, "the title menu"));
-    Tap("Main");
-    ASSERT_TRUE(Until([&] { return OnMap(kHome) && Player() && Touchable("Begin"); }, kToAMap, "the greeting"));
-    Tap("Begin");
+    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(width, height));
     ASSERT_TRUE(Until([&] { return Touchable("JoyStickRoot/Ring"); }, kToAMap, "the stick"));
     Steps(kSettle);
     for (int frame = 0; frame < 60 * 4 && FindWidget("PlayerDialog/Bubble").is_null(); ++frame) Steps(1);
     ASSERT_TRUE(Until([&] { return FindWidget("PlayerDialog/Bubble").is_null(); }, 60 * 15, "the remark gone"));
-  }
-  bool Touchable(const std::string& path) {
-    auto widget = FindWidget(path);
-    return !widget.is_null() && widget["touchable"].get<bool>();
-  }
-  bool OnMap(int mapId) {
-    auto state = State();
-    return state["map"].is_number() && state["map"].get<int>() == mapId;
   }
   bool WindowOpen(const std::string& name) {
     auto state = State();
@@ -99,8 +80,6 @@ class BoxAndBuildTest : public PlayFixture {
       if (widget["text"] == text) return true;
     return false;
   }
-  MainPlayerCtl* Player() { return ObjManager::MainPlayer().Get(); }
-  PlayerDataManager& Data() { return GameManager::Instance()->PlayerData(); }
   ItemContainer& Pack() { return *Data().BackPackContainer(); }
   int Count(int itemId) { return Pack().GetItemStackNumById(itemId); }
 

@@ -3,7 +3,6 @@
 
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Prefs.h"
 #include "game/characters/combat/ObjManager.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameManager.h"
@@ -55,9 +54,7 @@ class CraftTest : public PlayFixture {
   /// again on the same save, awaySeconds of wall clock after the moment it was closed.
   void EnterHome(int width = 1280, int height = 720, bool firstRun = true, int awaySeconds = 0) {
     if (firstRun) {
-      engine::Prefs prefs(mHome.string());
-      prefs.SetInt("IsTutorialFinish", 1);
-      ASSERT_TRUE(prefs.Commit());
+      ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
     }
     mWidth = width;
     mHeight = height;
@@ -82,16 +79,6 @@ class CraftTest : public PlayFixture {
     Steps(kSettle);
   }
 
-  bool Touchable(const std::string& path) {
-    auto widget = FindWidget(path);
-    return !widget.is_null() && widget["touchable"].get<bool>();
-  }
-  bool OnMap(int mapId) {
-    auto state = State();
-    return state["map"].is_number() && state["map"].get<int>() == mapId;
-  }
-  MainPlayerCtl* Player() { return ObjManager::MainPlayer().Get(); }
-  PlayerDataManager& Data() { return GameManager::Instance()->PlayerData(); }
   ItemContainer& Bag() { return *Data().BackPackContainer(); }
 
   void Give(int itemId, int count) {

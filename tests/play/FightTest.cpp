@@ -6,10 +6,8 @@
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Prefs.h"
 #include "game/characters/CharacterRootCtl.h"
 #include "game/characters/combat/BallisticEffect.h"
-#include "game/characters/combat/ObjManager.h"
 #include "game/characters/combat/WeaponGunObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameEnums.h"
@@ -26,8 +24,6 @@
 namespace play {
 namespace {
 
-constexpr int kTitle = 998;
-constexpr int kHome = 600000;
 constexpr int kToAMap = 60 * 20;  // frames
 constexpr int kSettle = 40;       // frames for a weapon-type change to blend the arms into place
 constexpr int kPistol = 100021;
@@ -44,30 +40,14 @@ class Target : public CharacterRootCtl {
 class FightTest : public PlayFixture {
  protected:
   engine::World& World() { return mGame->GetEngine().GetWorld(); }
-  MainPlayerCtl* Player() { return ObjManager::MainPlayer().Get(); }
 
   /// A returning player's game on the first home map, the HUD up and the greeting's remark gone.
   void ToTheHomeMap() {
-    engine::Prefs prefs(mHome.string());
-    prefs.SetInt("IsTutorialFinish", 1);
-    ASSERT_TRUE(prefs.Commit());
-    Launch(960, 540);
-    ASSERT_TRUE(Until([&] { return OnMap(kTitle) && Touchable("Main"); }, kToAMap, "the title menu"));
-    Tap("Main");
-    ASSERT_TRUE(Until([&] { return OnMap(kHome) && Player() && Touchable("Begin"); }, kToAMap, "the greeting"));
-    Tap("Begin");
+    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(960, 540));
     ASSERT_TRUE(Until([&] { return Touchable("JoyStickRoot/Ring"); }, kToAMap, "the stick"));
     Steps(kSettle);
     for (int frame = 0; frame < 60 * 4 && FindWidget("PlayerDialog/Bubble").is_null(); ++frame) Steps(1);
     ASSERT_TRUE(Until([&] { return FindWidget("PlayerDialog/Bubble").is_null(); }, 60 * 15, "the remark gone"));
-  }
-  bool Touchable(const std::string& path) {
-    auto widget = FindWidget(path);
-    return !widget.is_null() && widget["touchable"].get<bool>();
-  }
-  bool OnMap(int mapId) {
-    auto state = State();
-    return state["map"].is_number() && state["map"].get<int>() == mapId;
   }
 
   std::shared_ptr<ItemDataGameData> Give(int id, int count) {

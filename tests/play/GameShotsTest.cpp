@@ -2,7 +2,6 @@
 // as a new player meets it, by day, and the second home map entered next, by night. The game gets there with no
 // error, every window of the screen lies wholly on it, and a picture of each is kept for looking at.
 
-#include "engine/storage/Prefs.h"
 #include "game/core/GameManager.h"
 #include "tests/play/PlayFixture.h"
 
@@ -12,7 +11,6 @@ namespace play {
 namespace {
 
 constexpr int kTitle = 998;
-constexpr int kHome = 600000;
 constexpr int kSecondHome = 600001;
 constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
 constexpr int kSettle = 90;       // frames for the camera and the HUD to settle
@@ -22,10 +20,6 @@ class GameShotsTest : public PlayFixture, public ::testing::WithParamInterface<S
   bool OnMap(int mapId) {
     auto state = State();
     return state["map"].is_number() && state["map"].get<int>() == mapId && !state["player"].is_null();
-  }
-  bool Touchable(const std::string& path) {
-    auto widget = FindWidget(path);
-    return !widget.is_null() && widget["touchable"].get<bool>();
   }
   /// Waits until the loading overlay has gone.
   bool Loaded() {
@@ -37,11 +31,7 @@ class GameShotsTest : public PlayFixture, public ::testing::WithParamInterface<S
 TEST_P(GameShotsTest, TheHomeMapsByDayAndByNight) {
   const ScreenShape& screen = GetParam();
   {
-    Launch(screen.width, screen.height);
-    ASSERT_TRUE(Until([&] { return OnMap(kHome) && Touchable("BeginGameRoot/Frame/Begin"); }, kToAMap,
-                      "the begin window on the first home map"))
-        << screen.name;
-    Tap("BeginGameRoot/Frame/Begin");
+    ASSERT_NO_FATAL_FAILURE(EnterHomeNew(screen.width, screen.height)) << screen.name;
     Steps(kSettle);
     EXPECT_FALSE(GameManager::Instance()->CurDayTime % 2 == 0) << "the first entry is the day half";
     EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 0);
@@ -60,11 +50,7 @@ TEST_P(GameShotsTest, TheHomeMapsByDayAndByNight) {
 
 TEST_P(GameShotsTest, TheTitleMenuOfAReturningPlayer) {
   const ScreenShape& screen = GetParam();
-  {
-    engine::Prefs prefs(mHome.string());
-    prefs.SetInt("IsTutorialFinish", 1);
-    ASSERT_TRUE(prefs.Commit());
-  }
+  ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
   Launch(screen.width, screen.height);
   ASSERT_TRUE(Until([&] { return State()["map"] == kTitle && Touchable("Main"); }, kToAMap, "the title menu"))
       << screen.name;

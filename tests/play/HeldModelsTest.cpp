@@ -11,7 +11,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Loader.h"
-#include "game/characters/combat/ObjManager.h"
 #include "game/characters/combat/WeaponBaseObj.h"
 #include "game/characters/combat/WeaponGunObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
@@ -30,9 +29,7 @@
 namespace play {
 namespace {
 
-constexpr int kHome = 600000;
-constexpr int kToAMap = 60 * 20;  // frames
-constexpr int kSettle = 40;       // frames for a weapon-type change to blend the arms into place
+constexpr int kSettle = 40;  // frames for a weapon-type change to blend the arms into place
 constexpr int kShadowCasterLayer = 18;
 constexpr float kChest = 1.1f;  // metres above the feet
 constexpr float kHead = 1.68f;
@@ -71,20 +68,10 @@ constexpr Bag kBags[] = {{"pouch", 100061}, {"satchel", 100062}, {"pack", 100063
 class HeldModelsTest : public PlayFixture {
  protected:
   engine::World& World() { return mGame->GetEngine().GetWorld(); }
-  MainPlayerCtl* Player() { return ObjManager::MainPlayer().Get(); }
 
   /// The first home map, the begin window tapped away.
   void ToTheHomeMap() {
-    Launch(960, 540);
-    ASSERT_TRUE(Until(
-        [&] {
-          auto state = State();
-          auto begin = FindWidget("BeginGameRoot/Frame/Begin");
-          return state["map"] == kHome && !state["player"].is_null() && !begin.is_null() &&
-                 begin["touchable"].get<bool>();
-        },
-        kToAMap, "the begin window on the first home map"));
-    Tap("BeginGameRoot/Frame/Begin");
+    ASSERT_NO_FATAL_FAILURE(EnterHomeNew(960, 540));
     Steps(kSettle);
     ASSERT_NE(Player(), nullptr);
   }

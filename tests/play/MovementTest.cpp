@@ -9,9 +9,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
-#include "game/characters/combat/ObjManager.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "tests/play/PlayFixture.h"
 
@@ -22,8 +20,6 @@
 namespace play {
 namespace {
 
-constexpr int kHome = 600000;
-constexpr int kTitle = 998;
 constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
 constexpr int kSettle = 60;       // frames for the body to come to rest on the ground and the camera behind it
 constexpr int kGroundLayer = 9;
@@ -34,36 +30,12 @@ class MovementTest : public PlayFixture {
  protected:
   /// A returning player's game on the first home map, the HUD up and the tutorial out of the way.
   void EnterHome() {
-    engine::Prefs prefs(mHome.string());
-    prefs.SetInt("IsTutorialFinish", 1);
-    ASSERT_TRUE(prefs.Commit());
-    Launch();
-    ASSERT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "the title menu"));
-    ASSERT_TRUE(Until(
-        [&] {
-          auto button = FindWidget("Main");
-          return !button.is_null() && button["touchable"].get<bool>();
-        },
-        kToAMap, "the title menu's button"));
-    Tap("Main");
     // A game that has just begun greets the player first; its button puts the window away.
-    ASSERT_TRUE(Until([&] { return OnMap(kHome) && Player() && Touchable("Begin"); }, kToAMap, "the greeting"));
-    Tap("Begin");
+    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
     ASSERT_TRUE(Until([&] { return Touchable(kStick) && Touchable("JumpBtn"); }, kToAMap, "the stick and the jump"));
     Steps(kSettle);
   }
 
-  bool Touchable(const std::string& path) {
-    auto widget = FindWidget(path);
-    return !widget.is_null() && widget["touchable"].get<bool>();
-  }
-
-  bool OnMap(int mapId) {
-    auto state = State();
-    return state["map"].is_number() && state["map"].get<int>() == mapId;
-  }
-
-  MainPlayerCtl* Player() { return ObjManager::MainPlayer().Get(); }
   engine::Object& Body() { return Player()->GetObject(); }
   engine::World& World() { return mGame->GetEngine().GetWorld(); }
 

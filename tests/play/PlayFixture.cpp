@@ -1,5 +1,10 @@
 #include "tests/play/PlayFixture.h"
 
+#include "engine/storage/Prefs.h"
+#include "game/characters/combat/ObjManager.h"
+#include "game/characters/player/MainPlayerCtl.h"
+#include "game/core/GameManager.h"
+#include "game/state/PlayerDataManager.h"
 #include "tests/fixtures/Showcase.h"
 
 #include <unistd.h>
@@ -7,6 +12,10 @@
 namespace play {
 
 namespace {
+constexpr int kTitleMap = 998;
+constexpr int kFirstHomeMap = 600000;
+constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
+
 /// The centre of a widget's rect [x, y, w, h].
 std::pair<float, float> Centre(const nlohmann::json& widget) {
   const auto& rect = widget["rect"];
@@ -142,6 +151,43 @@ bool PlayFixture::Until(const std::function<bool()>& condition, int maxSteps, co
   bool met = condition();
   EXPECT_TRUE(met) << "never happened: " << what;
   return met;
+}
+
+bool PlayFixture::Touchable(const std::string& path) {
+  auto widget = FindWidget(path);
+  return !widget.is_null() && widget["touchable"].get<bool>();
+}
+
+bool PlayFixture::OnMap(int mapId) {
+  auto state = State();
+  return state["map"].is_number() && state["map"].get<int>() == mapId;
+}
+
+MainPlayerCtl* PlayFixture::Player() { return ObjManager::MainPlayer().Get(); }
+
+PlayerDataManager& PlayFixture::Data() { return GameManager::Instance()->PlayerData(); }
+
+void PlayFixture::WriteReturningSave() {
+  engine::Prefs prefs(mHome.string());
+  prefs.SetInt("IsTutorialFinish", 1);
+  ASSERT_TRUE(prefs.Commit());
+}
+
+void PlayFixture::EnterHomeReturning(int width, int height) {
+  ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
+  Launch(width, height);
+  ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main"); }, kToAMap, "the title menu"))
+      << State().dump().substr(0, 300);
+  Tap("Main");
+  ASSERT_TRUE(Until([&] { return OnMap(kFirstHomeMap) && Player() && Touchable("Begin"); }, kToAMap, "the greeting"));
+  Tap("Begin");
+}
+
+void PlayFixture::EnterHomeNew(int width, int height) {
+  Launch(width, height);
+  ASSERT_TRUE(Until([&] { return OnMap(kFirstHomeMap) && Player() && Touchable("BeginGameRoot/Frame/Begin"); }, kToAMap,
+                    "the begin window on the first home map"));
+  Tap("BeginGameRoot/Frame/Begin");
 }
 
 nlohmann::json PlayFixture::Shot(const std::string& name) {

@@ -12,6 +12,9 @@
 #include <memory>
 #include <string>
 
+class MainPlayerCtl;
+class PlayerDataManager;
+
 namespace play {
 
 /// A screen size the pictures are taken at, with the short name the pictures carry.
@@ -52,6 +55,22 @@ class PlayFixture : public ::testing::Test {
   bool Until(const std::function<bool()>& condition, int maxSteps, const std::string& what);
   /// Writes a screenshot under build/screenshots and returns its triangles and draw calls.
   nlohmann::json Shot(const std::string& name);
+
+  /// Whether a widget is visible and takes a touch.
+  bool Touchable(const std::string& path);
+  /// Whether the game is on a map.
+  bool OnMap(int mapId);
+  /// The player's body on the map, or null.
+  MainPlayerCtl* Player();
+  /// The player's saved state.
+  PlayerDataManager& Data();
+
+  /// Writes a save whose start tutorial is finished, as a returning player has; before Launch.
+  void WriteReturningSave();
+  /// A returning player's game from a new launch through the title menu and the greeting onto the first home map.
+  void EnterHomeReturning(int width = 1280, int height = 720);
+  /// A new player's game from a new launch onto the first home map, the begin window tapped away.
+  void EnterHomeNew(int width = 1280, int height = 720);
 
   /// Makes the game start on the shipped content with the test fixtures' content beside it (linked, in the home
   /// folder), for scenes and templates that only tests use.

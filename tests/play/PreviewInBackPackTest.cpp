@@ -4,7 +4,6 @@
 #include "engine/object/Object.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
-#include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
 #include "engine/widget/UISpace.h"
 #include "game/characters/combat/ObjManager.h"
@@ -25,22 +24,12 @@ namespace {
 constexpr int kToTheHomeMap = 900;  // steps
 constexpr int kSettle = 30;         // steps
 
-class PreviewInBackPackTest : public PlayFixture, public ::testing::WithParamInterface<ScreenShape> {
- protected:
-  bool Touchable(const std::string& path) {
-    auto widget = FindWidget(path);
-    return !widget.is_null() && widget["touchable"].get<bool>();
-  }
-};
+class PreviewInBackPackTest : public PlayFixture, public ::testing::WithParamInterface<ScreenShape> {};
 
 TEST_P(PreviewInBackPackTest, TheBackPackShowsTheTurnableFigure) {
   const ScreenShape& screen = GetParam();
-  {
-    // A returning player, so the tutorial leaves the bag button alone.
-    engine::Prefs prefs(mHome.string());
-    prefs.SetInt("IsTutorialFinish", 1);
-    ASSERT_TRUE(prefs.Commit());
-  }
+  // A returning player, so the tutorial leaves the bag button alone.
+  ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
   Launch(screen.width, screen.height);
   ASSERT_TRUE(Until([&] { return Touchable("Main"); }, kToTheHomeMap, "the title menu"));
   Tap("Main");

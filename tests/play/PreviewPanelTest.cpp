@@ -30,21 +30,13 @@
 
 namespace {
 
-constexpr int kToTheHomeMap = 900;  // steps
 constexpr int kBreastplate = 100058;
 
 class PreviewPanelTest : public play::PlayFixture {
  protected:
   /// The panel alone on a menu layer of the home map, drawn from the player's state.
   void Open() {
-    Launch();
-    ASSERT_TRUE(Until(
-        [&] {
-          auto begin = FindWidget("BeginGameRoot/Frame/Begin");
-          return ObjManager::MainPlayer() && !begin.is_null() && begin["touchable"].get<bool>();
-        },
-        kToTheHomeMap, "the begin window on the home map"));
-    Tap("BeginGameRoot/Frame/Begin");
+    ASSERT_NO_FATAL_FAILURE(EnterHomeNew());
     Steps(30);
     engine::World& world = mGame->GetEngine().GetWorld();
     engine::Object* layer = world.CreateObject("PreviewLayer");

@@ -2,7 +2,6 @@
 // there in a game; on the home map hunger and thirst fall on their timers, and the map's objects stand where they
 // stood when the player comes back.
 
-#include "engine/storage/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/MapData.h"
@@ -24,29 +23,12 @@ constexpr int kDrainStep = 20 * 60 + 30;  // just past one 20 s step of hunger a
 
 class WayInTest : public PlayFixture {
  protected:
-  /// A save whose start tutorial is finished, as a returning player has.
-  void WriteReturningSave() {
-    engine::Prefs prefs(mHome.string());
-    prefs.SetInt("IsTutorialFinish", 1);
-    ASSERT_TRUE(prefs.Commit());
-  }
-
   /// Waits for the title menu and taps its button once it takes a touch; false (and failed) when either never comes.
   bool ThroughTitleMenu() {
     if (!Until([&] { return OnMap(kTitle); }, kToAMap, "the title menu")) return false;
-    bool ready = Until(
-        [&] {
-          auto button = FindWidget("Main");
-          return !button.is_null() && button["touchable"].get<bool>();
-        },
-        kToAMap, "the title menu's button");
+    bool ready = Until([&] { return Touchable("Main"); }, kToAMap, "the title menu's button");
     if (ready) Tap("Main");
     return ready;
-  }
-
-  bool OnMap(int mapId) {
-    auto state = State();
-    return state["map"].is_number() && state["map"].get<int>() == mapId;
   }
 
   using Placed = std::set<std::tuple<int, int, int>>;  // id and tenths of a metre of x and z

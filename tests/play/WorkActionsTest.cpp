@@ -8,7 +8,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/storage/Prefs.h"
 #include "game/characters/combat/ObjManager.h"
 #include "game/characters/combat/WeaponBaseObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
@@ -29,8 +28,6 @@
 namespace play {
 namespace {
 
-constexpr int kHome = 600000;
-constexpr int kTitle = 998;
 constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
 constexpr int kSettle = 60;
 constexpr int kGroundLayer = 9;
@@ -57,15 +54,7 @@ class WorkOnTheMeadowTest : public PlayFixture {
  protected:
   /// A returning player's game on the first home map, the HUD up.
   void EnterHome() {
-    engine::Prefs prefs(mHome.string());
-    prefs.SetInt("IsTutorialFinish", 1);
-    ASSERT_TRUE(prefs.Commit());
-    Launch();
-    ASSERT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "the title menu"));
-    ASSERT_TRUE(Until([&] { return Touchable("Main"); }, kToAMap, "the title menu's button"));
-    Tap("Main");
-    ASSERT_TRUE(Until([&] { return OnMap(kHome) && Player() && Touchable("Begin"); }, kToAMap, "the greeting"));
-    Tap("Begin");
+    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
     ASSERT_TRUE(Until([&] { return Touchable(kStick); }, kToAMap, "the stick"));
     Steps(kSettle);
     // The pictures want the player unhidden by the greeting's remark, which may come a little after arriving.
@@ -73,16 +62,6 @@ class WorkOnTheMeadowTest : public PlayFixture {
     ASSERT_TRUE(Until([&] { return FindWidget("PlayerDialog/Bubble").is_null(); }, 60 * 15, "the remark gone"));
   }
 
-  bool Touchable(const std::string& path) {
-    auto widget = FindWidget(path);
-    return !widget.is_null() && widget["touchable"].get<bool>();
-  }
-  bool OnMap(int mapId) {
-    auto state = State();
-    return state["map"].is_number() && state["map"].get<int>() == mapId;
-  }
-  MainPlayerCtl* Player() { return ObjManager::MainPlayer().Get(); }
-  PlayerDataManager& Data() { return GameManager::Instance()->PlayerData(); }
   ItemContainer& Pack() { return *Data().BackPackContainer(); }
   int Count(int itemId) { return Pack().GetItemStackNumById(itemId); }
 

@@ -9,9 +9,12 @@
 #include "engine/widget/Widget.h"
 #include "engine/widget/Widgets.h"
 #include "game/ui/HudComponents.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/WindowComponents.h"
 #include "tests/game/state/StateFixture.h"
 #include "tests/support/UIFingers.h"
 
+#include <filesystem>
 #include <string>
 
 namespace testing_support {
@@ -34,6 +37,16 @@ class HudFixture : public StateFixture, protected UIFingers {
     object->AddComponent<engine::Widget>()->SetSize(size.x, size.y);
     object->AddComponent<engine::TouchArea>();
     return object;
+  }
+
+  /// The shipped window templates with their styles, sprites and fonts in the game's content, and a window manager
+  /// that opens them.
+  UIManager* ShippedWindows() {
+    RegisterWindowComponents();
+    for (const char* folder : {"UI", "UIRoot", "Styles", "Sprites", "Fonts"})
+      std::filesystem::copy(std::filesystem::path(FOGBOUND_CONTENT_DIR) / folder, mFolder / "content" / folder,
+                            std::filesystem::copy_options::recursive);
+    return World().CreateObject("UIRoot")->AddComponent<UIManager>();
   }
 
   engine::TouchSystem& mTouches = engine::TouchSystem::Instance();

@@ -20,7 +20,6 @@
 #include "tests/game/core/LogCapture.h"
 #include "tests/game/ui/HudFixture.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,11 +32,7 @@ class NoticesTest : public testing_support::HudFixture {
  protected:
   void SetUp() override {
     HudFixture::SetUp();
-    RegisterWindowComponents();
-    for (const char* folder : {"UI", "UIRoot", "Styles", "Sprites", "Fonts"})
-      std::filesystem::copy(std::filesystem::path(FOGBOUND_CONTENT_DIR) / folder, mFolder / "content" / folder,
-                            std::filesystem::copy_options::recursive);
-    mManager = World().CreateObject("UIRoot")->AddComponent<UIManager>();
+    mManager = ShippedWindows();
     Time::SetTimeScale(1.0f);
   }
   void TearDown() override {

@@ -23,7 +23,6 @@
 #include "game/ui_inventory/Recipeline.h"
 #include "tests/game/ui/HudFixture.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -37,12 +36,8 @@ class BuildAndProduceWindowsTest : public testing_support::HudFixture {
 
   void SetUp() override {
     HudFixture::SetUp();
-    RegisterWindowComponents();
     RegisterInventoryComponents();
-    for (const char* folder : {"UI", "UIRoot", "Styles", "Sprites", "Fonts"})
-      std::filesystem::copy(std::filesystem::path(FOGBOUND_CONTENT_DIR) / folder, mFolder / "content" / folder,
-                            std::filesystem::copy_options::recursive);
-    mManager = World().CreateObject("UIRoot")->AddComponent<UIManager>();
+    mManager = ShippedWindows();
     mSite = std::make_shared<SceneItemGameData>();
     mSite->SetItemData(DataManager::GetSceneItemDataById(kSite));
     Time::SetTimeScale(1.0f);

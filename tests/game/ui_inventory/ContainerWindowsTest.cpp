@@ -24,7 +24,6 @@
 #include "game/world/SceneManager.h"
 #include "tests/game/ui/HudFixture.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -47,12 +46,8 @@ class ContainerWindowsTest : public testing_support::HudFixture {
  protected:
   void SetUp() override {
     HudFixture::SetUp();
-    RegisterWindowComponents();
     RegisterInventoryComponents();
-    for (const char* folder : {"UI", "UIRoot", "Styles", "Sprites", "Fonts"})
-      std::filesystem::copy(std::filesystem::path(FOGBOUND_CONTENT_DIR) / folder, mFolder / "content" / folder,
-                            std::filesystem::copy_options::recursive);
-    mManager = World().CreateObject("UIRoot")->AddComponent<UIManager>();
+    mManager = ShippedWindows();
     mScene = std::make_shared<ClearingSceneManager>();
     mGame->SetCurSceneManager(mScene);
     Time::SetTimeScale(1.0f);
