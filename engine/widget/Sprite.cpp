@@ -65,7 +65,10 @@ void Sprite::BuildQuads(std::vector<WidgetQuad>& out, float containerAlpha, cons
     AddQuad(out, texture, rect, frame->uv, color, space);
     return;
   }
-  // Nine slices. Borders shrink together when the rectangle is smaller than both of them.
+  // Nine slices over the left share of the rectangle that the fill keeps: a gauge drains with its round ends.
+  // Borders shrink together when the rectangle is smaller than both of them.
+  rect.z *= mFill;
+  if (rect.z <= 0.0f) return;
   Vec4 border = frame->border;
   float shrinkX = std::min(1.0f, rect.z / std::max(border.x + border.z, 1e-3f));
   float shrinkY = std::min(1.0f, rect.w / std::max(border.y + border.w, 1e-3f));

@@ -1,7 +1,8 @@
 #pragma once
 // A picture from the sprite atlas. Simple sprites stretch the picture over the rectangle; sliced ones keep its
-// nine-slice borders at their natural size (panels, buttons); filled ones show the left FillAmount of it (bars that
-// drain towards the left). An empty name draws nothing.
+// nine-slice borders at their natural size (panels, buttons) and are drawn over the left FillAmount of their width,
+// so a gauge with round ends drains towards the left keeping them; filled ones show the left FillAmount of the picture
+// (bars that drain towards the left). An empty name draws nothing.
 
 #include "engine/widget/Widget.h"
 

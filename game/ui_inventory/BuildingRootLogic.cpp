@@ -16,7 +16,6 @@
 #include "game/state/ItemContainer.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/SceneItemGameData.h"
-#include "game/ui/SystemTipRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/world/BuildingItemObj.h"
@@ -31,7 +30,6 @@ constexpr const char* kShortFormat = "[ff0000]{0}[-]/{1}";
 constexpr int kBoxWorkText = 1002;
 constexpr int kBuildWorkText = 1003;
 constexpr int kClearWorkText = 1004;
-constexpr int kShortOfMaterialsText = 2006;
 
 /// The work caption of a kind of site; 0 for a kind that is not worked at.
 int WorkTextOf(BUILDING_FUNCTION_TYPE kind) {
@@ -47,21 +45,8 @@ int WorkTextOf(BUILDING_FUNCTION_TYPE kind) {
   }
 }
 
-/// Whether the back pack and the storehouse pages together still hold every material of a site.
-bool HasAllMaterials(PlayerDataManager& player, BuildingData& building) {
-  const auto& ids = building.ResourceIdList();
-  const auto& nums = building.ResourceNumList();
-  for (size_t i = 0; i < ids.size() && i < nums.size(); ++i) {
-    int held = player.BackPackContainer() ? player.BackPackContainer()->GetItemStackNumById(ids[i]) : 0;
-    for (const auto& page : player.StoreHouseContainer())
-      if (page) held += page->GetItemStackNumById(ids[i]);
-    if (held < nums[i]) return false;
-  }
-  return true;
-}
-
-/// The end of the work at a site: the materials are taken and the building finished. Should they have gone
-/// meanwhile, nothing is taken and nothing is built.
+/// The end of the work at a site: each material is taken, from the back pack first and then the storehouse pages,
+/// and the building is finished. A material gone meanwhile is taken as far as it is still there.
 void FinishBuilding(const std::shared_ptr<SceneItemGameData>& data, const engine::Ref<BuildingItemObj>& site) {
   if (!data || !site || !GameManager::Exists()) return;
   std::shared_ptr<BuildingData> building = data->GetBuildingData();
@@ -69,10 +54,6 @@ void FinishBuilding(const std::shared_ptr<SceneItemGameData>& data, const engine
   if (!building || !player) return;
   building->InitResource();
   PlayerDataManager& model = GameManager::Instance()->PlayerData();
-  if (!HasAllMaterials(model, *building)) {
-    SystemTipRootLogic::ShowTips(DataManager::GetTextById(kShortOfMaterialsText));
-    return;
-  }
   const auto& ids = building->ResourceIdList();
   const auto& nums = building->ResourceNumList();
   for (size_t i = 0; i < ids.size() && i < nums.size(); ++i) model.UseAllContainerItem(ids[i], nums[i]);

@@ -1,5 +1,6 @@
 // The back pack window by touch on the home map: it opens from the bag button, a jacket and a bag dragged onto
-// their cells are worn (and shown on the player and in the preview), and the window fits every screen shape.
+// their cells and a cap dropped on the figure are worn (and shown on the player and in the preview), and the window
+// fits every screen shape.
 
 #include "engine/object/Object.h"
 #include "engine/storage/Prefs.h"
@@ -26,6 +27,7 @@ constexpr int kTitle = 998;
 constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
 constexpr int kLeatherJacket = 100052;
 constexpr int kHikersPack = 100063;
+constexpr int kLeatherCap = 100051;
 constexpr int kBerries = 100101;
 constexpr int kWood = 200001;
 
@@ -98,8 +100,9 @@ class BackPackTest : public PlayFixture {
 
 class BackPackShotsTest : public BackPackTest, public ::testing::WithParamInterface<ScreenShape> {};
 
-TEST_F(BackPackTest, ArmourAndABagDraggedOntoTheirCellsAreWornAndShown) {
+TEST_F(BackPackTest, ArmourAndABagDraggedOntoTheirCellsOrTheFigureAreWornAndShown) {
   StartReturning();
+  Give(kLeatherCap, 1);
   Tap("BagBtn");
   ASSERT_TRUE(Until([&] { return Touchable("BackPackRoot/Frame/Close"); }, 60, "the back pack window"));
   EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f) << "the game stands still behind the window";
@@ -111,17 +114,22 @@ TEST_F(BackPackTest, ArmourAndABagDraggedOntoTheirCellsAreWornAndShown) {
   DragOnto(CellHolding(kHikersPack), "Equip/Bag");
   EXPECT_EQ(Worn(EQUIP_PART_TYPE::BAG), kHikersPack);
   EXPECT_EQ(GameManager::Instance()->PlayerData().BackPackContainer()->ContainerSize(), before + 12);
+  DragOnto(CellHolding(kLeatherCap), "Character/Panel/Stage/E");
+  EXPECT_EQ(Worn(EQUIP_PART_TYPE::HEAD), kLeatherCap) << "a cap let go on the figure is put on";
+  DragOnto(CellHolding(kWood), "Character/Panel/Stage/E");
+  EXPECT_NE(CellHolding(kWood), "") << "wood let go on the figure stays in the bag";
 
   Steps(30);  // the new parts load
   MainPlayerCtl* player = ObjManager::MainPlayer().Get();
   EXPECT_EQ(player->PartModelId()[static_cast<size_t>(EQUIP_PART_TYPE::BODY)], "Body_LeatherJacket");
   EXPECT_EQ(player->PartModelId()[static_cast<size_t>(EQUIP_PART_TYPE::BAG)], "Bag_HikersPack");
+  EXPECT_EQ(player->PartModelId()[static_cast<size_t>(EQUIP_PART_TYPE::HEAD)], "Head_LeatherCap");
   ModelUIRootLogic* panel = BackPackRootLogic::Instance()->PlayerModelUIRoot.Get();
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->CurFakeObj(), nullptr);
   engine::Object* figure = panel->CurFakeObj()->FakeObj();
   ASSERT_NE(figure, nullptr);
-  for (const char* part : {"Body_LeatherJacket", "Bag_HikersPack"})
+  for (const char* part : {"Body_LeatherJacket", "Bag_HikersPack", "Head_LeatherCap"})
     EXPECT_NE(figure->FindDeep(part), nullptr) << part << " on the preview figure";
   Tap(CellHolding(kBerries));
   EXPECT_EQ(FindWidget("BackPackRoot/Frame/Actions/Act/Label")["text"], "USE") << "berries are eaten";

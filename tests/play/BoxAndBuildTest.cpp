@@ -44,6 +44,7 @@ constexpr int kTitle = 998;
 constexpr int kRucksack = 3001;
 constexpr int kItemWorkshop = 2003;
 constexpr int kIronWorkshop = 2004;
+constexpr int kMailbox = 2005;
 constexpr int kStorehouse = 2007;
 constexpr int kWood = 200001;
 constexpr int kStone = 200004;
@@ -53,7 +54,6 @@ constexpr int kOre = 200006;
 constexpr int kStoneAxe = 100001;
 constexpr int kStonePickaxe = 100002;
 constexpr int kBuiltHp = 51;
-constexpr int kShortOfMaterialsText = 2006;
 constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
 constexpr int kSettle = 60;
 constexpr int kWalk = 60 * 40;  // frames a walk across the camp and the work at a site may take
@@ -280,7 +280,7 @@ TEST_F(BoxAndBuildTest, TheStorehouseIsRaisedFromItsSiteThenKeepsStacksAndSellsA
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
-TEST_F(BoxAndBuildTest, WorkBrokenOffOrMaterialsGoneBeforeTheEndLeaveTheSiteUnbuiltAndTakeNothing) {
+TEST_F(BoxAndBuildTest, WorkBrokenOffTakesNothingAndWorkDoneRaisesTheBuildingWhateverIsLeft) {
   EnterHome();
   BuildingItemObj* site = Building(kStorehouse);
   ASSERT_NE(site, nullptr);
@@ -301,7 +301,8 @@ TEST_F(BoxAndBuildTest, WorkBrokenOffOrMaterialsGoneBeforeTheEndLeaveTheSiteUnbu
   EXPECT_EQ(Count(kWood), 4);
   EXPECT_EQ(Count(kStone), 4);
 
-  // Pressed again, the work starts over; the stone leaves the pack before it ends, so the site stays a site.
+  // Pressed again, the work starts over. The stone leaves the pack before it ends: the work done raises the
+  // building all the same and takes what is still there.
   TapIcon(*site);
   ASSERT_TRUE(Until([&] { return Touchable("BuildingRoot/Frame/Build"); }, kWalk, "the build window again"));
   Tap("BuildingRoot/Frame/Build");
@@ -309,9 +310,9 @@ TEST_F(BoxAndBuildTest, WorkBrokenOffOrMaterialsGoneBeforeTheEndLeaveTheSiteUnbu
   int stone = 4;
   Pack().RemoveItem(kStone, stone);
   ASSERT_TRUE(Until([&] { return !Player()->IsLoopAnima(); }, 60 * 10, "the work done"));
-  EXPECT_TRUE(Until([&] { return Shows(DataManager::GetTextById(kShortOfMaterialsText)); }, 60, "the tip"));
-  EXPECT_LT(site->CurData()->HP(), kBuiltHp) << "no building for materials that are not there";
-  EXPECT_EQ(Count(kWood), 4) << "and nothing taken for it";
+  EXPECT_TRUE(Until([&] { return site->CurData()->HP() >= kBuiltHp; }, 60, "the building raised"));
+  EXPECT_EQ(Count(kWood), 0) << "the wood is taken";
+  EXPECT_EQ(Count(kStone), 0);
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
@@ -329,13 +330,41 @@ TEST_F(BoxAndBuildTest, BothWorkshopsAreRaisedWithTheirMaterialsAndTheRightTool)
   EXPECT_EQ(Count(kWood), 0);
   EXPECT_EQ(Count(kStone), 20);
   EXPECT_EQ(Count(kRope), 0);
-  // The straight walk over from the item workshop does not get through; the player starts near the forge instead.
-  PlaceBy(Building(kIronWorkshop), 5.0f);
+  // On from the item workshop: the forge's icon walks the player over.
   BuildAt(kIronWorkshop, "build_iron_workshop");
   EXPECT_EQ(Count(kStone), 0);
   EXPECT_EQ(Count(kPlank), 0);
   EXPECT_EQ(Count(kOre), 0);
   EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+// A tap on a building's icon walks the player straight to where it is used: nothing of the camp may stand across
+// those walks, from the start or from any other building.
+TEST_F(BoxAndBuildTest, EveryWalkBetweenTheCampsBuildingsGetsThere) {
+  EnterHome();
+  auto standOf = [&](int id) {
+    BuildingItemObj* building = Building(id);
+    EXPECT_NE(building, nullptr) << id;
+    if (!building) return engine::Vec3(0.0f);
+    return building->PlayerPos ? building->PlayerPos->Position() : building->Position();
+  };
+  const int buildings[] = {kItemWorkshop, kIronWorkshop, kMailbox, kStorehouse};
+  std::vector<std::pair<std::string, engine::Vec3>> starts = {{"the start", Player()->Position()}};
+  for (int id : buildings) starts.emplace_back(std::to_string(id), standOf(id));
+  for (const auto& [from, start] : starts)
+    for (int to : buildings) {
+      engine::Vec3 goal = standOf(to);
+      if (glm::length(goal - start) < 1.0f) continue;
+      Player()->GetObject().GetComponent<engine::Rigidbody>()->Teleport(start + engine::Vec3(0, 0.3f, 0),
+                                                                        Player()->GetObject().Rotation());
+      Steps(20);
+      bool arrived = false;
+      Player()->MoveTo(goal, 0.1f, [&] { arrived = true; });
+      for (int frame = 0; frame < kWalk && !arrived; ++frame) Steps(1);
+      EXPECT_TRUE(arrived) << "from " << from << " to " << to << ", stuck at " << Player()->Position().x << ", "
+                           << Player()->Position().z;
+      Player()->StopMove();
+    }
 }
 
 // Every window of this page on every screen shape: wholly on screen, and a picture of each to look at.

@@ -60,7 +60,7 @@ TEST_P(PreviewInBackPackTest, TheBackPackShowsTheTurnableFigure) {
   ASSERT_NE(figure, nullptr);
   EXPECT_GT(ExpectOnScreen(screen, "UIRoot/MenuUIRoot/BackPackRoot/Frame/Character/"), 10);
 
-  auto picture = FindWidget("Character/Panel/Stage/Picture");
+  auto picture = FindWidget("Character/Panel/Stage/E");
   ASSERT_FALSE(picture.is_null());
   EXPECT_TRUE(picture["touchable"].get<bool>());
   float x = picture["rect"][0].get<float>() + picture["rect"][2].get<float>() / 2;

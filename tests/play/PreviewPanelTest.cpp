@@ -178,7 +178,7 @@ TEST_F(PreviewPanelTest, DraggingAcrossThePictureTurnsTheFigure) {
   EXPECT_NEAR(std::remainder(Yaw() - start + 30.0f, 360.0f), 0.0f, 0.01f) << "30 units right: 30 degrees";
 
   // And by finger: the picture takes the drag, in UI units whatever the screen.
-  auto picture = FindWidget("PlayerModelUIRoot/Stage/Picture");
+  auto picture = FindWidget("PlayerModelUIRoot/Stage/E");
   ASSERT_FALSE(picture.is_null());
   EXPECT_TRUE(picture["touchable"].get<bool>()) << picture.dump();
   float x = picture["rect"][0].get<float>() + picture["rect"][2].get<float>() / 2;

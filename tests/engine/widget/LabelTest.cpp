@@ -105,6 +105,16 @@ TEST_F(LabelTest, SpritesDrawNineSlicesAndFillFromTheLeft) {
   sprite->BuildQuads(quads, 1.0f, Mat4(1.0f));
   ASSERT_EQ(quads.size(), 9u);
   EXPECT_FLOAT_EQ(quads[0].corners[1].x - quads[0].corners[0].x, 4.0f) << "corners keep their natural size";
+  sprite->SetFillAmount(0.5f);
+  quads.clear();
+  sprite->BuildQuads(quads, 1.0f, Mat4(1.0f));
+  ASSERT_EQ(quads.size(), 9u);
+  EXPECT_FLOAT_EQ(quads[8].corners[1].x, 0.0f) << "a sliced gauge at half ends half way";
+  EXPECT_FLOAT_EQ(quads[8].corners[1].x - quads[8].corners[0].x, 4.0f) << "with its right end whole";
+  sprite->SetFillAmount(0.0f);
+  quads.clear();
+  sprite->BuildQuads(quads, 1.0f, Mat4(1.0f));
+  EXPECT_TRUE(quads.empty()) << "an empty gauge draws nothing";
   sprite->SetKind(Sprite::Kind::Filled);
   sprite->SetFillAmount(0.25f);
   quads.clear();
