@@ -16,6 +16,7 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/DailyRootLogic.h"
+#include "game/ui/DeadUIRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/ShopRootLogic.h"
@@ -107,12 +108,12 @@ void MainSceneMenuRootLogic::OnFrame() {
 
 bool MainSceneMenuRootLogic::ShowPendingDeath() {
   if (!engine::Prefs::Exists() || engine::Prefs::Current().GetInt(kDeadFlag, 0) != 1) return false;
-  // PENDING: the death summary's set-up with the stored reason and parameter.
   int reason = engine::Prefs::Current().GetInt(kDeadType, kGiveUpDeath);
   int param = engine::Prefs::Current().GetInt(kDeadParam, 0);
-  (void)reason;
-  (void)param;
-  if (UIManager::Exists()) UIManager::Instance()->ShowUI(UIInfo::DeadUIRoot);
+  if (UIManager::Exists())
+    UIManager::Instance()->ShowUI(UIInfo::DeadUIRoot, [reason, param](bool, const std::any&) {
+      if (DeadUIRootLogic::Exists()) DeadUIRootLogic::Instance()->Reset(static_cast<DAMAGE_TYPE>(reason), param);
+    });
   return true;
 }
 

@@ -1,10 +1,12 @@
 #include "game/ui/WindowComponents.h"
 
 #include "engine/object/ComponentType.h"
+#include "game/ui/DeadUIRootLogic.h"
 #include "game/ui/GetItemTipLogic.h"
 #include "game/ui/IconMessageBoxLogic.h"
 #include "game/ui/MessageBoxLogic.h"
 #include "game/ui/PlayerDialog.h"
+#include "game/ui/RelifeRootLogic.h"
 #include "game/ui/ScaleUI.h"
 #include "game/ui/SystemTipRootLogic.h"
 #include "game/ui/TweenStretch.h"
@@ -21,6 +23,8 @@ void RegisterWindowComponents() {
   ComponentType::Register<UIController>("UIController");
   ComponentType::Register<UIManager>("UIManager");
   ComponentType::Register<MessageBoxLogic>("MessageBoxLogic");
+  ComponentType::Register<RelifeRootLogic>("RelifeRootLogic");
+  ComponentType::Register<DeadUIRootLogic>("DeadUIRootLogic");
   ComponentType::Register<IconMessageBoxLogic>("IconMessageBoxLogic");
   ComponentType::Register<SystemTipRootLogic>("SystemTipRootLogic");
   ComponentType::Register<SystemTipLine>("SystemTipLine");

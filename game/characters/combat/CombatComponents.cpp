@@ -1,9 +1,12 @@
 #include "game/characters/combat/CombatComponents.h"
 
 #include "engine/object/ComponentType.h"
+#include "game/characters/combat/BallisticEffect.h"
 #include "game/characters/combat/BulletPool.h"
 #include "game/characters/combat/FireBombObj.h"
+#include "game/characters/combat/FireTargetLogic.h"
 #include "game/characters/combat/MissileObj.h"
+#include "game/characters/combat/MuzzleFlash.h"
 #include "game/characters/combat/PlayerBombObj.h"
 #include "game/characters/combat/SelectCircle.h"
 #include "game/characters/combat/TrapObj.h"
@@ -12,6 +15,7 @@
 
 void RegisterCombatComponents() {
   engine::ComponentType::Register<BulletPool>("BulletPool");
+  engine::ComponentType::Register<BallisticEffect>("BallisticEffect");
   engine::ComponentType::Register<MissileObj>("MissileObj");
   engine::ComponentType::Register<FireBombObj>("FireBombObj");
   engine::ComponentType::Register<PlayerBombObj>("PlayerBombObj");
@@ -19,4 +23,6 @@ void RegisterCombatComponents() {
   engine::ComponentType::Register<SelectCircle>("SelectCircle");
   engine::ComponentType::Register<WeaponBaseObj>("WeaponBaseObj");
   engine::ComponentType::Register<WeaponGunObj>("WeaponGunObj");
+  engine::ComponentType::Register<MuzzleFlash>("MuzzleFlash");
+  engine::ComponentType::Register<FireTargetLogic>("FireTargetLogic");
 }

@@ -1,14 +1,17 @@
 #include "engine/object/Object.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Loader.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
 #include "game/characters/CharacterRootCtl.h"
+#include "game/characters/combat/BallisticEffect.h"
 #include "game/characters/combat/BulletPool.h"
 #include "game/characters/combat/CombatComponents.h"
 #include "game/characters/combat/FireBombObj.h"
@@ -16,6 +19,7 @@
 #include "game/characters/combat/PlayerBombObj.h"
 #include "game/characters/combat/TrapObj.h"
 #include "game/characters/combat/WeaponGunObj.h"
+#include "game/core/GameEnums.h"
 #include "game/core/GameManager.h"
 #include "game/world/GameSceneManager.h"
 #include "tests/game/core/LogCapture.h"
@@ -23,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -319,3 +325,122 @@ TEST_F(CombatPiecesTest, TheShippedTemplatesFillEveryPool) {
 }
 
 }  // namespace
+
+// ---- thrown weapons ----
+
+TEST_F(CombatPiecesTest, AFireBombLandsExactlyOnItsTargetAndPeaksAQuarterOfGravityAboveLevelGround) {
+  struct Case {
+    Vec3 start, target;
+  };
+  const Case cases[] = {{{0, 1, 0}, {12, 1, 0}}, {{0, 3, 0}, {5, 0.5f, 5}}, {{0, 0, 0}, {3, 2, -8}}};
+  for (const Case& c : cases) {
+    World().Clear();
+    FireBombObj* bomb = World().CreateObject("FireBomb")->AddComponent<FireBombObj>();
+    bomb->ResetLogicFireBomb(c.start, c.target, 2.0f, 3.0f, 10, 7, 20.0f);
+    float highest = c.start.y;
+    for (int i = 0; i < 600 && bomb->IsMoving(); ++i) {
+      Steps(1);
+      highest = std::max(highest, bomb->GetObject().Position().y);
+    }
+    ASSERT_FALSE(bomb->IsMoving());
+    EXPECT_TRUE(bomb->IsBurning());
+    EXPECT_EQ(bomb->GetObject().Position(), c.target) << "bursts on the target, not a step short of it";
+    EXPECT_NEAR(bomb->ArcPosition(1.0f).y, c.target.y, 1e-4f);
+    if (c.start.y == c.target.y) {
+      EXPECT_NEAR(highest - c.start.y, 9.81f / 4.0f, 0.05f);
+    }
+  }
+}
+
+TEST_F(CombatPiecesTest, AReusedFireBombStartsItsFlightFromTheBeginning) {
+  FireBombObj* bomb = World().CreateObject("FireBomb")->AddComponent<FireBombObj>();
+  bomb->ResetLogicFireBomb({0, 0, 0}, {20, 0, 0}, 2.0f, 3.0f, 10, 7, 20.0f);
+  Steps(30);
+  ASSERT_TRUE(bomb->IsMoving());
+  bomb->ResetLogicFireBomb({0, 0, 0}, {20, 0, 0}, 2.0f, 3.0f, 10, 7, 20.0f);
+  Steps(1);
+  EXPECT_LT(bomb->GetObject().Position().x, 1.0f) << "one frame into the new flight";
+}
+
+TEST_F(CombatPiecesTest, APlayerBombFliesByPhysicsAloneOnAShortThrowAndBurstsInTheAirOnAShortFuse) {
+  WritePoolTemplates();
+  BulletPool* pool = MakePool();
+  HitDummy* near = Npc({10.0f, 7.0f, 0.0f});
+  HitDummy* far = Npc({30.0f, 0.0f, 0.0f});
+  MapWith({near, far});
+  PlayerBombObj* shortThrow = pool->GetPlayerBomb();
+  auto* body = shortThrow->GetObject().AddComponent<engine::Rigidbody>();
+  shortThrow->ResetLogicPlayerBomb({0, 10, 0}, {2, 9, 0}, {4, 0, 0}, 3.0f, 5.0f, 40, 0.5f);
+  EXPECT_FALSE(shortThrow->IsMoving());
+  EXPECT_FALSE(body->IsKinematic());
+  EXPECT_EQ(body->Velocity(), Vec3(4, 0, 0));
+
+  PlayerBombObj* bomb = pool->GetPlayerBomb();
+  bomb->ResetLogicPlayerBomb({0, 5, 0}, {40, 0, 0}, {10, 8, 0}, 3.0f, 1.0f, 40, 3.0f);
+  ASSERT_TRUE(bomb->IsMoving());
+  Steps(static_cast<int>(1.1f / engine::Time::kStep));
+  ASSERT_TRUE(bomb->IsExplore());
+  EXPECT_GT(bomb->GetObject().Position().y, 6.0f) << "the fuse runs from the throw";
+  EXPECT_FALSE(bomb->MeshObj->ActiveSelf());
+  EXPECT_EQ(near->Hits, 1);
+  EXPECT_EQ(near->LastAtk, 40);
+  EXPECT_EQ(far->Hits, 0);
+  Steps(static_cast<int>(2.1f / engine::Time::kStep));
+  EXPECT_FALSE(bomb->GetObject().ActiveSelf()) << "back in the pool two seconds after the blast";
+  EXPECT_EQ(near->Hits, 1);
+}
+
+TEST_F(CombatPiecesTest, AThrownStoneHurtsThePlayerOnceAndOnlyWhenFast) {
+  Object* stoneObject = World().CreateObject("Stone");
+  stoneObject->AddComponent<engine::Rigidbody>();
+  MissileObj* stone = stoneObject->AddComponent<MissileObj>();
+  Object* playerObject = World().CreateObject("Player");
+  playerObject->SetLayer(static_cast<int>(LAYER_DEFINE::MAINPLAYER));
+  HitDummy* player = playerObject->AddComponent<HitDummy>();
+  HitDummy* wall = Npc({0, 0, 0});
+  stone->ResetPhysicsMissile({0, 0, 0}, {10, -0.2f, 0}, 25.0f, 12, 3);
+  auto contact = [](Object* other, float speed) {
+    engine::Collision c;
+    c.other = other;
+    c.otherLayer = other->Layer();
+    c.relativeVelocity = Vec3(speed, 0, 0);
+    c.relativeSpeed = speed;
+    return c;
+  };
+  stone->OnCollisionEnter(contact(&wall->GetObject(), 20.0f));
+  stone->OnCollisionEnter(contact(playerObject, 9.9f));
+  EXPECT_EQ(player->Hits, 0) << "a stone off the ground or rolling slowly does nothing";
+  stone->OnCollisionEnter(contact(playerObject, 10.5f));
+  stone->OnCollisionEnter(contact(playerObject, 20.0f));
+  EXPECT_EQ(player->Hits, 1);
+  EXPECT_EQ(player->LastAtk, 12);
+  EXPECT_EQ(player->LastParam, 3);
+  stone->ResetPhysicsMissile2({0, 0, 0}, {1, 0, 0}, 25.0f, 12, 3);
+  stone->OnCollisionEnter(contact(playerObject, 20.0f));
+  EXPECT_EQ(player->Hits, 2) << "a new throw is armed again";
+}
+
+TEST_F(CombatPiecesTest, TheAimLineEndsOnTheFirstSurfaceOrKeepsItsLandingPointAfterTenSeconds) {
+  Object* arcObject = World().CreateObject("Arc");
+  BallisticEffect* arc = arcObject->AddComponent<BallisticEffect>();
+  arc->FinalPos = Vec3(7, 7, 7);
+  arc->Reset({0, 100, 0}, {0, 1, 0}, 20.0f);
+  EXPECT_FLOAT_EQ(arc->MoveTime, 10.0f);
+  EXPECT_EQ(arc->FinalPos, Vec3(7, 7, 7));
+  EXPECT_EQ(arc->Points().size(), BallisticEffect::kMaxPoints + 1);
+
+  Object* floor = World().CreateObject("Floor");
+  floor->SetLayer(kFloorLayer);
+  floor->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
+  Object* player = World().CreateObject("Player");
+  player->SetLayer(static_cast<int>(LAYER_DEFINE::MAINPLAYER));
+  player->SetPosition({2, 2, 0});
+  player->AddComponent<engine::BoxCollider>()->SetSize({3.0f, 3.0f, 3.0f});
+  Steps(1);
+  engine::Vec3 dir = glm::normalize(Vec3(1, 1, 0));
+  arc->Reset({0, 2, 0}, dir, 20.0f);
+  EXPECT_NEAR(arc->FinalPos.y, 0.5f, 1e-3f) << "on the floor, through the thrower";
+  EXPECT_NEAR(arc->FinalPos.x, 42.22f, 0.1f);
+  EXPECT_FLOAT_EQ(arc->MoveTime, 3.0f) << "the half second in which it met the floor";
+  EXPECT_EQ(arc->Points().back(), arc->FinalPos);
+}

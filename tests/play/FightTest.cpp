@@ -1,0 +1,173 @@
+// The survivor's fights by touch on the first home map: a pistol emptied into a target by the fire button reloads
+// by itself and fires again, and a pipe bomb held and let go flies along its aim line and bursts.
+
+#include "engine/animation/Animator.h"
+#include "engine/object/Object.h"
+#include "engine/object/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "game/characters/CharacterRootCtl.h"
+#include "game/characters/combat/BallisticEffect.h"
+#include "game/characters/combat/ObjManager.h"
+#include "game/characters/combat/WeaponGunObj.h"
+#include "game/characters/player/MainPlayerCtl.h"
+#include "game/core/GameEnums.h"
+#include "game/core/GameManager.h"
+#include "game/core/tables/EquipData.h"
+#include "game/state/EquipBaseGameData.h"
+#include "game/state/ItemContainer.h"
+#include "game/state/ItemDataGameData.h"
+#include "game/state/PlayerDataManager.h"
+#include "tests/play/PlayFixture.h"
+
+#include <memory>
+
+namespace play {
+namespace {
+
+constexpr int kTitle = 998;
+constexpr int kHome = 600000;
+constexpr int kToAMap = 60 * 20;  // frames
+constexpr int kSettle = 40;       // frames for a weapon-type change to blend the arms into place
+constexpr int kPistol = 100021;
+constexpr int kPipeBomb = 100041;
+
+/// A target that notes the hits it takes.
+class Target : public CharacterRootCtl {
+ public:
+  Target() { mObjType = OBJ_TYPE::NPC; }
+  void ChangeHpDamage(int /*atk*/, int /*param*/) override { ++Hits; }
+  int Hits = 0;
+};
+
+class FightTest : public PlayFixture {
+ protected:
+  engine::World& World() { return mGame->GetEngine().GetWorld(); }
+  MainPlayerCtl* Player() { return ObjManager::MainPlayer().Get(); }
+
+  /// A returning player's game on the first home map, the HUD up and the greeting's remark gone.
+  void ToTheHomeMap() {
+    engine::Prefs prefs(mHome.string());
+    prefs.SetInt("IsTutorialFinish", 1);
+    ASSERT_TRUE(prefs.Commit());
+    Launch(960, 540);
+    ASSERT_TRUE(Until([&] { return OnMap(kTitle) && Touchable("Main"); }, kToAMap, "the title menu"));
+    Tap("Main");
+    ASSERT_TRUE(Until([&] { return OnMap(kHome) && Player() && Touchable("Begin"); }, kToAMap, "the greeting"));
+    Tap("Begin");
+    ASSERT_TRUE(Until([&] { return Touchable("JoyStickRoot/Ring"); }, kToAMap, "the stick"));
+    Steps(kSettle);
+    for (int frame = 0; frame < 60 * 4 && FindWidget("PlayerDialog/Bubble").is_null(); ++frame) Steps(1);
+    ASSERT_TRUE(Until([&] { return FindWidget("PlayerDialog/Bubble").is_null(); }, 60 * 15, "the remark gone"));
+  }
+  bool Touchable(const std::string& path) {
+    auto widget = FindWidget(path);
+    return !widget.is_null() && widget["touchable"].get<bool>();
+  }
+  bool OnMap(int mapId) {
+    auto state = State();
+    return state["map"].is_number() && state["map"].get<int>() == mapId;
+  }
+
+  std::shared_ptr<ItemDataGameData> Give(int id, int count) {
+    ItemContainer& pack = *GameManager::Instance()->PlayerData().BackPackContainer();
+    ItemDataGameData stack(ITEM_CONTAINER_TYPE::BACK_PACK);
+    stack.SetItemId(id);
+    stack.SetStackNum(count);
+    if (stack.GetEquipData()) stack.SetEndurance(stack.GetEquipData()->Endurance);  // new, at full wear
+    pack.AddItem(stack);
+    auto cells = pack.GetItemByItemId(id);
+    return cells.empty() ? nullptr : cells.back();
+  }
+
+  /// A target box on the NPC layer, straight down the camera's line a few metres ahead.
+  Target* TargetAhead(float metres) {
+    engine::Object& eye = engine::Camera::Main()->GetObject();
+    engine::Object* box = World().CreateObject("Target");
+    box->SetLayer(static_cast<int>(LAYER_DEFINE::NPC));
+    box->SetPosition(eye.Position() + eye.Forward() * metres);
+    box->AddComponent<engine::BoxCollider>()->SetSize({1.5f, 1.5f, 1.5f});
+    return box->AddComponent<Target>();
+  }
+};
+
+TEST_F(FightTest, APistolEmptiedByTheFireButtonReloadsByItselfAndFiresAgain) {
+  ToTheHomeMap();
+  MainPlayerCtl* player = Player();
+  ItemContainer& pack = *GameManager::Instance()->PlayerData().BackPackContainer();
+  pack.ClearContainer();
+  auto pistol = Give(kPistol, 1);
+  ASSERT_TRUE(player->EquipItem(pistol, nullptr));
+  Steps(kSettle);
+  WeaponGunObj* gun = player->CurGunWeaponObj();
+  ASSERT_NE(gun, nullptr);
+  ASSERT_EQ(player->CurWeaponObj(), gun);
+  ASSERT_TRUE(player->IsGunState());
+  int magazine = gun->MaxBullet();
+  ASSERT_GT(magazine, 0);
+  ASSERT_EQ(gun->CurBullet(), magazine);
+  Target* target = TargetAhead(6.0f);
+  Steps(2);
+
+  int shots = 0;
+  for (int i = 0; i < 4 * magazine && player->CurFightingState() != PLAYER_FIGHTING_STATE::RELOAD; ++i) {
+    int before = gun->CurBullet();
+    Press("PlayerCtlRoot/FireBtn");
+    ASSERT_TRUE(Until([&] { return gun->CurBullet() < before; }, 120, "a shot"))
+        << static_cast<int>(player->CurFightingState()) << " " << player->mAnimator->IsInTransition(1) << " "
+        << gun->WeaponData()->CurEndurance() << " " << before;
+    Release();
+    ++shots;
+    if (shots == 2) Shot("fight_pistol_shot");
+    Steps(20);
+  }
+  EXPECT_EQ(shots, magazine);
+  EXPECT_GT(target->Hits, magazine / 2) << "aimed straight at it";
+  EXPECT_EQ(player->CurFightingState(), PLAYER_FIGHTING_STATE::RELOAD) << "an empty magazine reloads at once";
+  ASSERT_TRUE(
+      Until([&] { return player->CurFightingState() == PLAYER_FIGHTING_STATE::AIM; }, 60 * 5, "the end of the reload"));
+  EXPECT_EQ(gun->CurBullet(), magazine);
+  Press("PlayerCtlRoot/FireBtn");
+  EXPECT_TRUE(Until([&] { return gun->CurBullet() == magazine - 1; }, 120, "a shot after the reload"));
+  Release();
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(FightTest, APipeBombHeldAndLetGoFliesAlongItsAimLineAndBursts) {
+  ToTheHomeMap();
+  MainPlayerCtl* player = Player();
+  ItemContainer& pack = *GameManager::Instance()->PlayerData().BackPackContainer();
+  pack.ClearContainer();
+  ASSERT_TRUE(player->EquipItem(Give(kPipeBomb, 2), nullptr));
+  Steps(kSettle);
+  Tap("PlayerCtlRoot/ItemBtn");  // the quick-use button takes the bomb in hand
+  ASSERT_TRUE(Until([&] { return player->CurBombObj() != nullptr; }, 120, "the bomb in hand"));
+  Steps(kSettle);
+  ASSERT_NE(player->CurBombObj(), nullptr);
+  ASSERT_EQ(player->CurWeaponObj(), player->CurBombObj());
+
+  Press("PlayerCtlRoot/FireBtn");
+  Steps(40);
+  EXPECT_EQ(player->CurFightingState(), PLAYER_FIGHTING_STATE::ATTACK_HOLD);
+  ASSERT_NE(player->BombBallisticEffect(), nullptr);
+  EXPECT_TRUE(player->BombBallisticEffect()->GetObject().ActiveSelf()) << "the aim line shows while held";
+  Shot("fight_bomb_aim");
+  Release();
+  auto* cell = GameManager::Instance()
+                   ->PlayerData()
+                   .EquipPackContainer()
+                   ->GetItemByIndex(static_cast<int>(EQUIP_PART_TYPE::ITEM))
+                   .get();
+  ASSERT_TRUE(Until([&] { return cell->StackNum() == 1; }, 60, "the throw"));
+  EXPECT_FALSE(player->BombBallisticEffect()->GetObject().ActiveSelf());
+  Steps(15);
+  Shot("fight_bomb_flight");
+  ASSERT_TRUE(
+      Until([&] { return player->CurFightingState() == PLAYER_FIGHTING_STATE::IDLE; }, 60 * 3, "the end of the throw"));
+  Steps(60 * 3);
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+}  // namespace
+}  // namespace play
