@@ -174,5 +174,19 @@ class Terrain(unittest.TestCase):
         again = terrain.HeightField.from_json(json.loads(json.dumps(field.to_json())))
         self.assertAlmostEqual(again.sample(1.3, -2.7), field.sample(1.3, -2.7), places=3)
 
+    def test_scenery_on_the_ground_faces_outward(self):
+        # pebbles, logs and the rim's trees are set down through the x flip; drawn inside out they show as slivers
+        land = terrain.Landscape("t", seed=5, half=14.0, rim=8.0, pebbles=12, logs=3)
+        nodes, _, field, _ = terrain.build(land)
+        volume = 0.0
+        for _, mesh in nodes:
+            for a, b, c, _ in mesh.f:
+                pts = [mesh.v[i] for i in (a, b, c)]
+                on_grid = all(abs((-p[0] - field.origin[0]) / field.cell - round((-p[0] - field.origin[0]) / field.cell))
+                              < 1e-6 for p in pts)
+                if not on_grid:
+                    volume += gltf.vm.dot(pts[0], gltf.vm.cross(pts[1], pts[2])) / 6.0
+        self.assertGreater(volume, 1.0)  # counter-clockwise seen from outside encloses a positive volume
+
 if __name__ == "__main__":
     unittest.main()

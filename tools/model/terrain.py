@@ -133,6 +133,14 @@ def to_gltf(p):
     return (-p[0], p[1], p[2])
 
 
+def _placed(mesh, x, y, z):
+    """A piece modelled round its own origin, set down at game (x, y, z) in the file's frame. The x flip is a mirror,
+    so the faces are turned over with it: otherwise the piece is drawn inside out, only its far faces showing."""
+    mesh.map(lambda p: to_gltf((p[0] + x, p[1] + y, p[2] + z)))
+    mesh.f = [(a, c, b, col) for a, b, c, col in mesh.f]
+    return mesh
+
+
 def build(land):
     """(list of tile nodes' (name, mesh) pairs, water mesh or None, HeightField, metadata)."""
     extent = land.half + land.rim
@@ -237,8 +245,7 @@ def _rim_forest(land, field, biome, rng, tile, tile_of):
                        phase=rng.uniform(0, 1.2))
         if light == P.SNOW:  # snow lies on the upward facets
             tree.paint_by(lambda c, nrm, old: light if nrm[1] > 0.45 else old)
-        tree.map(lambda p, x=x, y=y, z=z: to_gltf((p[0] + x, p[1] + y - 0.3, p[2] + z)))
-        tile(tile_of(x, z)).merge(tree)
+        tile(tile_of(x, z)).merge(_placed(tree, x, y - 0.3, z))
 
 
 def _scatter(land, field, rng, tile, tile_of):
@@ -252,7 +259,7 @@ def _scatter(land, field, rng, tile, tile_of):
         peb = M.icosphere(size, P.shade(P.STONE, rng.uniform(0.8, 1.05)), 0).scale(1.0, 0.55, rng.uniform(0.7, 1.2))
         peb.jitter(size * 0.2, seed=k).rotate((0, 1, 0), rng.uniform(0, 360))
         y = field.sample(x, z)
-        tile(tile_of(x, z)).merge(peb.map(lambda p, x=x, y=y, z=z: to_gltf((p[0] + x, p[1] + y, p[2] + z))))
+        tile(tile_of(x, z)).merge(_placed(peb, x, y, z))
     for k in range(land.logs):
         x, z = rng.uniform(-half, half), rng.uniform(-half, half)
         if path_distance(land, x, z) < 3.0:
@@ -262,7 +269,7 @@ def _scatter(land, field, rng, tile, tile_of):
         log.translate(length / 2, 0.16, 0).rotate((0, 1, 0), rng.uniform(0, 360))
         log.vary(0.08, seed=k)
         y = field.sample(x, z)
-        tile(tile_of(x, z)).merge(log.map(lambda p, x=x, y=y, z=z: to_gltf((p[0] + x, p[1] + y, p[2] + z))))
+        tile(tile_of(x, z)).merge(_placed(log, x, y, z))
 
 
 def model(land):
