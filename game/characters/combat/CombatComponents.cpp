@@ -1,6 +1,7 @@
 #include "game/characters/combat/CombatComponents.h"
 
 #include "engine/object/ComponentType.h"
+#include "game/characters/combat/BallisticEffect.h"
 #include "game/characters/combat/BulletPool.h"
 #include "game/characters/combat/FireBombObj.h"
 #include "game/characters/combat/MissileObj.h"
@@ -12,6 +13,7 @@
 
 void RegisterCombatComponents() {
   engine::ComponentType::Register<BulletPool>("BulletPool");
+  engine::ComponentType::Register<BallisticEffect>("BallisticEffect");
   engine::ComponentType::Register<MissileObj>("MissileObj");
   engine::ComponentType::Register<FireBombObj>("FireBombObj");
   engine::ComponentType::Register<PlayerBombObj>("PlayerBombObj");

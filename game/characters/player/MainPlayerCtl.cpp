@@ -7,10 +7,12 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/characters/combat/BallisticEffect.h"
 #include "game/characters/combat/BulletPool.h"
 #include "game/characters/combat/ObjManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/core/util/ResourcesManager.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/world/TransDicts.h"
@@ -40,6 +42,10 @@ void MainPlayerCtl::Describe(engine::Fields<MainPlayerCtl>& fields) {
   fields.Optional("MoveSpeedMultiplier", &MainPlayerCtl::mMoveSpeedMultiplier);
   fields.Optional("GroundCheckDistance", &MainPlayerCtl::mGroundCheckDistance);
   fields.Optional("InvincibleFlag", static_cast<bool MainPlayerCtl::*>(&CharacterRootCtl::InvincibleFlag));
+  // The ends of the shoot, reload and throw clips.
+  fields.Handler("ShootFinished", &MainPlayerCtl::ShootFinished);
+  fields.Handler("OnReloadFinished", &MainPlayerCtl::OnReloadFinished);
+  fields.Handler("HeavyAttackShootFinished", &MainPlayerCtl::HeavyAttackShootFinished);
   fields.Optional("invincibleFlashSkinPercent",
                   static_cast<float MainPlayerCtl::*>(&CharacterRootCtl::invincibleFlashSkinPercent));
 }
@@ -169,7 +175,15 @@ void MainPlayerCtl::SetTargetPartObjId(EQUIP_PART_TYPE type, const std::string& 
 }
 
 BallisticEffect* MainPlayerCtl::BombBallisticEffect() {
-  // PENDING: the throw-arc preview "Items/BallisticEffect" comes with the bombs.
+  // One aim line per player, made on the first hold and kept hidden between throws.
+  if (!mBombBallisticEffect) {
+    ResourcesManager::Loaded loaded = ResourcesManager::LoadAndInstantiate("Items/BallisticEffect");
+    if (engine::Object* made = loaded.instance.Get()) {
+      mBombBallisticEffect = made->GetComponent<BallisticEffect>();
+      made->SetActive(false);
+      if (!mBombBallisticEffect) engine::World::Current().Destroy(made);
+    }
+  }
   return mBombBallisticEffect.Get();
 }
 

@@ -224,7 +224,7 @@ class MainPlayerCtl : public CharacterRootCtl {
   /// Sets the body's speeds directly in the next physics step (radians per second for angleVelocity).
   void ForceSetSpeed(const engine::Vec3& velocity, const engine::Vec3& angleVelocity);
 
-  // ---- combat (the fights come later; these do the least) ----
+  // ---- combat ----
   void Fire(bool isPress);
   void MoveDoneFireAction();
   void Reload();
@@ -510,6 +510,15 @@ class MainPlayerCtl : public CharacterRootCtl {
   /// Target speeds zero.
   void StopBody();
   void ShowHandWeapon(bool show);
+
+  // The branches of the fire button; false when a walk to the target started instead of a blow.
+  bool MeleeSwing(float now);
+  bool BareHandBlow(float now);
+  bool GunShot(float now);
+  /// The model of the equipment pack's weapon cell: the gun or the cold weapon, in hand or not.
+  WeaponBaseObj* WeaponCellModel() const;
+  /// Hits every listed target with the player's attack; an armed blow wears the weapon cell once.
+  void DamageTargets(std::vector<engine::Ref<CharacterRootCtl>> targetList, bool armed);
 
   bool mRootMotionThisFrame = false;
   bool mRecoilOnCamera = false;  // the camera was turned by a kick last frame

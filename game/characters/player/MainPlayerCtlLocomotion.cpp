@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "game/characters/combat/BallisticEffect.h"
 #include "game/characters/combat/WeaponBaseObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/characters/player/MainPlayerInputCtl.h"
@@ -392,9 +393,22 @@ void MainPlayerCtl::OnFrame() {
 }
 
 void MainPlayerCtl::UpdateBombAim() {
-  if (mCurWeaponTypeState != PLAYER_WEAPONTYPE_STATE::BOMB || mCurFightingState != PLAYER_FIGHTING_STATE::ATTACK_HOLD)
+  if (mCurWeaponTypeState != PLAYER_WEAPONTYPE_STATE::BOMB || mCurFightingState != PLAYER_FIGHTING_STATE::ATTACK_HOLD) {
+    // A hold ended some other way than by a throw leaves no arc behind.
+    if (mBombBallisticEffect && mBombBallisticEffect->GetObject().ActiveSelf() &&
+        mCurFightingState != PLAYER_FIGHTING_STATE::HEAVY_ATTACK)
+      mBombBallisticEffect->GetObject().SetActive(false);
     return;
-  // PENDING: the throw-arc preview is shown and aimed here once "Items/BallisticEffect" exists.
+  }
+  BallisticEffect* arc = BombBallisticEffect();
+  if (!arc || !mMainCamera) return;
+  const engine::Object& eye = mMainCamera->GetObject();
+  engine::Vec3 start = PlayerBombStartPos ? PlayerBombStartPos->Position() : GetObject().Position();
+  engine::Vec3 aim = eye.Position() + eye.Forward() * BombForwardDis - eye.Right() * BombRightDis;
+  engine::Vec3 dir = aim - start;
+  if (glm::length(dir) < 1e-4f) dir = GetObject().Forward();
+  arc->GetObject().SetActive(true);
+  arc->Reset(start, glm::normalize(dir), kThrowSpeed);
 }
 
 void MainPlayerCtl::OnPhysicsStep() {
