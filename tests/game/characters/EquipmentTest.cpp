@@ -320,6 +320,8 @@ TEST_F(EquipmentTest, AFullPushWhileAimingRunsUnlessFireIsHeldOrTheLastRunJustEn
   Steps(2);
   EXPECT_FALSE(mPlayer->IsForceForwardRun()) << "fire held";
   input->OnPressFire(false);
+  stick(0.0f);
+  Steps(31);  // every shot holds the run off for half a second
   stick(0.8f);
   Steps(2);
   EXPECT_FALSE(mPlayer->IsForceForwardRun()) << "not pushed far enough";
