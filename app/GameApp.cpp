@@ -21,6 +21,7 @@
 #include "engine/widget/WidgetRenderer.h"
 #include "engine/widget/Widgets.h"
 #include "game/characters/combat/CombatComponents.h"
+#include "game/characters/npc/NpcComponents.h"
 #include "game/characters/player/CameraComponents.h"
 #include "game/characters/player/PlayerComponents.h"
 #include "game/characters/preview/PreviewComponents.h"
@@ -35,6 +36,7 @@ GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<eng
   RegisterCombatComponents();
   RegisterCameraComponents();
   RegisterPlayerComponents();
+  RegisterNpcComponents();
   RegisterPreviewComponents();
   RegisterHudComponents();
   RegisterWindowComponents();
