@@ -1,5 +1,6 @@
 #include "game/characters/CharacterRootCtl.h"
 
+#include "engine/core/Log.h"
 #include "engine/object/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -7,10 +8,13 @@
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/characters/combat/DamageBoardManager.h"
 #include "game/core/GameDefine.h"
+#include "game/core/GameManager.h"
 #include "game/state/AttributeGameData.h"
 #include "game/state/SkillGameData.h"
 #include "game/ui/ReduceHpUILogic.h"
+#include "game/world/SceneManager.h"
 
 namespace {
 constexpr const char* kRimColor = "_RimColor";
@@ -43,6 +47,19 @@ void CharacterRootCtl::UpdateHpBoard(int hp) {
                     engine::axis::Right * engine::Random::Range(-kHpBoardScatter, kHpBoardScatter) +
                     engine::axis::Forward * engine::Random::Range(-kHpBoardScatter, kHpBoardScatter);
   ReduceHpUILogic::Instance()->ShowReduceHp(at, hp);
+}
+
+void CharacterRootCtl::UpdateDamgeBoard(int type, long cHP) {
+  std::string text = DamageBoardManager::BoardText(static_cast<DAMAGEBOARD_TYPE>(type), cHP);
+  GameManager* game = GameManager::Instance();
+  DamageBoardManager* boards = game && game->CurSceneManager() ? game->CurSceneManager()->DamageBoardManger() : nullptr;
+  if (!boards) {
+    engine::Log::Warn("sceneManger.DamageBoardManger==null");
+    return;
+  }
+  engine::Vec3 at = Position() + engine::axis::Right * engine::Random::Range(-kHpBoardScatter, kHpBoardScatter) +
+                    engine::axis::Forward * engine::Random::Range(-kHpBoardScatter, kHpBoardScatter);
+  boards->ShowDamgaeBoard(type, text, at);
 }
 
 void CharacterRootCtl::ApplyDamage(int atk, int param) {

@@ -71,6 +71,8 @@ class CharacterRootCtl : public Obj {
   void BaseUpdate() { CheckStun(); }
   /// A floating health number over the character: "-{0}" for a loss, "+{0}" for a gain (negative hp).
   void UpdateHpBoard(int hp);
+  /// A floating combat text of a type (DAMAGEBOARD_TYPE) over the character: a miss, a critical hit, a number.
+  void UpdateDamgeBoard(int type, long cHP);
   /// A short rim-light flash on every skinned material of the character.
   void FlashSkin();
   /// The invincibility tint at its template strength, at once.

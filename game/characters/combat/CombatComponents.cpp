@@ -3,6 +3,7 @@
 #include "engine/object/ComponentType.h"
 #include "game/characters/combat/BallisticEffect.h"
 #include "game/characters/combat/BulletPool.h"
+#include "game/characters/combat/DamageBoardManager.h"
 #include "game/characters/combat/FireBombObj.h"
 #include "game/characters/combat/FireTargetLogic.h"
 #include "game/characters/combat/MissileObj.h"
@@ -15,6 +16,8 @@
 
 void RegisterCombatComponents() {
   engine::ComponentType::Register<BulletPool>("BulletPool");
+  engine::ComponentType::Register<DamageBoardManager>("DamageBoardManager");
+  engine::ComponentType::Register<DamageBoard>("DamageBoard");
   engine::ComponentType::Register<BallisticEffect>("BallisticEffect");
   engine::ComponentType::Register<MissileObj>("MissileObj");
   engine::ComponentType::Register<FireBombObj>("FireBombObj");

@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
+#include "game/characters/combat/BallisticEffect.h"
 #include "game/characters/combat/BulletPool.h"
 #include "game/characters/combat/TrapObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
@@ -265,7 +266,8 @@ void MainPlayerCtl::OnRelife() {
     player->SetIsPoison(false);
   }
   if (mCurWeaponTypeState == PLAYER_WEAPONTYPE_STATE::BOMB) {
-    // PENDING: hiding the throw arc, once the arc preview exists.
+    if (mBombBallisticEffect && mBombBallisticEffect->GetObject().ActiveSelf())
+      mBombBallisticEffect->GetObject().SetActive(false);
     SetPreWeaponType();
   }
   uint32_t grounded = mAnimatorStateHash[static_cast<size_t>(PLAYER_MOVING_ANIMATOR_STATE::GROUNDED)];

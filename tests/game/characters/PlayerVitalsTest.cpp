@@ -4,6 +4,7 @@
 #include "engine/object/World.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
+#include "engine/widget/Label.h"
 #include "game/characters/combat/CombatComponents.h"
 #include "game/characters/combat/ObjManager.h"
 #include "game/characters/player/MainPlayerCtl.h"
@@ -14,6 +15,7 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/DeadUIRootLogic.h"
+#include "game/ui/PlayerDialog.h"
 #include "game/ui/RelifeRootLogic.h"
 #include "tests/game/world/RecordingUIManager.h"
 #include "tests/game/world/SceneObjectsFixture.h"
@@ -146,6 +148,29 @@ TEST_F(PlayerVitalsTest, HealthFloorAndDeathFollowTheTutorialAndTheCause) {
   mPlayer->ChangeHpDamage(10, kSpider);
   EXPECT_EQ(Attr().CurHp(), 30);
   EXPECT_EQ(Player().PoisonVal(), 0);
+}
+
+TEST_F(PlayerVitalsTest, AHitSaysAtMostOneLineAndLowHealthShowsTheBloodOverlay) {
+  auto* bubble = World().CreateObject("PlayerDialog")->AddComponent<PlayerDialog>();
+  bubble->WordLabel = bubble->GetObject().AddComponent<engine::Label>();
+  struct Case {
+    int from, to;
+    std::string said;
+    bool blood;
+  };
+  const Case cases[] = {
+      {85, 75, "Ouch", false}, {75, 45, "Hurts", false}, {45, 20, "Dying", true}, {90, 20, "Ouch", true},
+      {40, 30, "", true},      {40, 31, "", false},      {60, 70, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+    bubble->WordLabel->SetText("");
+    mWindows->Opened.clear();
+    Attr().SetCurHp(c.from);
+    mPlayer->ChangeHP(c.to, DAMAGE_TYPE::OTHER, 0);
+    EXPECT_EQ(bubble->WordLabel->Text(), c.said);
+    EXPECT_EQ(Opened("BloodRoot"), c.blood ? 1 : 0);
+  }
 }
 
 TEST_F(PlayerVitalsTest, BurnsCountTwiceASecondAtMost) {
