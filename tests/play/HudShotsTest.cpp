@@ -54,8 +54,13 @@ class HudShotsTest : public PlayFixture {
   }
 };
 
-TEST_F(HudShotsTest, TheLoadingScreenFitsEveryScreenShape) {
-  for (const ScreenShape& screen : kScreenShapes) {
+// One screen shape a process: a game relaunched several times in one process leaves its renderer's threads ending
+// as the process exits, which the leak checker cannot always stop.
+class HudShapeShotsTest : public HudShotsTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(HudShapeShotsTest, TheLoadingScreenFits) {
+  const ScreenShape& screen = GetParam();
+  {
     Launch(screen.width, screen.height);
     Open({{"ChangeSceneLoadingRoot", 60}}, "Showcase");
     Steps(1);  // its first frame shows the tip the loading scene chose; none here
@@ -66,8 +71,9 @@ TEST_F(HudShotsTest, TheLoadingScreenFitsEveryScreenShape) {
   }
 }
 
-TEST_F(HudShotsTest, ThePlayHudFitsEveryScreenShape) {
-  for (const ScreenShape& screen : kScreenShapes) {
+TEST_P(HudShapeShotsTest, ThePlayHudFits) {
+  const ScreenShape& screen = GetParam();
+  {
     Launch(screen.width, screen.height);
     Steps(1);
     // The player's values as a play map applies them, so the gauges show a survivor, not the save's raw maxima.
@@ -103,6 +109,11 @@ TEST_F(HudShotsTest, ThePlayHudFitsEveryScreenShape) {
     Shot(std::string("begin_") + screen.name);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenShape, HudShapeShotsTest, ::testing::ValuesIn(kScreenShapes),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(HudShotsTest, DesktopKeysHoldTheStickAndTheCollectButton) {
   Launch(1280, 720);
