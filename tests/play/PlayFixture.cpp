@@ -1,10 +1,16 @@
 #include "tests/play/PlayFixture.h"
 
+#include "engine/physics/RaycastHit.h"
 #include "engine/storage/Prefs.h"
 #include "game/characters/combat/ObjManager.h"
+#include "game/characters/npc/NPCCtl.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/NPCInitData.h"
+#include "game/core/tables/DataManager.h"
+#include "game/core/tables/NpcData.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/world/GameSceneManager.h"
 #include "tests/fixtures/Showcase.h"
 
 #include <unistd.h>
@@ -166,6 +172,39 @@ bool PlayFixture::OnMap(int mapId) {
 MainPlayerCtl* PlayFixture::Player() { return ObjManager::MainPlayer().Get(); }
 
 PlayerDataManager& PlayFixture::Data() { return GameManager::Instance()->PlayerData(); }
+
+std::vector<NPCCtl*> PlayFixture::Npcs() {
+  std::vector<NPCCtl*> npcs;
+  auto* game = GameManager::Instance();
+  auto manager = game ? game->CurSceneManager() : nullptr;
+  if (!manager) return npcs;
+  for (const auto& character : manager->CurSceneNpcList)
+    if (auto* npc = dynamic_cast<NPCCtl*>(character.Get())) npcs.push_back(npc);
+  return npcs;
+}
+
+NPCCtl* PlayFixture::SpawnNpc(int npcDataId, float x, float z) {
+  auto manager = std::dynamic_pointer_cast<GameSceneManager>(GameManager::Instance()->CurSceneManager());
+  auto row = DataManager::GetNpcDataById(npcDataId);
+  EXPECT_TRUE(manager && row) << "no play map or no NPC row " << npcDataId;
+  if (!manager || !row) return nullptr;
+  engine::RaycastHit hit;
+  EXPECT_TRUE(SceneManager::GetSceneHitInfo(x, z, hit, SceneManager::kAllLayers))
+      << "no ground under " << x << ", " << z;
+  auto record = std::make_shared<NPCInitData>();
+  record->Pos = hit.point;
+  record->NpcDataId = npcDataId;
+  record->Hp = row->Hp;
+  record->IsNeedSave = false;
+  size_t before = Npcs().size();
+  std::weak_ptr<SceneManager> weak = manager;
+  ObjManager::Instance()->GetNPC(record, [weak](engine::Object* obj, const std::shared_ptr<NPCInitData>& data) {
+    auto self = std::dynamic_pointer_cast<GameSceneManager>(weak.lock());
+    if (self && data) self->OnGetNPC(obj, *data);
+  });
+  if (!Until([&] { return Npcs().size() > before; }, 60 * 5, "the NPC's model")) return nullptr;
+  return Npcs().back();
+}
 
 void PlayFixture::WriteReturningSave() {
   engine::Prefs prefs(mHome.string());

@@ -11,8 +11,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class MainPlayerCtl;
+class NPCCtl;
 class PlayerDataManager;
 
 namespace play {
@@ -71,6 +73,12 @@ class PlayFixture : public ::testing::Test {
   void EnterHomeReturning(int width = 1280, int height = 720);
   /// A new player's game from a new launch onto the first home map, the begin window tapped away.
   void EnterHomeNew(int width = 1280, int height = 720);
+
+  /// Places an NPC of a table row on the current play map, standing on the ground at (x, z) with its full
+  /// health, as the map's own placement does, and waits until it stands there; null when it never came.
+  NPCCtl* SpawnNpc(int npcDataId, float x, float z);
+  /// The live NPCs of the current map.
+  std::vector<NPCCtl*> Npcs();
 
   /// Makes the game start on the shipped content with the test fixtures' content beside it (linked, in the home
   /// folder), for scenes and templates that only tests use.
