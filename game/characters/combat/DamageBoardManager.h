@@ -57,13 +57,14 @@ class DamageBoard : public engine::Component {
   void Reuse() {}
   void OnLateFrame() override;
 
-  engine::Ref<engine::Label> mLabel;
-  std::vector<engine::Ref<engine::WidgetTween>> mTweens;
+  engine::Ref<engine::Label> mDamageBoardLabel;
+  std::vector<engine::Ref<engine::WidgetTween>> TweenArray;
   engine::Ref<engine::Object> mDamageBoadTransform;
   engine::Ref<engine::Object> mCameraTransform;
   engine::Ref<engine::Object> parent;  // the holder that carries position, facing and size
   int mType = 0;
-  float ShowTime = 0.0f;  // game time at which the label may be retired
+  float mShowTime = 0.0f;  // game time at which the label may be retired
+  float ShowTime() const { return mShowTime; }
 
  private:
   void FaceCamera(bool scaleByDistance);

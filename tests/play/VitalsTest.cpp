@@ -1,0 +1,119 @@
+// The survivor's body on the first home map, by touch: a bloater's bites poison him and an antidote taken from the
+// pack cures him; berries and boiled water from the pack fill hunger and thirst.
+
+#include "game/characters/npc/NPCCtl.h"
+#include "game/characters/player/MainPlayerCtl.h"
+#include "game/core/GameManager.h"
+#include "game/state/AttributeGameData.h"
+#include "game/state/ItemContainer.h"
+#include "game/state/ItemDataGameData.h"
+#include "game/state/PlayerDataManager.h"
+#include "tests/play/PlayFixture.h"
+
+#include <memory>
+#include <string>
+
+namespace play {
+namespace {
+
+constexpr int kToAMap = 60 * 20;  // frames
+constexpr int kSettle = 40;
+constexpr int kBloater = 3;  // its bite carries poison
+constexpr int kBerries = 100101;
+constexpr int kBoiledWater = 100109;
+constexpr int kAntidote = 100122;
+constexpr const char* kBagButton = "BagBtn";
+constexpr const char* kUse = "BackPackRoot/Frame/Actions/Act";
+constexpr const char* kClose = "BackPackRoot/Frame/Close";
+
+class VitalsTest : public PlayFixture {
+ protected:
+  void ToTheHomeMap() {
+    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
+    ASSERT_TRUE(Until([&] { return Touchable("JoyStickRoot/Ring"); }, kToAMap, "the stick"));
+    Steps(kSettle);
+  }
+  ItemContainer& Pack() { return *Data().BackPackContainer(); }
+  void Give(int id, int count) {
+    ItemDataGameData stack(ITEM_CONTAINER_TYPE::BACK_PACK);
+    stack.SetItemId(id);
+    stack.SetStackNum(count);
+    Pack().AddItem(stack);
+  }
+  int Count(int id) { return Pack().GetItemStackNumById(id); }
+  /// The cell of the pack window that shows an item.
+  std::string CellHolding(int id) {
+    const auto& items = Pack().ItemList();
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i]->ItemId() == id) return "BackPackRoot/Frame/Bag/ItemRoot/Cell" + std::to_string(i);
+    return "";
+  }
+  /// Opens the pack, picks the item and presses its use button; the window stays open.
+  void UseFromThePack(int id) {
+    if (!Touchable(kClose)) {
+      Tap(kBagButton);
+      ASSERT_TRUE(Until([&] { return Touchable(kClose); }, 60, "the pack window"));
+    }
+    std::string cell = CellHolding(id);
+    ASSERT_NE(cell, "") << "item " << id << " in the pack";
+    Tap(cell);
+    ASSERT_TRUE(Touchable(kUse));
+    EXPECT_EQ(FindWidget(std::string(kUse) + "/Label")["text"], "USE");
+    Tap(kUse);
+    Steps(2);
+  }
+};
+
+TEST_F(VitalsTest, ABloatersBitesPoisonAndAnAntidoteFromThePackCures) {
+  ToTheHomeMap();
+  MainPlayerCtl* player = Player();
+  ASSERT_NE(player, nullptr);
+  engine::Vec3 at = player->Position();
+  NPCCtl* bloater = SpawnNpc(kBloater, at.x, at.z - 1.2f);
+  ASSERT_NE(bloater, nullptr);
+  int healthBefore = Data().GetAttributeGameData()->CurHp();
+
+  // Three bites of 35 make 100: poisoned. The bloater, within reach, does it by itself.
+  ASSERT_TRUE(Until([&] { return Data().IsPoison(); }, 60 * 40, "the poison"));
+  EXPECT_LT(Data().GetAttributeGameData()->CurHp(), healthBefore) << "the bites hurt";
+  EXPECT_GE(Data().PoisonVal(), 100);
+  EXPECT_FALSE(player->IsDie);
+  Shot("vitals_poisoned");
+
+  // The bloater goes; the poison stays until it is cured.
+  bloater->GetObject().SetActive(false);
+  Steps(60);
+  ASSERT_TRUE(Data().IsPoison());
+
+  Give(kAntidote, 2);
+  UseFromThePack(kAntidote);
+  EXPECT_FALSE(Data().IsPoison()) << "the antidote cures";
+  EXPECT_EQ(Count(kAntidote), 1) << "one antidote is used up";
+  Shot("vitals_cured");
+  Tap(kClose);
+  EXPECT_EQ(State()["timeScale"].get<float>(), 1.0f);
+}
+
+TEST_F(VitalsTest, BerriesAndBoiledWaterFromThePackFillHungerAndThirst) {
+  ToTheHomeMap();
+  Data().SetHungry(20);
+  Data().SetThirsty(20);
+  Give(kBerries, 3);
+  Give(kBoiledWater, 1);
+
+  UseFromThePack(kBerries);  // hunger +8, thirst +4
+  EXPECT_EQ(Data().Hungry(), 28);
+  EXPECT_EQ(Data().Thirsty(), 24);
+  EXPECT_EQ(Count(kBerries), 2);
+
+  UseFromThePack(kBoiledWater);  // thirst +35, the last one leaves an empty cell
+  EXPECT_EQ(Data().Thirsty(), 59);
+  EXPECT_EQ(Count(kBoiledWater), 0);
+  EXPECT_EQ(CellHolding(kBoiledWater), "");
+  Shot("vitals_fed");
+  Tap(kClose);
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+}  // namespace
+}  // namespace play
