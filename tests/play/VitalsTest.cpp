@@ -1,6 +1,10 @@
 // The survivor's body on the first home map, by touch: a bloater's bites poison him and an antidote taken from the
-// pack cures him; berries and boiled water from the pack fill hunger and thirst.
+// pack cures him; berries and boiled water from the pack fill hunger and thirst; floating combat texts rise over
+// him on the map while the camp's icons still take a tap.
 
+#include "engine/object/Object.h"
+#include "engine/widget/Label.h"
+#include "game/characters/combat/DamageBoardManager.h"
 #include "game/characters/npc/NPCCtl.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameManager.h"
@@ -8,6 +12,7 @@
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/world/SceneManager.h"
 #include "tests/play/PlayFixture.h"
 
 #include <memory>
@@ -112,6 +117,38 @@ TEST_F(VitalsTest, BerriesAndBoiledWaterFromThePackFillHungerAndThirst) {
   EXPECT_EQ(CellHolding(kBoiledWater), "");
   Shot("vitals_fed");
   Tap(kClose);
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(VitalsTest, CombatTextsRiseOverTheSurvivorOnTheMapsTextRoot) {
+  ToTheHomeMap();
+  auto manager = GameManager::Instance()->CurSceneManager();
+  ASSERT_NE(manager, nullptr);
+  engine::Object* root = manager->DamageBoardRoot();
+  ASSERT_NE(root, nullptr) << "the camp has its text root";
+  EXPECT_EQ(root->Name(), "DamageBoadRoot");
+  ASSERT_NE(manager->DamageBoardManger(), nullptr);
+
+  MainPlayerCtl* player = Player();
+  player->UpdateDamgeBoard(static_cast<int>(DAMAGEBOARD_TYPE::PLAYER_HP_DOWN), 12);
+  Steps(15);
+  player->UpdateDamgeBoard(static_cast<int>(DAMAGEBOARD_TYPE::PLAYER_ATTACK_MISS), 0);
+  Steps(15);
+  player->UpdateDamgeBoard(static_cast<int>(DAMAGEBOARD_TYPE::PLAYER_HP_UP), 5);
+  const auto& shown = DamageBoardManager::mEnableDict;
+  for (auto type :
+       {DAMAGEBOARD_TYPE::PLAYER_HP_DOWN, DAMAGEBOARD_TYPE::PLAYER_ATTACK_MISS, DAMAGEBOARD_TYPE::PLAYER_HP_UP}) {
+    auto found = shown.find(static_cast<int>(type));
+    ASSERT_TRUE(found != shown.end() && found->second.size() == 1) << "one label of type " << static_cast<int>(type);
+    DamageBoard* board = found->second.front().Get();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->GetObject().IsChildOf(*root)) << "labels stand under the map's text root";
+    EXPECT_GT(board->GetObject().Position().y, player->Position().y + 1.5f) << "above the head";
+  }
+  EXPECT_EQ(shown.at(1).front()->mDamageBoardLabel->Text(), "-12");
+  EXPECT_EQ(shown.at(10).front()->mDamageBoardLabel->Text(), "+5");
+  Steps(6);
+  Shot("vitals_combat_text");
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
