@@ -191,5 +191,26 @@ TEST_F(DeathTest, ADeathLeftAtTheOfferIsMetAtTheNextStart) {
   EXPECT_FALSE(Touchable(kSummaryButton)) << "met once";
 }
 
+TEST_F(DeathTest, AGameClosedAtTheOfferMeetsTheDeathAtTheNextStart) {
+  EnterHome();
+  Data().SetRelifeTimes(1);
+  KilledByABrute();
+  ASSERT_TRUE(Until([&] { return Touchable(kReviveYes); }, 60 * 3, "the revive offer"));
+
+  // The game is closed with the offer unanswered and started again on the same save.
+  Launch();
+  ASSERT_TRUE(Until([&] { return OnMap(kTitle) && Touchable("Main"); }, kToAMap, "the title menu"));
+  EXPECT_EQ(Saved("DeadFlag"), 1);
+  EXPECT_EQ(Saved("RelifeTimes"), 0) << "the offer's revive stays spent";
+  Tap("Main");
+  ASSERT_TRUE(Until([&] { return Touchable(kSummaryButton); }, 60 * 3, "the summary of the earlier death"));
+  EXPECT_EQ(Text("DeadUIRoot/Frame/Reason"), DataManager::GetTextById(kKilledText)) << "killed by the brute";
+  EXPECT_TRUE(FindWidget(kReviveYes).is_null()) << "no second offer";
+  EXPECT_EQ(Saved("DeadFlag"), 0);
+  Tap(kSummaryButton);
+  EXPECT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "back at the title menu"));
+  EXPECT_EQ(Data().RelifeTimes(), 0);
+}
+
 }  // namespace
 }  // namespace play
