@@ -27,6 +27,7 @@ constexpr int kBloater = 3;  // its bite carries poison
 constexpr int kBerries = 100101;
 constexpr int kBoiledWater = 100109;
 constexpr int kAntidote = 100122;
+constexpr int kBandage = 100121;  // health +25
 constexpr const char* kBagButton = "BagBtn";
 constexpr const char* kUse = "BackPackRoot/Frame/Actions/Act";
 constexpr const char* kClose = "BackPackRoot/Frame/Close";
@@ -149,6 +150,31 @@ TEST_F(VitalsTest, CombatTextsRiseOverTheSurvivorOnTheMapsTextRoot) {
   EXPECT_EQ(shown.at(10).front()->mDamageBoardLabel->Text(), "+5");
   Steps(6);
   Shot("vitals_combat_text");
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(VitalsTest, ABandageOnTheQuickUseButtonHealsAndTheButtonCountsDown) {
+  ToTheHomeMap();
+  MainPlayerCtl* player = Player();
+  Give(kBandage, 2);
+  ASSERT_TRUE(player->EquipItem(Pack().GetItemByItemId(kBandage).front(), nullptr));
+  Steps(kSettle);
+  player->ChangeHP(50, DAMAGE_TYPE::OTHER, 0);
+  Steps(kSettle);
+  ASSERT_TRUE(Touchable("PlayerCtlRoot/ItemBtn"));
+  EXPECT_EQ(FindWidget("PlayerCtlRoot/ItemBtn/Count")["text"], "2");
+
+  Tap("PlayerCtlRoot/ItemBtn");
+  Steps(2);
+  EXPECT_EQ(Data().GetAttributeGameData()->CurHp(), 75);
+  EXPECT_EQ(FindWidget("PlayerCtlRoot/ItemBtn/Count")["text"], "1") << "the button shows what is left";
+  Shot("vitals_quick_use");
+
+  Tap("PlayerCtlRoot/ItemBtn");
+  Steps(2);
+  EXPECT_EQ(Data().GetAttributeGameData()->CurHp(), 100);
+  EXPECT_FALSE(Touchable("PlayerCtlRoot/ItemBtn")) << "the last bandage used, the button goes";
+  EXPECT_TRUE(Data().EquipPackContainer()->GetItemByIndex(static_cast<int>(EQUIP_PART_TYPE::ITEM))->IsEmpty());
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
