@@ -34,6 +34,19 @@ void Camera::Describe(Fields<Camera>& fields) {
   fields.Optional("IsMain", &Camera::IsMain);
   fields.Optional("Effects", &Camera::Effects);
   fields.Optional("TargetSize", &Camera::TargetSize);
+  fields.Optional("DepthTexture", &Camera::DepthTexture);
+  fields.Optional("ReplacementShader", &Camera::ReplacementShader);
+}
+
+void Camera::SetEffectMaterial(const std::string& name, std::shared_ptr<Material> material) {
+  std::erase_if(mEffectMaterials, [&](const auto& entry) { return entry.first == name; });
+  if (material) mEffectMaterials.emplace_back(name, std::move(material));
+}
+
+std::shared_ptr<Material> Camera::EffectMaterial(const std::string& name) const {
+  for (const auto& [effect, material] : mEffectMaterials)
+    if (effect == name) return material;
+  return nullptr;
 }
 
 const std::shared_ptr<RenderTexture>& Camera::Target() {
@@ -127,12 +140,13 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
+  if (Orthographic) {
+    // A box can reach behind its camera (a shadow camera sees casters on both sides of what it follows).
+    float h = OrthographicSize, w = OrthographicSize * Aspect();
+    return glm::orthoLH_NO(-w, w, -h, h, Near, std::max(Far, Near + 1e-3f));
+  }
   float nearPlane = std::max(Near, 1e-4f);
   float farPlane = std::max(Far, nearPlane + 1e-3f);
-  if (Orthographic) {
-    float h = OrthographicSize, w = OrthographicSize * Aspect();
-    return glm::orthoLH_NO(-w, w, -h, h, nearPlane, farPlane);
-  }
   return glm::perspectiveLH_NO(std::clamp(FieldOfView, 1.0f, 179.0f) * kDegToRad, Aspect(), nearPlane, farPlane);
 }
 

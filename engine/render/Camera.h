@@ -3,7 +3,9 @@
 // +x to the right and +y up. Cameras draw in order of Depth, lower first; the main camera is the one marked IsMain
 // (else the first one drawing to the screen). Each layer can have its own cull distance, measured as a sphere round
 // the camera (0 keeps the far plane). Full-screen effects ("Greyscale", "FXAA") run in list order and can be
-// switched; an unknown one is a plain copy.
+// switched; an effect can also be a material, whose shader draws one triangle over the target (see
+// SetEffectMaterial); an unknown one is a plain copy. A camera with a replacement shader draws every thing it sees
+// with that one shader and nothing else (no sky, decals, projectors, particles or lines): the shadow's picture.
 
 #include "engine/math/Math.h"
 #include "engine/object/Object.h"
@@ -14,6 +16,7 @@
 
 namespace engine {
 
+class Material;
 class RenderTexture;
 
 /// A half line: an origin and a unit direction.
@@ -47,7 +50,9 @@ class Camera : public Component {
   Vec4 Viewport{0, 0, 1, 1};  // x, y from the bottom left, width, height; fractions of the target
   bool IsMain = false;
   std::vector<std::string> Effects;
-  IVec2 TargetSize{0, 0};  // pixels; when set, the camera makes its own render texture (with depth) of that size
+  IVec2 TargetSize{0, 0};         // pixels; when set, the camera makes its own render texture (with depth) of that size
+  bool DepthTexture = false;      // material effects may read the scene's depth as "_CameraDepthTexture"
+  std::string ReplacementShader;  // when set, every thing is drawn with this shader
 
   /// Draws into a render texture instead of the screen (null: the screen, unless TargetSize asks for one).
   void SetTarget(std::shared_ptr<RenderTexture> target) {
@@ -63,6 +68,11 @@ class Camera : public Component {
   /// Turns a full-screen effect on or off, adding it at the end when it is new.
   void SetEffectEnabled(const std::string& name, bool enabled);
   bool EffectEnabled(const std::string& name) const;
+  /// Makes a named effect a pass through a material (null: back to the built-in effect of that name). The pass
+  /// gets "_MainTex" (the picture so far), "_CameraDepthTexture" when DepthTexture is on, "uFlip" for its vertex
+  /// (y of the corner triangle times uFlip) and the frame uniforms; a shader that cannot draw makes it a copy.
+  void SetEffectMaterial(const std::string& name, std::shared_ptr<Material> material);
+  std::shared_ptr<Material> EffectMaterial(const std::string& name) const;
   /// The enabled effects, in order.
   std::vector<std::string> ActiveEffects() const;
 
@@ -88,6 +98,7 @@ class Camera : public Component {
   std::shared_ptr<RenderTexture> mTarget;
   bool mOwnTarget = false;  // made for TargetSize
   std::vector<std::string> mDisabledEffects;
+  std::vector<std::pair<std::string, std::shared_ptr<Material>>> mEffectMaterials;
   uint64_t mOrder = 0;  // when it was enabled: ties in Depth keep that order
 };
 

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelInstance.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -25,6 +26,7 @@ void RegisterRenderComponents() {
   ComponentType::Register<RenderSettings>("RenderSettings");
   ComponentType::Register<LineRenderer>("LineRenderer");
   ComponentType::Register<Decal>("Decal");
+  ComponentType::Register<Projector>("Projector");
   RegisterTextureLoader();
   RegisterModelLoader();
   RegisterMaterialLoader();

@@ -8,10 +8,11 @@
 
 namespace engine {
 
-std::shared_ptr<RenderTexture> RenderTexture::Create(IVec2 size, bool withDepth) {
+std::shared_ptr<RenderTexture> RenderTexture::Create(IVec2 size, bool withDepth, bool depthReadable) {
   std::shared_ptr<RenderTexture> target(new RenderTexture());
   target->mSize = glm::max(size, IVec2(1));
   target->mWithDepth = withDepth;
+  target->mDepthReadable = withDepth && depthReadable;
   target->mColor = Texture::FromPixels(target->mSize.x, target->mSize.y, nullptr, {});
   return target;
 }
@@ -19,7 +20,8 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(IVec2 size, bool withDepth)
 RenderTexture::~RenderTexture() {
   if (mGeneration != gl::ContextGeneration() || !gl::HasContext()) return;
   if (mFramebuffer) glDeleteFramebuffers(1, &mFramebuffer);
-  if (mDepth) glDeleteRenderbuffers(1, &mDepth);
+  if (mDepth && mDepthReadable) glDeleteTextures(1, &mDepth);
+  if (mDepth && !mDepthReadable) glDeleteRenderbuffers(1, &mDepth);
 }
 
 bool RenderTexture::BindTarget() {
@@ -33,7 +35,18 @@ bool RenderTexture::BindTarget() {
   glGenFramebuffers(1, &mFramebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-  if (mWithDepth) {
+  if (mDepthReadable) {
+    // Read texel by texel: depth cannot be filtered.
+    glGenTextures(1, &mDepth);
+    glBindTexture(GL_TEXTURE_2D, mDepth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, mSize.x, mSize.y, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, mDepth, 0);
+  } else if (mWithDepth) {
     glGenRenderbuffers(1, &mDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, mDepth);
     // Depth with a stencil beside it, as the screen has: the player's see-through outline needs the mark.

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -247,6 +248,7 @@ struct Program {
 }  // namespace
 
 struct Renderer::Impl {
+  static constexpr int kDepthSlot = 3;  // the scene picture whose depth effects can read
   unsigned generation = 0;
   bool broken = false;
   GLuint instanceBuffer = 0, emptyVao = 0;
@@ -263,6 +265,7 @@ struct Renderer::Impl {
   std::shared_ptr<Material> fallback, decalMaterial;
   std::map<std::pair<int, int>, std::shared_ptr<RenderTexture>> pool;  // (w, h) -> a scene target; -h: no depth
   std::set<std::string> reportedEffects;
+  std::map<std::string, std::shared_ptr<Material>> replacements;  // shader name -> the material drawing with it
   std::vector<Item> items;
   std::vector<Mat4> instances;
 
@@ -275,6 +278,7 @@ struct Renderer::Impl {
   Mat4 viewProjection{1.0f};
   Vec4 viewRect{0.0f};  // pixels drawn into: x, y, width, height
   Vec3 eye{0.0f};
+  Vec2 nearFar{0.3f, 1000.0f};  // metres
   bool flipped = false;
 
   bool Ready() {
@@ -313,6 +317,7 @@ struct Renderer::Impl {
     uint8_t whitePixel[4] = {255, 255, 255, 255};
     white = Texture::FromPixels(1, 1, whitePixel, {});
     fallback = Material::Create("Diffuse");
+    replacements.clear();
     decalMaterial = Material::Create("Hidden/Decal");
     pool.clear();
     return true;
@@ -321,7 +326,7 @@ struct Renderer::Impl {
   std::shared_ptr<RenderTexture> Pooled(IVec2 size, int slot) {
     auto key = std::make_pair(size.x * 4 + slot, size.y);
     auto& target = pool[key];
-    if (!target) target = RenderTexture::Create(size, slot == 0);
+    if (!target) target = RenderTexture::Create(size, slot == 0 || slot == kDepthSlot, slot == kDepthSlot);
     return target;
   }
 
@@ -375,6 +380,7 @@ struct Renderer::Impl {
     if (int at = shader.Location("uViewProjection"); at >= 0)
       glUniformMatrix4fv(at, 1, GL_FALSE, &viewProjection[0][0]);
     set3("uCameraPosition", eye);
+    if (int at = shader.Location("uCameraNearFar"); at >= 0) glUniform2f(at, nearFar.x, nearFar.y);
     Light* sun = Light::Sun();
     Vec3 sunColour = sun ? Vec3(sun->LightColor.r, sun->LightColor.g, sun->LightColor.b) * sun->Intensity
                          : Vec3(kDefaultSun.r, kDefaultSun.g, kDefaultSun.b);
@@ -628,6 +634,34 @@ struct Renderer::Impl {
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
 
+  /// Each projector's receivers drawn again with its material, only where its box can reach.
+  void DrawProjectors(size_t opaqueEnd) {
+    auto projectors = Projector::All();
+    if (projectors.empty()) return;
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    for (Projector* projector : projectors) {
+      Bounds box = projector->WorldBounds();
+      Vec4 clip = ScreenRect(box);
+      if (clip.z <= 0.0f || clip.w <= 0.0f) continue;
+      glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y), static_cast<GLsizei>(clip.z),
+                static_cast<GLsizei>(clip.w));
+      Material& material = *projector->ProjectorMaterial;
+      Mat4 toVolume = projector->WorldToVolume();
+      for (size_t i = 0; i < opaqueEnd; ++i) {
+        Item& item = items[i];
+        if (((projector->IgnoreLayers >> item.layer) & 1) || !Overlap(box, item.bounds)) continue;
+        if (!Use(material, item.palette >= 0)) continue;
+        if (int at = currentShader->Location("uProjector"); at >= 0)
+          glUniformMatrix4fv(at, 1, GL_FALSE, &toVolume[0][0]);
+        DrawOne(item, material);
+      }
+    }
+    glScissor(static_cast<GLint>(viewRect.x), static_cast<GLint>(viewRect.y), static_cast<GLsizei>(viewRect.z),
+              static_cast<GLsizei>(viewRect.w));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  }
+
   /// The pixels a world box covers in this camera's drawing rectangle (x, y, width, height), the whole rectangle
   /// when the box reaches behind the eye.
   Vec4 ScreenRect(const Bounds& box) const {
@@ -797,6 +831,7 @@ struct Renderer::Impl {
   void DrawWorld(Camera& camera, Vec4 rect, bool flip) {
     flipped = flip;
     eye = camera.GetObject().Position();
+    nearFar = Vec2(camera.Near, camera.Far);
     Mat4 projection = camera.ProjectionMatrix();
     Mat4 unflipped = projection * camera.ViewMatrix();
     viewProjection = (flip ? glm::scale(Mat4(1.0f), Vec3(1, -1, 1)) : Mat4(1.0f)) * unflipped;
@@ -824,6 +859,16 @@ struct Renderer::Impl {
     currentShader = nullptr;
     currentMaterial = nullptr;
     Gather(camera);
+    bool replaced = !camera.ReplacementShader.empty();
+    if (replaced) {
+      auto& material = replacements[camera.ReplacementShader];
+      if (!material) material = Material::Create(camera.ReplacementShader);
+      for (Item& item : items) {
+        item.material = material.get();
+        item.queue = Shader::kQueueOpaque;
+      }
+      sky = false;
+    }
     auto transparentStart = std::stable_partition(
         items.begin(), items.end(), [](const Item& item) { return item.queue < Shader::kQueueTransparent; });
     size_t opaqueEnd = static_cast<size_t>(transparentStart - items.begin());
@@ -852,10 +897,15 @@ struct Renderer::Impl {
     DrawItems(0, solidEnd);
     if (sky && solidOnly) DrawSky(glm::inverse(unflipped));
     DrawItems(solidEnd, opaqueEnd);
-    DrawDecals(opaqueEnd);
+    if (!replaced) {
+      DrawDecals(opaqueEnd);
+      DrawProjectors(opaqueEnd);
+    }
     DrawItems(opaqueEnd, items.size());
-    DrawParticles(camera);
-    DrawLines(camera);
+    if (!replaced) {
+      DrawParticles(camera);
+      DrawLines(camera);
+    }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -892,6 +942,39 @@ struct Renderer::Impl {
     currentShader = nullptr;
   }
 
+  /// A pass through an effect material; a shader that cannot draw leaves a plain copy.
+  void RunMaterialEffect(Material& material, const std::shared_ptr<Texture>& source, unsigned depth, IVec2 sourceSize,
+                         Vec4 rect, bool flip) {
+    material.SetTexture("_MainTex", source);
+    if (!Use(material)) {
+      RunEffect(copy, *source, sourceSize, rect, flip);
+      return;
+    }
+    glViewport(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.z),
+               static_cast<GLsizei>(rect.w));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    if (int at = currentShader->Location("uFlip"); at >= 0) glUniform1f(at, flip ? -1.0f : 1.0f);
+    if (int at = currentShader->Location("_CameraDepthTexture"); at >= 0) {
+      constexpr int kDepthUnit = 7;  // past the units a material's own textures take
+      glActiveTexture(GL_TEXTURE0 + kDepthUnit);
+      glBindTexture(GL_TEXTURE_2D, depth);
+      glUniform1i(at, kDepthUnit);
+      glActiveTexture(GL_TEXTURE0);
+    }
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    RenderStats::Current().triangles += 1;
+    RenderStats::Current().drawCalls += 1;
+    // The next thing drawn sets its own state and values again.
+    currentShader = nullptr;
+    currentMaterial = nullptr;
+  }
+
   bool BindCameraTarget(Camera& camera) {
     if (camera.Target()) return camera.Target()->BindTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -909,24 +992,32 @@ struct Renderer::Impl {
     }
     // Through the effects: the world into a picture of the viewport's size, then pass by pass to the target.
     IVec2 size(static_cast<int>(rect.z), static_cast<int>(rect.w));
-    std::shared_ptr<RenderTexture> scene = Pooled(size, 0);
+    std::shared_ptr<RenderTexture> scene = Pooled(size, camera.DepthTexture ? kDepthSlot : 0);
     if (!scene->BindTarget()) return;
     DrawWorld(camera, Vec4(0, 0, size.x, size.y), false);
     std::shared_ptr<RenderTexture> source = scene;
     int spare = 1;
     for (size_t i = 0; i < effects.size(); ++i) {
-      Program& program = *EffectProgram(effects[i]);
+      std::shared_ptr<Material> material = camera.EffectMaterial(effects[i]);
+      Program* program = material ? nullptr : EffectProgram(effects[i]);
       bool last = i + 1 == effects.size();
+      std::shared_ptr<RenderTexture> next;
       if (last) {
         if (!BindCameraTarget(camera)) return;
-        RunEffect(program, *source->ColorTexture(), size, rect, toTexture);
       } else {
-        auto next = Pooled(size, spare);
+        next = Pooled(size, spare);
         spare = 3 - spare;
         if (!next->BindTarget()) return;
-        RunEffect(program, *source->ColorTexture(), size, Vec4(0, 0, size.x, size.y), false);
-        source = next;
       }
+      Vec4 to = last ? rect : Vec4(0, 0, size.x, size.y);
+      bool flip = last && toTexture;
+      // Every pass sees the scene's depth, not only the first.
+      if (material) {
+        RunMaterialEffect(*material, source->ColorTexture(), scene->DepthTextureName(), size, to, flip);
+      } else {
+        RunEffect(*program, *source->ColorTexture(), size, to, flip);
+      }
+      if (next) source = next;
     }
   }
 };

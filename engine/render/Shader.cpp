@@ -65,7 +65,7 @@ void main() {
 // Features: LIT (sun and ambient), SNOW (cover on faces turned towards _SnowDirection), RIM (a character lit by
 // the world, with a soft edge glow in a light colour of its own; _LightDir is still set but no longer used),
 // ADDITIVE (glow, fading out in fog), XRAY (what is hidden behind others), DECAL (a picture projected down onto
-// what it covers).
+// what it covers), CASTER (plain black: the shape of a shadow caster seen from the light).
 const char* kWorldFragment = R"(
 precision highp float;
 in vec3 vWorld;
@@ -110,6 +110,10 @@ float FogAmount() {
 }
 
 void main() {
+#ifdef CASTER
+  fragColor = vec4(0.0, 0.0, 0.0, 1.0);
+  return;
+#endif
 #ifdef SKINNED
   // Facets stay flat however the bones bend them: the normal of the bent face itself, turned to the viewer.
   vec3 facet = cross(dFdx(vWorld), dFdy(vWorld));
@@ -203,6 +207,8 @@ const BuiltIn kBuiltIns[] = {
      {B::Opaque, C::Back, D::LessEqual, true, Shader::kQueueOpaque, S::Mark}},
     {"Material/XRay", "#define XRAY\n", {B::Alpha, C::Back, D::Greater, false, Shader::kQueueOverlay, S::OutsideMark}},
     {"Hidden/Decal", "#define DECAL\n", {B::Alpha, C::None, D::LessEqual, false, Shader::kQueueTransparent - 1}},
+    // Both faces: a thin leaf or a cloak casts from either side.
+    {"Hidden/ShadowMat", "#define CASTER\n", {B::Opaque, C::None, D::LessEqual, true, Shader::kQueueOpaque}},
 };
 
 ShaderProperty Vector(Vec4 value) { return {ShaderProperty::Kind::Vector, value, nullptr}; }

@@ -4,10 +4,11 @@
 // holding their own GLSL ES 3.0 source. A shader also fixes how it blends, culls and tests depth, and its queue.
 //
 // Programs see: attributes 0 position, 1 normal, 2 colour, 3 uv, 4 joints, 5 weights, 6..9 the model matrix (one per
-// instance); uniforms uViewProjection, uCameraPosition, uLightDirection (the way the light travels), uLightColor,
-// uAmbient, uFogColor, uFogRange (start, end in metres), uFogOn, uTime (seconds); material properties are uniforms
-// named as the property ("_Color", "_MainTex"). Bent meshes draw with the shader's skinned variant (see Skinned); a
-// shader file whose vertex source ignores SKINNED shows them stiff in their bind pose.
+// instance); uniforms uViewProjection, uCameraPosition, uCameraNearFar (the clip planes in metres), uLightDirection
+// (the way the light travels), uLightColor, uAmbient, uFogColor, uFogRange (start, end in metres), uFogOn, uTime
+// (seconds); material properties are uniforms named as the property ("_Color", "_MainTex"). Bent meshes draw with the
+// shader's skinned variant (see Skinned); a shader file whose vertex source ignores SKINNED shows them stiff in their
+// bind pose.
 
 #include "engine/math/Math.h"
 #include "engine/resource/Resources.h"

@@ -24,6 +24,7 @@
 #include "game/world/TeleportPoint.h"
 #include "game/world/TeleportPointTriggerType.h"
 #include "game/world/TransDicts.h"
+#include "game/world/weather/WeatherComponents.h"
 
 void RegisterCoreComponents() {
   engine::ComponentType::Register<DontDestory>("DontDestory");
@@ -52,4 +53,5 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<TeleportController>("TeleportController");
   engine::ComponentType::Register<TeleportPoint>("TeleportPoint");
   engine::ComponentType::Register<TeleportPointTriggerType>("TeleportPointTriggerType");
+  RegisterWeatherComponents();
 }

@@ -3,7 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/object/Object.h"
+#include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "game/characters/combat/ObjManager.h"
+#include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameEnums.h"
 #include "game/core/GameManager.h"
 #include "game/core/sound/SoundManager.h"
@@ -12,6 +15,7 @@
 #include "game/core/util/NumberText.h"
 #include "game/world/GameSceneManager.h"
 #include "game/world/MapFogEffects.h"
+#include "game/world/RealTimeShadow.h"
 
 #include <vector>
 
@@ -32,6 +36,25 @@ void SetMapFog(bool on) {
   engine::Camera* camera = engine::Camera::Main();
   if (!camera) return;
   if (auto* fog = camera->GetObject().GetComponent<MapFogEffects>()) fog->SetEnabled(on);
+}
+
+// The player's shadow on a play map: woken (or made) to follow the player, or put to sleep with its carrier.
+void ShowPlayerShadow(bool on) {
+  RealTimeShadow* shadow = RealTimeShadow::Instance();
+  if (!on) {
+    if (!shadow) return;
+    shadow->GetObject().SetActive(false);
+    if (shadow->Carrier()) shadow->Carrier()->SetActive(false);
+    return;
+  }
+  if (shadow) {
+    shadow->GetObject().SetActive(true);
+    if (shadow->Carrier()) shadow->Carrier()->SetActive(true);
+  } else {
+    shadow = engine::World::Current().CreateObject("RealTimeShadow")->AddComponent<RealTimeShadow>();
+  }
+  auto player = ObjManager::MainPlayer();
+  shadow->Reset(player ? &player->GetObject() : nullptr);
 }
 
 }  // namespace
@@ -119,7 +142,7 @@ void GameSettingData::EnableEffect() {
     case MAP_TYPE::HOME_MAP:
     case MAP_TYPE::SIMPLE_RESOURCE_MAP:
       if (auto play = std::dynamic_pointer_cast<GameSceneManager>(scene)) play->EnableWeather();
-      // PENDING: the player's real-time shadow is woken (or made) here to follow the player once it exists.
+      ShowPlayerShadow(true);
       break;
     default:
       break;
@@ -137,7 +160,7 @@ void GameSettingData::DisableEffect() {
     case MAP_TYPE::HOME_MAP:
     case MAP_TYPE::SIMPLE_RESOURCE_MAP:
       if (auto play = std::dynamic_pointer_cast<GameSceneManager>(scene)) play->DisableWeather();
-      // PENDING: the player's real-time shadow and its projector are put to sleep here.
+      ShowPlayerShadow(false);
       break;
     default:
       break;

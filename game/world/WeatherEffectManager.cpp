@@ -1,36 +1,43 @@
 #include "game/world/WeatherEffectManager.h"
 
 #include "engine/object/Object.h"
-#include "engine/object/World.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
-#include "game/core/GameEnums.h"
-#include "game/core/tables/DataManager.h"
-#include "game/core/tables/WeatherEffectData.h"
+#include "engine/render/Camera.h"
+#include "game/core/GameSettingData.h"
+#include "game/world/weather/HighWeatherEffect.h"
+#include "game/world/weather/LowWeatherEffect.h"
 
-namespace {
+void WeatherEffectManager::Init() { InitEffect(GameSettingData::GetPhoneClass()); }
 
-constexpr const char* kSunName = "Directional light";
-constexpr float kFogStartShare = 0.45f;                  // the fog starts thickening at this share of its end distance
-const engine::Color kNightAmbient(0.30f, 0.34f, 0.46f);  // night stays blue and easy to play in
-
-}  // namespace
-
-void WeatherEffectManager::ResetWeather(int weather) {
-  CurWeather = weather;
-  auto row = DataManager::GetWeatherEffectDataByType(static_cast<WEATHER_TYPE>(weather));
-  if (!row) return;
-  bool night = weather >= static_cast<int>(WEATHER_TYPE::NIGHT_SUN);
-  if (engine::Object* sun = engine::World::Current().FindObject(kSunName))
-    if (auto* light = sun->GetComponent<engine::Light>()) light->LightColor = row->CLightColor();
-  engine::RenderSettings* settings = engine::RenderSettings::Current();
-  if (!settings) return;
-  // The distance fog meets the horizon, so the far edge of the map melts into the sky.
-  settings->Fog = true;
-  settings->FogFollowsSky = true;
-  (night ? settings->NightHorizonColor : settings->HorizonColor) = row->CFogColor();
-  settings->FogEnd = row->FogDis;
-  settings->FogStart = row->FogDis * kFogStartShare;
-  settings->Night = night ? 1.0f : 0.0f;
-  if (night) settings->Ambient = kNightAmbient;
+void WeatherEffectManager::InitEffect(PHONE_CLASS phoneClass) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (phoneClass == PHONE_CLASS::HIGH) {
+    if (mLowWeatherEffect) mLowWeatherEffect->DisableEffect();
+    if (!mHighWeatherEffect && camera) mHighWeatherEffect = camera->GetObject().AddComponent<HighWeatherEffect>();
+    mCurWeatherEffect = mHighWeatherEffect.Get();
+    if (mCurWeatherEffect) mCurWeatherEffect->EnableEffect();
+  } else {
+    if (mHighWeatherEffect) mHighWeatherEffect->DisableEffect();
+    if (!mLowWeatherEffect && camera) mLowWeatherEffect = camera->GetObject().AddComponent<LowWeatherEffect>();
+    mCurWeatherEffect = mLowWeatherEffect.Get();
+    // The low path starts with the platform's fog alone; the effects switch brings its layer in.
+    if (mCurWeatherEffect) {
+      mCurWeatherEffect->EnableEffect();
+      mCurWeatherEffect->SetEnabled(false);
+    }
+  }
 }
+
+void WeatherEffectManager::ResetWeather(WEATHER_TYPE curWeather) {
+  mCurWeather = curWeather;
+  if (mCurWeatherEffect) mCurWeatherEffect->ResetWeather(curWeather);
+}
+
+void WeatherEffectManager::SetCurEffectEnabled(bool enabled) {
+  if (!mCurWeatherEffect) return;
+  if (enabled)
+    mCurWeatherEffect->EnableEffect();
+  else
+    mCurWeatherEffect->DisableEffect();
+}
+
+WeatherEffectBase* WeatherEffectManager::CurWeatherEffect() const { return mCurWeatherEffect.Get(); }

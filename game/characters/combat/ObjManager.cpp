@@ -244,7 +244,7 @@ void ObjManager::OnLoadPlayerPartFinished(const ResourcesManager::Loaded& objBun
   part->SetName(PartName(type));
   part->SetParent(playerObject.Child(kPartHolderChild) ? playerObject.Child(kPartHolderChild) : &playerObject, false);
   part->SetLocalPosition(engine::Vec3(0.0f));
-  part->SetLayer(static_cast<int>(LAYER_DEFINE::SHADOW_CASTER));
+  part->SetLayerRecursively(static_cast<int>(LAYER_DEFINE::SHADOW_CASTER));
   DressPartMaterials(*part);
   if (type == EQUIP_PART_TYPE::HEAD) {
     if (player->HeadRoot) part->SetParent(player->HeadRoot.Get(), false);

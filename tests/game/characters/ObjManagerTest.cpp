@@ -173,7 +173,7 @@ TEST_F(ObjManagerTest, TheFactoryCreatesOnePlayerOnTheGroundDressedInItsDefaultP
   EXPECT_EQ(PartObject(player, Part::BAG), nullptr) << "no default bag";
   EXPECT_EQ(mMeshEvents, 1) << "every part was in the store: the batch completed inside the call";
   ASSERT_NE(RealTimeShadow::Instance(), nullptr);
-  EXPECT_EQ(RealTimeShadow::Instance()->Target.Get(), &root);
+  EXPECT_EQ(RealTimeShadow::Instance()->TargetRenderObj.Get(), &root);
 
   EXPECT_EQ(CreatePlayer(), player) << "a second call on the same map does nothing";
   EXPECT_EQ(World().FindComponents<MainPlayerCtl>().size(), 1u);

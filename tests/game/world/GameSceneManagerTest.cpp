@@ -432,7 +432,7 @@ TEST_F(GameSceneManagerTest, EntryCountsAndTheNightMemberOfTheWeather) {
     mGame->SetCurSceneWeatherType(c.weather);
     auto manager = Enter<GameSceneManager>(kResourceMap);
     ASSERT_TRUE(manager->mCurWeatherManager);
-    EXPECT_EQ(manager->mCurWeatherManager->CurWeather, c.applied);
+    EXPECT_EQ(static_cast<int>(manager->mCurWeatherManager->CurWeather()), c.applied);
   }
   EXPECT_EQ(LocalDataSaveManager::GetSceneEnterCount(kResourceMap), 2);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/object/World.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/GameSettingData.h"
 #include "game/world/MenuSceneController.h"
@@ -37,9 +38,9 @@ TEST_F(MenuSceneControllerTest, TheDayLightTurnsTowardsTheNightAndTheShadowFollo
   EXPECT_NEAR(sun->LightColor.b, 0.5f, 1e-4f);
 
   ASSERT_TRUE(controller->mShadowCtl);
-  EXPECT_EQ(controller->mShadowCtl->Target.Get(), centre);
-  EXPECT_NEAR(controller->mShadowCtl->Strength, 1.0f - 0.5f, 1e-4f);
-  EXPECT_NEAR(glm::abs(glm::dot(controller->mShadowCtl->LightRotation, sunObject->Rotation())), 1.0f, 1e-4f);
+  EXPECT_EQ(controller->mShadowCtl->TargetRenderObj.Get(), centre);
+  EXPECT_NEAR(engine::Material::FindGlobal("_ShadowLightness")->value.x, 1.0f - 0.5f, 1e-4f);
+  EXPECT_NEAR(glm::abs(glm::dot(controller->mShadowCtl->Carrier()->Rotation(), sunObject->Rotation())), 1.0f, 1e-4f);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// What the noise fog shader ("MyShader/Fog With Noise") is given each frame: fog colours, distances, noise drift,
+// the clear space round the player and the time that moves the rain. The high weather path and the scene editor's
+// fog component both draw it.
+
+#include "engine/math/Math.h"
+
+namespace engine {
+class Camera;
+class Material;
+}  // namespace engine
+
+struct NoiseFogValues {
+  float FogDensity = 1.0f;
+  engine::Color FogColor = engine::Color(1.0f, 1.0f, 1.0f);
+  engine::Color FloorFogColor = engine::Color(1.0f, 1.0f, 1.0f);
+  float LineFogStart = 0.0f;  // metres from the camera
+  float LineFogEnd = 2.0f;
+  float FloorFogStart = 0.0f;  // metres above the ground plane
+  float FloorFogEnd = 1.5f;
+  float fogXSpeed = 0.1f;  // noise drift, texture widths per second
+  float fogYSpeed = 0.1f;
+  float noiseAmount = 1.0f;
+  float noFogDis = 1.0f;  // metres round the player kept clear
+  engine::Vec3 targetForward{0.0f};
+  float viewAngle = 180.0f;  // degrees
+  float fogType = 0.0f;
+
+  /// Sets the shader's inputs for a camera: its four corner rays (bottom-left, bottom-right, top-right, top-left,
+  /// each scaled to one metre of depth), the values above, the target (the player's position, pushed back along the
+  /// view by 2 m for each fogType) and the real time in seconds.
+  void Apply(engine::Material& material, const engine::Camera& camera, const engine::Vec3& player,
+             float realTime) const;
+};
