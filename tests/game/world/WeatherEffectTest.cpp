@@ -1,0 +1,234 @@
+// The weather paths on the shipped content: which path a map gets, which weathers bring the rain or snow layer to
+// the pass that is drawn, the sky chosen from a row's two, the platform fog of each path and the effects switch; and
+// the projected shadow's switching and darkness.
+
+#include "engine/object/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Projector.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/time/Random.h"
+#include "game/core/CoreComponents.h"
+#include "game/core/GameManager.h"
+#include "game/core/tables/DataManager.h"
+#include "game/core/tables/MapData.h"
+#include "game/core/tables/WeatherEffectData.h"
+#include "game/world/RealTimeShadow.h"
+#include "game/world/SceneManager.h"
+#include "game/world/WeatherEffectManager.h"
+#include "game/world/weather/HighWeatherEffect.h"
+#include "game/world/weather/LowWeatherEffect.h"
+#include "game/world/weather/SkyMap.h"
+#include "tests/support/EngineFixture.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+class WeatherEffectTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::Resources::SetContentRoot(FOGBOUND_CONTENT_DIR);
+    engine::Resources::ClearCache();
+    engine::RegisterRenderComponents();
+    RegisterCoreComponents();
+    DataManager::InitData();
+    World().CreateObject("RenderSettings")->AddComponent<engine::RenderSettings>();
+    mSun = World().CreateObject("Directional light")->AddComponent<engine::Light>();
+    engine::Object* eye = World().CreateObject("Main Camera");
+    mCamera = eye->AddComponent<engine::Camera>();
+    mCamera->IsMain = true;
+    mGame = World().CreateObject("GameManager")->AddComponent<GameManager>();
+    Steps(1);
+  }
+  void TearDown() override {
+    World().Clear();
+    EngineFixture::TearDown();
+  }
+  /// A play map whose scene carries this name.
+  void OnScene(const std::string& sceneName) {
+    auto manager = std::make_shared<SceneManager>();
+    manager->CurMapData = std::make_shared<MapData>();
+    manager->CurMapData->SceneName = sceneName;
+    mGame->SetCurSceneManager(manager);
+  }
+  bool PassOn() const {
+    auto effects = mCamera->ActiveEffects();
+    return std::find(effects.begin(), effects.end(), WeatherEffectBase::kPassName) != effects.end();
+  }
+  /// The rain picture on the material the camera really draws with, null for none.
+  std::shared_ptr<engine::Texture> DrawnRain() const {
+    auto material = mCamera->EffectMaterial(WeatherEffectBase::kPassName);
+    return material ? material->GetTexture("_RainPic") : nullptr;
+  }
+
+  engine::Light* mSun = nullptr;
+  engine::Camera* mCamera = nullptr;
+  GameManager* mGame = nullptr;
+};
+
+TEST_F(WeatherEffectTest, RainAndSnowReachTheDrawnPassOnlyByDayAndNeverOnTheHighPathOfASnowfield) {
+  struct Case {
+    PHONE_CLASS path;
+    WEATHER_TYPE weather;
+    const char* scene;
+    bool rain;
+  };
+  const Case cases[] = {
+      {PHONE_CLASS::HIGH, WEATHER_TYPE::RAIN, "map_lake", true},
+      {PHONE_CLASS::HIGH, WEATHER_TYPE::SNOW, "map_forest", true},
+      {PHONE_CLASS::HIGH, WEATHER_TYPE::RAIN, "map_snowfield", false},
+      {PHONE_CLASS::HIGH, WEATHER_TYPE::NIGHT_RAIN, "map_lake", false},
+      {PHONE_CLASS::HIGH, WEATHER_TYPE::NIGHT_SNOW, "map_forest", false},
+      {PHONE_CLASS::HIGH, WEATHER_TYPE::FOG, "map_lake", false},
+      {PHONE_CLASS::LOW, WEATHER_TYPE::RAIN, "map_snowfield", true},
+      {PHONE_CLASS::LOW, WEATHER_TYPE::NIGHT_RAIN, "map_lake", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " weather " + std::to_string(static_cast<int>(c.weather)));
+    OnScene(c.scene);
+    engine::Object* eye = &mCamera->GetObject();
+    WeatherEffectManager manager;
+    manager.InitEffect(c.path);
+    manager.ResetWeather(c.weather);
+    // The low path's layer shows once the effects switch brings it in.
+    if (c.path == PHONE_CLASS::LOW) manager.SetCurEffectEnabled(true);
+    ASSERT_TRUE(PassOn()) << "the pass is drawn";
+    EXPECT_EQ(DrawnRain() != nullptr, c.rain);
+    if (c.path == PHONE_CLASS::HIGH) {
+      EXPECT_TRUE(DrawnRain() == nullptr || DrawnRain() == engine::Resources::Load<engine::Texture>("Texture/rain"));
+    }
+    // The next case starts on a fresh camera object.
+    World().Destroy(eye);
+    Steps(1);
+    eye = World().CreateObject("Main Camera");
+    mCamera = eye->AddComponent<engine::Camera>();
+    mCamera->IsMain = true;
+  }
+}
+
+TEST_F(WeatherEffectTest, EachPathSetsThePlatformFogTheLightAndTheNightAndTheSwitchWorksBothWays) {
+  OnScene("map_home");
+  auto row = DataManager::GetWeatherEffectDataByType(WEATHER_TYPE::FOG);
+  ASSERT_TRUE(row);
+  engine::RenderSettings* settings = engine::RenderSettings::Current();
+
+  WeatherEffectManager low;
+  low.Init();  // the switch as the settings hold it
+  low.InitEffect(PHONE_CLASS::LOW);
+  low.ResetWeather(WEATHER_TYPE::FOG);
+  EXPECT_TRUE(settings->Fog);
+  EXPECT_FLOAT_EQ(settings->FogEnd, row->FogDis);
+  EXPECT_EQ(settings->CurrentFog(), row->CFogColor()) << "the fog meets the horizon in the weather's colour";
+  EXPECT_EQ(mSun->LightColor, row->CLightColor());
+  EXPECT_FALSE(PassOn()) << "the low path starts with the platform fog alone";
+  low.SetCurEffectEnabled(true);
+  EXPECT_TRUE(PassOn());
+  low.SetCurEffectEnabled(false);
+  EXPECT_FALSE(PassOn());
+
+  WeatherEffectManager high;
+  high.InitEffect(PHONE_CLASS::HIGH);
+  high.ResetWeather(WEATHER_TYPE::NIGHT_FOG);
+  EXPECT_FALSE(settings->Fog) << "the noise fog replaces the platform's";
+  EXPECT_FLOAT_EQ(settings->Night, 1.0f);
+  EXPECT_TRUE(mCamera->DepthTexture);
+  auto* effect = dynamic_cast<HighWeatherEffect*>(high.CurWeatherEffect());
+  ASSERT_NE(effect, nullptr);
+  EXPECT_FLOAT_EQ(effect->LineFogEnd, DataManager::GetWeatherEffectDataByType(WEATHER_TYPE::NIGHT_FOG)->FogDis);
+  EXPECT_TRUE(PassOn());
+  auto material = mCamera->EffectMaterial(WeatherEffectBase::kPassName);
+  ASSERT_TRUE(material);
+  EXPECT_EQ(material->ShaderName(), HighWeatherEffect::kShaderName);
+  EXPECT_TRUE(material->GetTexture("_NoiseTex")) << "the noise is on the drawn material from the first weather on";
+  high.SetCurEffectEnabled(false);
+  EXPECT_FALSE(PassOn());
+  high.SetCurEffectEnabled(true);
+  EXPECT_TRUE(PassOn());
+}
+
+TEST_F(WeatherEffectTest, EachSkyOfARowComesAboutHalfTheTime) {
+  auto row = DataManager::GetWeatherEffectDataByType(WEATHER_TYPE::SUN);
+  ASSERT_TRUE(row);
+  ASSERT_NE(row->Skymap1, row->Skymap2);
+  engine::Random::Seed(42);
+  constexpr int kMaps = 200;
+  std::map<std::string, int> seen;
+  for (int i = 0; i < kMaps; ++i) {
+    WeatherEffectManager manager;
+    manager.InitEffect(PHONE_CLASS::LOW);
+    manager.ResetWeather(WEATHER_TYPE::SUN);
+  }
+  for (SkyMap* sky : World().FindComponents<SkyMap>()) ++seen[sky->GetObject().Name()];
+  EXPECT_EQ(seen[row->Skymap1] + seen[row->Skymap2], kMaps) << "one more sky for every weather set";
+  EXPECT_GT(seen[row->Skymap1], kMaps * 0.4);
+  EXPECT_GT(seen[row->Skymap2], kMaps * 0.4);
+}
+
+TEST_F(WeatherEffectTest, EveryRowNamesSkiesThatExist) {
+  for (int type = 0; type < static_cast<int>(WEATHER_TYPE::COUNT); ++type) {
+    auto row = DataManager::GetWeatherEffectDataByType(static_cast<WEATHER_TYPE>(type));
+    ASSERT_TRUE(row) << type;
+    for (const std::string& sky : {row->Skymap1, row->Skymap2})
+      EXPECT_TRUE(engine::Resources::Load(WeatherEffectBase::kSkyMapFolder + sky)) << type << " " << sky;
+  }
+}
+
+TEST_F(WeatherEffectTest, AMissingShaderLeavesThePlainPicture) {
+  auto* effect = mCamera->GetObject().AddComponent<LowWeatherEffect>();
+  effect->ShaderName = "MyShader/NoSuchShader";
+  EXPECT_EQ(WeatherEffectBase::CheckShaderAndCreateMaterial(nullptr, nullptr), nullptr);
+  auto shader = engine::Shader::Find(HighWeatherEffect::kShaderName);
+  ASSERT_TRUE(shader);
+  auto made = WeatherEffectBase::CheckShaderAndCreateMaterial(shader, nullptr);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(WeatherEffectBase::CheckShaderAndCreateMaterial(shader, made), made) << "a fitting material is kept";
+}
+
+TEST_F(WeatherEffectTest, TheShadowFollowsItsTargetAndIsDarkerAtNight) {
+  engine::Object* player = World().CreateObject("Player");
+  player->SetPosition({3.0f, 0.5f, -2.0f});
+  auto* shadow = World().CreateObject("RealTimeShadow")->AddComponent<RealTimeShadow>();
+  ASSERT_TRUE(shadow->ShadowProjector());
+  EXPECT_FALSE(shadow->ShadowProjector()->Enabled()) << "off until a reset";
+  EXPECT_FALSE(shadow->ShadowCamera()->Enabled());
+  auto lightness = [] { return engine::Material::FindGlobal("_ShadowLightness")->value.x; };
+
+  mGame->CurDayTime = 3;  // odd: IsNight
+  shadow->Reset(player);
+  EXPECT_FLOAT_EQ(lightness(), 0.4f);
+  EXPECT_TRUE(shadow->ShadowProjector()->Enabled());
+  EXPECT_TRUE(shadow->ShadowCamera()->Enabled());
+  EXPECT_FLOAT_EQ(shadow->ShadowProjector()->Far - shadow->ShadowProjector()->Near, shadow->CastingDistance);
+  mGame->CurDayTime = 4;
+  shadow->Reset(player);
+  EXPECT_FLOAT_EQ(lightness(), 0.6f);
+
+  engine::Object* other = World().CreateObject("Other");
+  shadow->UpdateColor(0.25f);
+  shadow->Reset(std::vector<engine::Object*>{other});
+  EXPECT_EQ(shadow->TargetRenderObj.Get(), player) << "the list form keeps whom it follows";
+  EXPECT_FLOAT_EQ(lightness(), 0.25f) << "and how dark it is";
+
+  Steps(1);
+  EXPECT_EQ(shadow->Carrier()->Position(), player->Position());
+  auto material = shadow->projectorMaterial();
+  ASSERT_TRUE(material);
+  EXPECT_EQ(material->GetTexture("_ShadowTex"), shadow->ShadowPic()->ColorTexture());
+  EXPECT_EQ(engine::Vec3(material->GetVector("_ProjPos")), player->Position());
+
+  shadow->DisableRealTimeShadow();
+  EXPECT_FALSE(shadow->ShadowProjector()->Enabled());
+  EXPECT_FALSE(shadow->ShadowCamera()->Enabled());
+  engine::Vec3 centre, extents;
+  EXPECT_FALSE(shadow->GetAllRendereBounds(centre, extents)) << "nothing listed";
+}
+
+}  // namespace
