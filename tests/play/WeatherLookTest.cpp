@@ -13,9 +13,11 @@
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/WeatherEffectData.h"
 #include "game/world/RealTimeShadow.h"
+#include "game/world/SceneManager.h"
 #include "game/world/weather/WeatherEffectBase.h"
 #include "tests/play/PlayFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace play {
@@ -79,6 +81,74 @@ TEST_F(WeatherLookTest, TheGroundUnderThePlayerIsDarkerInTheShadow) {
   shadow->DisableRealTimeShadow();
   float open = Brightness(Capture(), spot);
   EXPECT_LT(shaded, open - 0.05f) << "at pixel " << spot.x << ", " << spot.y;
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+/// How far a pixel's colour is from a colour, 0..1 a channel.
+float Distance(engine::Color a, engine::Color b) {
+  return (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) / 3.0f;
+}
+
+TEST_F(WeatherLookTest, FarGroundFadesIntoTheFogOnBothPaths) {
+  ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
+  engine::Color fog = DataManager::GetWeatherEffectDataByType(WEATHER_TYPE::FOG)->CFogColor();
+  for (bool high : {false, true}) {
+    SCOPED_TRACE(high ? "high path" : "low path");
+    ASSERT_NO_FATAL_FAILURE(EnterHome(WEATHER_TYPE::FOG, high));
+    engine::Picture picture = Capture();
+    ASSERT_FALSE(picture.Empty());
+    const engine::Object& eye = engine::Camera::Main()->GetObject();
+    engine::Vec3 ahead = eye.Forward();
+    ahead.y = 0.0f;
+    ahead = glm::normalize(ahead);
+    engine::Vec3 side = glm::normalize(glm::cross(engine::Vec3(0, 1, 0), ahead)) * 2.0f;
+    engine::Vec3 feet = Player()->GetObject().Position();
+    auto onGround = [](engine::Vec3 p) { return engine::Vec3(p.x, SceneManager::GetHitHeight(p.x, p.z), p.z); };
+    // Beside the player (not behind the body) and well inside the fog distance.
+    engine::Vec3 nearPoint = onGround(feet + side - ahead * 1.0f);
+    engine::Vec3 farPoint = onGround(feet + side + ahead * 22.0f);
+    engine::Color nearColor = picture.At(PixelOf(nearPoint, picture).x, PixelOf(nearPoint, picture).y);
+    engine::Color farColor = picture.At(PixelOf(farPoint, picture).x, PixelOf(farPoint, picture).y);
+    EXPECT_LT(Distance(farColor, fog), Distance(nearColor, fog) * 0.6f);
+    EXPECT_GT(Distance(nearColor, fog), 0.08f) << "the ground round the player stays clear";
+  }
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(WeatherLookTest, TheEffectsSwitchChangesThePictureAtOnceBothWays) {
+  ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
+  // A map begun with effects off: the platform fog alone, until the switch brings the rain layer in.
+  ASSERT_NO_FATAL_FAILURE(EnterHome(WEATHER_TYPE::RAIN, false));
+  auto passOn = [] {
+    auto effects = engine::Camera::Main()->ActiveEffects();
+    return std::find(effects.begin(), effects.end(), WeatherEffectBase::kPassName) != effects.end();
+  };
+  EXPECT_FALSE(passOn());
+  EXPECT_TRUE(engine::RenderSettings::Current()->Fog);
+  engine::Picture plain = Capture();
+  GameSettingData::SetEffect(1);
+  EXPECT_TRUE(passOn());
+  engine::Picture rainy = Capture();
+  ASSERT_EQ(plain.rgba.size(), rainy.rgba.size());
+  int changed = 0;
+  for (size_t i = 0; i < plain.rgba.size(); i += 4) changed += std::abs(plain.rgba[i] - rainy.rgba[i]) > 12;
+  EXPECT_GT(changed, static_cast<int>(plain.rgba.size() / 4 / 200)) << "rain streaks over the picture";
+  GameSettingData::SetEffect(0);
+  EXPECT_FALSE(passOn());
+
+  // A map begun with effects on: the noise fog and the shadow, both gone at once when the switch is turned off.
+  ASSERT_NO_FATAL_FAILURE(EnterHome(WEATHER_TYPE::FOG, true));
+  EXPECT_TRUE(passOn());
+  ASSERT_NE(RealTimeShadow::Instance(), nullptr);
+  EXPECT_TRUE(RealTimeShadow::Instance()->ShadowProjector()->IsActiveAndEnabled());
+  GameSettingData::SetEffect(0);
+  EXPECT_FALSE(passOn());
+  EXPECT_FALSE(RealTimeShadow::Instance()->ShadowProjector()->IsActiveAndEnabled());
+  EXPECT_FALSE(RealTimeShadow::Instance()->ShadowCamera()->IsActiveAndEnabled());
+  GameSettingData::SetEffect(1);
+  EXPECT_TRUE(passOn());
+  EXPECT_TRUE(RealTimeShadow::Instance()->ShadowProjector()->IsActiveAndEnabled());
+  EXPECT_EQ(RealTimeShadow::Instance()->TargetRenderObj.Get(), &Player()->GetObject());
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 

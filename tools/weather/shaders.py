@@ -187,17 +187,22 @@ void main() {
   float facing = smoothstep(0.0, 0.25, dot(n, -normalize(_ProjDir.xyz)));
   // The picture's rows run from the top, as the shadow camera drew them.
   vec2 uv = vec2(p.x * 0.5 + 0.5, 0.5 - p.y * 0.5);
+  // Lit ground (most of it) is left after one read; near a shadow four filtered taps round the point soften the
+  // edge over sixteen texels.
+  if (texture(_ShadowTex, uv).r > 0.999) discard;
   vec2 texel = 1.0 / vec2(textureSize(_ShadowTex, 0));
-  float dark = 0.0;
-  for (int i = -1; i <= 1; ++i)
-    for (int j = -1; j <= 1; ++j) dark += 1.0 - texture(_ShadowTex, uv + vec2(float(i), float(j)) * texel * 1.5).r;
-  dark /= 9.0;
+  vec4 taps = vec4(texture(_ShadowTex, uv + vec2(-1.0, -1.0) * texel).r, texture(_ShadowTex, uv + vec2(1.0, -1.0) * texel).r,
+                   texture(_ShadowTex, uv + vec2(-1.0, 1.0) * texel).r, texture(_ShadowTex, uv + vec2(1.0, 1.0) * texel).r);
+  float dark = 1.0 - dot(taps, vec4(0.25));
+  if (dark < 0.004) discard;
   // Fades out towards the far end of the volume and its sides.
   float fall = 1.0 - smoothstep(0.2, 1.0, p.z);
   float edge = 1.0 - smoothstep(0.75, 1.0, max(abs(p.x), abs(p.y)));
-  float d = distance(uCameraPosition, vWorld);
-  float ft = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  float fog = uFogOn * ft * ft * (3.0 - 2.0 * ft);
+  float fog = 0.0;
+  if (uFogOn > 0.5) {
+    float ft = clamp((distance(uCameraPosition, vWorld) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    fog = ft * ft * (3.0 - 2.0 * ft);
+  }
   float alpha = dark * (1.0 - _ShadowLightness.r) * facing * fall * edge * (1.0 - fog);
   fragColor = vec4(_ShadowColor.rgb, alpha);
 }
