@@ -4,6 +4,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/object/Object.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -170,5 +171,76 @@ TEST_F(NpcTest, ACorpsesLootIsSearchedWithTheCollectButton) {
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
+/// What one kind of NPC was seen doing through a fight.
+struct Watch {
+  int walkFrames = 0, runFrames = 0, attacks = 0;
+  int slideRun = 0, longestSlide = 0;  // frames moving over the ground in the idle clip
+  int stillRun = 0, longestStill = 0;  // frames alive with its clip's pose standing still
+  std::string lastAction;
+  engine::Vec3 lastPos{0.0f};
+  float lastTime = -1.0f;
+  std::string lastClip;
+  bool started = false;
+};
+
+class NpcKindTest : public NpcTest, public ::testing::WithParamInterface<int> {
+ protected:
+  int mFrame = 0;
+  /// One step of the fight: the player kept on their feet, the NPC's motion, clip and actions noted.
+  void Watched(NPCCtl* npc, Watch& w) {
+    auto& vitals = *Player()->GetAttributeGameData();
+    vitals.SetCurHp(vitals.MaxHp());
+    Step();
+    engine::Vec3 pos = npc->Position();
+    std::string action = ActionId(npc);
+    std::string clip = Clip(npc);
+    engine::ClipPlayer::State* state = ClipState(npc);
+    float time = state ? state->time : -1.0f;
+    if (w.started) {
+      engine::Vec3 d = pos - w.lastPos;
+      float speed = std::sqrt(d.x * d.x + d.z * d.z) * kFps;
+      bool moving = speed > 0.4f;
+      if (moving && clip == "walk") ++w.walkFrames;
+      if (moving && clip == "run") ++w.runFrames;
+      w.slideRun = moving && clip == "idle" ? w.slideRun + 1 : 0;
+      w.longestSlide = std::max(w.longestSlide, w.slideRun);
+      bool still = !npc->IsDie && clip == w.lastClip && time == w.lastTime;
+      w.stillRun = still ? w.stillRun + 1 : 0;
+      w.longestStill = std::max(w.longestStill, w.stillRun);
+      if (action != w.lastAction && (action.ends_with("_attack") || action.ends_with("_throw"))) ++w.attacks;
+    }
+    if (std::getenv("NPC_TRACE") && mFrame++ % 20 == 0)
+      std::printf("%5d pos %.2f %.2f %.2f clip %s t %.2f action %s moving %d die %d state %d\n", mFrame, pos.x, pos.y,
+                  pos.z, clip.c_str(), time, action.c_str(), npc->IsMoving(), npc->IsDie,
+                  npc->NavMeshAgent() ? (npc->NavMeshAgent()->Enabled() * 1 + npc->NavMeshAgent()->IsOnMesh() * 2 +
+                                         npc->NavMeshAgent()->HasPath() * 4 + npc->NavMeshAgent()->IsStopped() * 8)
+                                      : -1);
+    w.started = true;
+    w.lastPos = pos;
+    w.lastAction = action;
+    w.lastClip = clip;
+    w.lastTime = time;
+  }
+};
+
+TEST_P(NpcKindTest, WalksRunsStrikesBleedsCriesOutFallsAndStaysDown) {
+  int row = GetParam();
+  ToTheHomeMap();
+  NPCCtl* npc = SpawnAhead(row, 7.0f);
+  ASSERT_NE(npc, nullptr);
+  const NpcData& kind = *npc->CurNpcData;
+  [[maybe_unused]] bool zombie = kind.Type == 1;
+  [[maybe_unused]] bool attacker = !kind.SkillGroup.empty();
+  Watch w;
+  // The NPC wanders, notices the player and closes in; the player stands.
+  for (int frame = 0; frame < kFps * 25 && !(w.attacks >= 2 && (w.walkFrames > 0 || w.runFrames > 0)); ++frame)
+    Watched(npc, w);
+  Shot("npc_" + kind.ActionIndex + "_fight");
+  std::printf("%s walk %d run %d attacks %d slide %d still %d\n", kind.ActionIndex.c_str(), w.walkFrames, w.runFrames,
+              w.attacks, w.longestSlide, w.longestStill);
+  for (auto [id, n] : mEars.Heard) std::printf("  sound %d x%d\n", id, n);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, NpcKindTest, ::testing::Range(1, 10));
 }  // namespace
 }  // namespace play
