@@ -6,8 +6,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/object/Object.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/characters/combat/BulletPool.h"
 #include "game/characters/npc/AnimationLogic.h"
 #include "game/characters/npc/NPCCtl.h"
@@ -91,6 +95,7 @@ class NpcTest : public PlayFixture {
   void Step() {
     Steps(1);
     mEars.Listen();
+    if (mOnStep) mOnStep();
   }
 
   /// A point on the ground some metres ahead of the player.
@@ -134,7 +139,20 @@ class NpcTest : public PlayFixture {
     return done();
   }
 
+  /// Puts the player a few metres from the NPC, turned to it, as if they had walked up to it.
+  void WalkUpTo(NPCCtl* npc, float metres) {
+    engine::Vec3 away = Player()->Position() - npc->Position();
+    away.y = 0.0f;
+    away = glm::length(away) > 0.1f ? glm::normalize(away) : engine::Vec3(0, 0, -1);
+    engine::Vec3 spot = npc->Position() + away * metres;
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::PhysicsWorld::Current()->Raycast({spot.x, 100.0f, spot.z}, {0, -1, 0}, 200.0f, 1u << 9, hit));
+    spot.y = hit.point.y + 0.05f;
+    Player()->GetObject().GetComponent<engine::Rigidbody>()->Teleport(spot, engine::LookRotation(-away));
+  }
+
   Ears mEars;
+  std::function<void()> mOnStep;
 };
 
 TEST_F(NpcTest, ACorpsesLootIsSearchedWithTheCollectButton) {
@@ -185,12 +203,14 @@ struct Watch {
 
 class NpcKindTest : public NpcTest, public ::testing::WithParamInterface<int> {
  protected:
-  int mFrame = 0;
   /// One step of the fight: the player kept on their feet, the NPC's motion, clip and actions noted.
   void Watched(NPCCtl* npc, Watch& w) {
+    Step();
+    Note(npc, w);
+  }
+  void Note(NPCCtl* npc, Watch& w) {
     auto& vitals = *Player()->GetAttributeGameData();
     vitals.SetCurHp(vitals.MaxHp());
-    Step();
     engine::Vec3 pos = npc->Position();
     std::string action = ActionId(npc);
     std::string clip = Clip(npc);
@@ -209,12 +229,6 @@ class NpcKindTest : public NpcTest, public ::testing::WithParamInterface<int> {
       w.longestStill = std::max(w.longestStill, w.stillRun);
       if (action != w.lastAction && (action.ends_with("_attack") || action.ends_with("_throw"))) ++w.attacks;
     }
-    if (std::getenv("NPC_TRACE") && mFrame++ % 20 == 0)
-      std::printf("%5d pos %.2f %.2f %.2f clip %s t %.2f action %s moving %d die %d state %d\n", mFrame, pos.x, pos.y,
-                  pos.z, clip.c_str(), time, action.c_str(), npc->IsMoving(), npc->IsDie,
-                  npc->NavMeshAgent() ? (npc->NavMeshAgent()->Enabled() * 1 + npc->NavMeshAgent()->IsOnMesh() * 2 +
-                                         npc->NavMeshAgent()->HasPath() * 4 + npc->NavMeshAgent()->IsStopped() * 8)
-                                      : -1);
     w.started = true;
     w.lastPos = pos;
     w.lastAction = action;
@@ -229,16 +243,91 @@ TEST_P(NpcKindTest, WalksRunsStrikesBleedsCriesOutFallsAndStaysDown) {
   NPCCtl* npc = SpawnAhead(row, 7.0f);
   ASSERT_NE(npc, nullptr);
   const NpcData& kind = *npc->CurNpcData;
-  [[maybe_unused]] bool zombie = kind.Type == 1;
-  [[maybe_unused]] bool attacker = !kind.SkillGroup.empty();
+  bool zombie = kind.Type == 1;
+  bool attacker = !kind.SkillGroup.empty();
+  bool provoked = kind.AIID == 8;  // the boar only fights back
   Watch w;
   // The NPC wanders, notices the player and closes in; the player stands.
   for (int frame = 0; frame < kFps * 25 && !(w.attacks >= 2 && (w.walkFrames > 0 || w.runFrames > 0)); ++frame)
     Watched(npc, w);
   Shot("npc_" + kind.ActionIndex + "_fight");
-  std::printf("%s walk %d run %d attacks %d slide %d still %d\n", kind.ActionIndex.c_str(), w.walkFrames, w.runFrames,
-              w.attacks, w.longestSlide, w.longestStill);
-  for (auto [id, n] : mEars.Heard) std::printf("  sound %d x%d\n", id, n);
+  EXPECT_GT(w.walkFrames + w.runFrames, kFps / 2) << "it walks or runs in its own clips";
+  if (attacker && !provoked) {
+    EXPECT_GE(w.attacks, 1) << "it strikes at the player";
+  }
+  mOnStep = [&] { Note(npc, w); };
+
+  // The fists: a first blow that it survives, seen and heard.
+  WalkUpTo(npc, 3.0f);
+  ASSERT_TRUE(Until([&] { return Player()->PreSelectTarget() == npc; }, 120, "the NPC chosen for the fists"));
+  int hp = npc->GetAttributeGameData()->CurHp();
+  bool bled = false, flashed = false;
+  auto hurt = [&] {
+    for (auto* blood : mGame->GetEngine().GetWorld().FindComponents<engine::ParticleSystem>()) {
+      engine::Vec3 d = blood->GetObject().Position() - (npc->Position() + engine::Vec3(0, NPCCtl::kBloodHeight, 0));
+      if (blood->GetObject().ActiveInHierarchy() && blood->IsPlaying() && glm::length(d) < 1.0f) bled = true;
+    }
+    std::vector<engine::SkinnedMeshRenderer*> skins;
+    npc->GetObject().GetComponentsInChildren(skins, true);
+    for (auto* skin : skins)
+      if (auto material = skin->GetMaterial(0); material && material->GetColor("_RimColor").r > 0.1f) flashed = true;
+    return npc->GetAttributeGameData()->CurHp() < hp;
+  };
+  ASSERT_TRUE(PunchUntil([&] { return hurt(); }, 8)) << "a blow lands";
+  for (int i = 0; i < 20; ++i) {
+    Step();
+    hurt();
+  }
+  EXPECT_TRUE(bled) << "blood sprays from the blow";
+  EXPECT_TRUE(flashed) << "the body lights up";
+  int hitVoice = zombie ? kSoundZombieHit : npc->ActionSound("stun");
+  EXPECT_GE(hitVoice, 0) << "every kind has a voice when hit";
+  EXPECT_GE(mEars.Count(hitVoice), 1) << "it cries out";
+  Shot("npc_" + kind.ActionIndex + "_hit");
+
+  if (provoked) {
+    for (int i = 0; i < kFps * 6 && w.attacks == 0; ++i) Step();
+    EXPECT_GE(w.attacks, 1) << "struck, it fights back";
+  }
+
+  // Then a blow that fells it; it stays down, in its death pose, where it fell.
+  if (glm::length(npc->Position() - Player()->Position()) > 6.0f) WalkUpTo(npc, 3.0f);
+  Weaken(npc, 1);
+  ASSERT_TRUE(PunchUntil([&] { return npc->IsDie; }, 12)) << "the fists fell it";
+  for (int i = 0; i < kFps * 2; ++i) Step();
+  engine::Vec3 fell = npc->Position();
+  for (int i = 0; i < kFps * 4; ++i) {
+    Step();
+    ASSERT_EQ(Clip(npc), "die") << "frame " << i << ": a corpse never gets up";
+  }
+  EXPECT_LT(glm::length(npc->Position() - fell), 0.01f) << "a corpse does not slide";
+  EXPECT_FALSE(npc->NavMeshAgent()->Enabled());
+  engine::ClipPlayer::State* pose = ClipState(npc);
+  ASSERT_NE(pose, nullptr);
+  EXPECT_GE(pose->NormalizedTime(), 0.99f) << "it lies in the clip's last pose";
+  Shot("npc_" + kind.ActionIndex + "_dead");
+
+  EXPECT_LE(w.longestSlide, kFps / 4) << "it never glides over the ground in its standing pose";
+  EXPECT_LE(w.longestStill, kFps / 2) << "alive, it never stands frozen in one pose";
+
+  int deathVoice = npc->ActionSound("die") >= 0 ? npc->ActionSound("die") : kSoundDie;
+  EXPECT_EQ(mEars.Count(deathVoice), 1) << "one death cry";
+  if (!zombie) {
+    EXPECT_EQ(mEars.Count(kSoundDie), 0) << "an animal does not moan like the dead";
+  }
+  if (attacker) {
+    int own = npc->ActionSound("attack");
+    int voice = own >= 0 ? own : kSoundAttack;
+    if (voice == hitVoice) {
+      EXPECT_GE(mEars.Count(voice), w.attacks) << "a voice with every blow";  // the same grunt when struck
+    } else {
+      EXPECT_EQ(mEars.Count(voice), w.attacks) << "one voice a blow, never doubled";
+    }
+    if (own >= 0) {
+      EXPECT_EQ(mEars.Count(kSoundAttack), 0) << "the kind's own voice, not the common snarl";
+    }
+  }
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, NpcKindTest, ::testing::Range(1, 10));

@@ -19,6 +19,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/records/NPCInitData.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/core/tables/ActionData.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/NpcData.h"
 #include "game/core/tables/SkillData.h"
@@ -279,6 +280,20 @@ void NPCCtl::DisableNavMeshAgent() {
   if (mNavMeshAgent) mNavMeshAgent->SetEnabled(false);
 }
 
+void NPCCtl::PlayVoice(int soundId) {
+  if (soundId < 0) return;
+  double now = engine::Time::TimeSinceStart();
+  if (soundId == mLastVoice && now - mLastVoiceTime < kVoiceRepeat) return;
+  mLastVoice = soundId;
+  mLastVoiceTime = now;
+  if (SoundManager* sound = GetSoundManager()) sound->PlaySoundEffect(soundId, 1.0f);
+}
+
+int NPCCtl::ActionSound(const std::string& actionName) const {
+  std::shared_ptr<ActionData> row = DataManager::GetActionDataByName(GetActionName(actionName));
+  return row ? row->SoundID : -1;
+}
+
 void NPCCtl::EnableNavMeshAgent() {
   // A corpse's agent stays off whatever ends afterwards, or it would push the living aside.
   if (mNavMeshAgent && !IsDie) mNavMeshAgent->SetEnabled(true);
@@ -322,7 +337,8 @@ void NPCCtl::EnterCombat(CharacterRootCtl* target, SkillUseSuccess onSkillUseSuc
     // A second request for a skill whose first is still waiting replaces the waiting callback.
     if (onSkillUseSuccess) mSkillUseSuccessDic[CurUseSkillId()] = std::move(onSkillUseSuccess);
     mSkillLogic->UseSkill(CurUseSkillId(), this, target);
-    if (SoundManager* sound = GetSoundManager()) sound->PlaySoundEffect(kSoundAttack, 1.0f);
+    // A kind whose attack has a voice of its own cries out with its action instead of the common snarl.
+    if (ActionSound(skill->ActionName) < 0) PlayVoice(kSoundAttack);
     return;
   }
   MoveTo(target->Position(), skill->TraceDistanceMeter() + target->ModelRadius() + ModelRadius() - 0.5f, nullptr);
@@ -392,7 +408,10 @@ void NPCCtl::ChangeHP(int newHP, DAMAGE_TYPE /*type*/, int /*param*/) {
   AttributeGameData& attribute = *mAttributeGameData;
   int loss = attribute.CurHp() - newHP;
   UpdateHpBoard(loss);
-  if (loss > 0) OnBeaton();
+  if (loss > 0) {
+    OnBeaton();
+    FlashSkin();  // the body lights up where the blow lands
+  }
   int oldHp = attribute.CurHp(), oldMax = attribute.MaxHp();
   attribute.SetCurHp(std::max(newHP, 0));
   if (UIHpLineLogic* bar = HPLine()) {
@@ -423,7 +442,9 @@ void NPCCtl::OnBeaton() {
   for (auto& [id, func] : listeners)
     if (func) func();
   if (CurNpcData && CurNpcData->Type == kZombieType)
-    if (SoundManager* sound = GetSoundManager()) sound->PlaySoundEffect(kSoundBeaton, 1.0f);
+    PlayVoice(kSoundBeaton);
+  else
+    PlayVoice(ActionSound("stun"));  // an animal cries out as it does when it flinches
 }
 
 void NPCCtl::OnDie() {
@@ -442,7 +463,8 @@ void NPCCtl::OnDie() {
     if (const auto& scene = GameManager::Instance()->CurSceneManager())
       scene->CreateBox(kLootBoxItemId, Position(), DropTools::GetDropItemList(CurNpcData->DropID), ID);
   }
-  if (SoundManager* sound = GetSoundManager()) sound->PlaySoundEffect(kSoundDie, 1.0f);
+  // A kind with a death cry of its own has given it with its fall; the others moan the common death.
+  if (ActionSound(AnimationLogic::dieAction) < 0) PlayVoice(kSoundDie);
   if (CurNpcData && CurNpcData->Type == kZombieType && GameManager::Exists()) {
     PlayerDataManager& player = GameManager::Instance()->PlayerData();
     if (const auto& task = player.CurTaskInfoData(); task && task->TaskTypeE() == TASK_TYPE::KILL) player.AddTaskVal(1);
@@ -511,7 +533,10 @@ void NPCCtl::ChangeWalkState() {
 }
 
 void NPCCtl::ChangeDieState() {
-  if (mAnimationLogic) mAnimationLogic->ForcePlayAnimation(AnimationLogic::animationName[3]);
+  if (!mAnimationLogic) return;
+  // A kind may fall its own way (IndexName_die); the others share the common fall.
+  std::string own = GetActionName(AnimationLogic::animationName[3]);
+  mAnimationLogic->ForcePlayAnimation(DataManager::GetActionDataByName(own) ? own : AnimationLogic::animationName[3]);
 }
 
 // ---------------------------------------------------------------- tutorial

@@ -50,6 +50,7 @@ class NPCCtl : public CharacterRootCtl {
   static constexpr int kSoundWalk = 108;                 // zombie walking
   static constexpr int kSoundDie = 109;
   static constexpr int kSoundAttack = 110;
+  static constexpr float kVoiceRepeat = 0.25f;  // seconds
 
   NPCCtl();
   ~NPCCtl() override;
@@ -134,6 +135,11 @@ class NPCCtl : public CharacterRootCtl {
   CharacterRootCtl* ChooseTarget();
   void DisableNavMeshAgent();
   void EnableNavMeshAgent();
+  /// The NPC's voice heard from the player: fainter with distance, and the same sound from the same NPC again
+  /// within kVoiceRepeat seconds is not doubled (a blow that both hurts and stuns cries out once).
+  void PlayVoice(int soundId);
+  /// The sound of one of the kind's actions (IndexName_actionName), or -1 when it has none.
+  int ActionSound(const std::string& actionName) const;
 
   ListenerId RegisterOnBeaton(DelegateDefine::NoParamDelegate func);
   void DeRegisterOnBeaton(ListenerId id);
@@ -201,4 +207,6 @@ class NPCCtl : public CharacterRootCtl {
   TutorialManager::OnClickTutorialBtn mOnClickTutorialBtn;
   engine::Ref<MainPlayerCtl> mMainplayer;
   bool mInitDone = false;
+  int mLastVoice = -1;
+  double mLastVoiceTime = -1.0;
 };
