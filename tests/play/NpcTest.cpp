@@ -250,6 +250,10 @@ TEST_P(NpcKindTest, WalksRunsStrikesBleedsCriesOutFallsAndStaysDown) {
   // The NPC wanders, notices the player and closes in; the player stands.
   for (int frame = 0; frame < kFps * 25 && !(w.attacks >= 2 && (w.walkFrames > 0 || w.runFrames > 0)); ++frame)
     Watched(npc, w);
+  // The camera swung round, so that the fight is seen from the side.
+  engine::IVec2 screen = mGame->Host().DrawableSize();
+  Drag(screen.x * 0.3f, screen.y * 0.3f, screen.x * 0.7f, screen.y * 0.3f, 8);
+  for (int i = 0; i < kFps / 4; ++i) Watched(npc, w);  // into the blow
   Shot("npc_" + kind.ActionIndex + "_fight");
   EXPECT_GT(w.walkFrames + w.runFrames, kFps / 2) << "it walks or runs in its own clips";
   if (attacker && !provoked) {
@@ -258,8 +262,12 @@ TEST_P(NpcKindTest, WalksRunsStrikesBleedsCriesOutFallsAndStaysDown) {
   mOnStep = [&] { Note(npc, w); };
 
   // The fists: a first blow that it survives, seen and heard.
-  WalkUpTo(npc, 3.0f);
-  ASSERT_TRUE(Until([&] { return Player()->PreSelectTarget() == npc; }, 120, "the NPC chosen for the fists"));
+  // A wandering animal may walk off again before the fists choose it: the player follows it up.
+  for (int tries = 0; tries < 5 && Player()->PreSelectTarget() != npc; ++tries) {
+    WalkUpTo(npc, 2.5f);
+    for (int i = 0; i < kFps && Player()->PreSelectTarget() != npc; ++i) Step();
+  }
+  ASSERT_EQ(Player()->PreSelectTarget(), npc) << "the NPC chosen for the fists";
   int hp = npc->GetAttributeGameData()->CurHp();
   bool bled = false, flashed = false;
   auto hurt = [&] {
