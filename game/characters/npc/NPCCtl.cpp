@@ -524,12 +524,17 @@ void NPCCtl::ChangeIdleState() {
   if (mAnimationLogic) mAnimationLogic->PlayAnimation(0, nullptr);
 }
 
-void NPCCtl::ChangeRunState() {
-  if (mAnimationLogic) mAnimationLogic->PlayAnimation(1, nullptr);
-}
+void NPCCtl::ChangeRunState() { PlayLocomotion(1); }
 
-void NPCCtl::ChangeWalkState() {
-  if (mAnimationLogic) mAnimationLogic->PlayAnimation(2, nullptr);
+void NPCCtl::ChangeWalkState() { PlayLocomotion(2); }
+
+void NPCCtl::PlayLocomotion(int id) {
+  if (!mAnimationLogic) return;
+  // A kind's own row times the shared clip to its own pace, so that its feet do not slide over the ground.
+  if (auto own = DataManager::GetActionDataByName(GetActionName(AnimationLogic::animationName[id])))
+    mAnimationLogic->PlayAnimation(own, nullptr, -1.0f, 0.0f);
+  else
+    mAnimationLogic->PlayAnimation(id, nullptr);
 }
 
 void NPCCtl::ChangeDieState() {

@@ -184,6 +184,8 @@ class NPCCtl : public CharacterRootCtl {
  protected:
   void ChangeWalkState();
   void ChangeDieState();
+  /// Plays run (1) or walk (2): the kind's own row when it has one, else the shared one.
+  void PlayLocomotion(int id);
   void UpdateMove(float dt);
   void UpdateSkillCD(float dt);
   void SpillBlood();
