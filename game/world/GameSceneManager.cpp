@@ -122,7 +122,8 @@ void GameSceneManager::Init(int mapId) {
 
 void GameSceneManager::BuildNavigation() {
   // The NPCs walk a mesh of the map's ground with its walls, buildings and rocks cut out, made once the map's
-  // objects stand where the loading put them.
+  // objects stand where the loading put them. PENDING: rebuilding it when a building goes up or a rock or tree is
+  // cleared during play.
   engine::Navigation* navigation = engine::Navigation::Current();
   if (!navigation) return;
   if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) physics->SyncTransforms();
