@@ -120,6 +120,10 @@ void GameSceneManager::Init(int mapId) {
   mReduceStateTimeCount = 0.0f;
 }
 
+namespace {
+constexpr float kNavCellHeight = 0.02f;  // metres
+}  // namespace
+
 void GameSceneManager::BuildNavigation() {
   // The NPCs walk a mesh of the map's ground with its walls, buildings and rocks cut out, made once the map's
   // objects stand where the loading put them. PENDING: rebuilding it when a building goes up or a rock or tree is
@@ -130,7 +134,10 @@ void GameSceneManager::BuildNavigation() {
   uint32_t layers = 0;
   for (LAYER_DEFINE layer : {LAYER_DEFINE::FLOOR, LAYER_DEFINE::WALL, LAYER_DEFINE::RESOURCE, LAYER_DEFINE::BUILDING})
     layers |= 1u << static_cast<int>(layer);
-  navigation->Build(engine::NavMeshSource::FromScene(engine::World::Current(), layers));
+  engine::NavMeshSource source = engine::NavMeshSource::FromScene(engine::World::Current(), layers);
+  // Fine height steps: the mesh lies up to two steps above the ground, and the NPCs stand on the mesh.
+  source.settings.cellHeight = kNavCellHeight;
+  navigation->Build(source);
 }
 
 void GameSceneManager::CreatePlayer() {

@@ -39,6 +39,7 @@ namespace {
 constexpr int kToAMap = 60 * 20;  // frames
 constexpr int kSettle = 40;
 constexpr int kFps = 60;
+constexpr int kGroundLayer = 9;
 constexpr const char* kFire = "PlayerCtlRoot/FireBtn";
 constexpr const char* kCollect = "CollectBtn";
 constexpr int kSoundZombieHit = 107;
@@ -146,7 +147,8 @@ class NpcTest : public PlayFixture {
     away = glm::length(away) > 0.1f ? glm::normalize(away) : engine::Vec3(0, 0, -1);
     engine::Vec3 spot = npc->Position() + away * metres;
     engine::RaycastHit hit;
-    ASSERT_TRUE(engine::PhysicsWorld::Current()->Raycast({spot.x, 100.0f, spot.z}, {0, -1, 0}, 200.0f, 1u << 9, hit));
+    ASSERT_TRUE(engine::PhysicsWorld::Current()->Raycast({spot.x, 100.0f, spot.z}, {0, -1, 0}, 200.0f,
+                                                         1u << kGroundLayer, hit));
     spot.y = hit.point.y + 0.05f;
     Player()->GetObject().GetComponent<engine::Rigidbody>()->Teleport(spot, engine::LookRotation(-away));
   }
@@ -199,6 +201,7 @@ struct Watch {
   float lastTime = -1.0f;
   std::string lastClip;
   bool started = false;
+  float highestFloat = 0.0f;  // metres the feet were seen above the ground
 };
 
 class NpcKindTest : public NpcTest, public ::testing::WithParamInterface<int> {
@@ -209,6 +212,11 @@ class NpcKindTest : public NpcTest, public ::testing::WithParamInterface<int> {
     Note(npc, w);
   }
   void Note(NPCCtl* npc, Watch& w) {
+    engine::RaycastHit ground;
+    engine::Vec3 at = npc->Position();
+    if (w.started && !npc->IsDie &&
+        engine::PhysicsWorld::Current()->Raycast({at.x, 100.0f, at.z}, {0, -1, 0}, 200.0f, 1u << kGroundLayer, ground))
+      w.highestFloat = std::max(w.highestFloat, npc->GetObject().Child(0)->Position().y - ground.point.y);
     auto& vitals = *Player()->GetAttributeGameData();
     vitals.SetCurHp(vitals.MaxHp());
     engine::Vec3 pos = npc->Position();
@@ -317,6 +325,7 @@ TEST_P(NpcKindTest, WalksRunsStrikesBleedsCriesOutFallsAndStaysDown) {
 
   EXPECT_LE(w.longestSlide, kFps / 4) << "it never glides over the ground in its standing pose";
   EXPECT_LE(w.longestStill, kFps / 2) << "alive, it never stands frozen in one pose";
+  EXPECT_LT(w.highestFloat, 0.06f) << "its feet stay on the ground";
 
   int deathVoice = npc->ActionSound("die") >= 0 ? npc->ActionSound("die") : kSoundDie;
   EXPECT_EQ(mEars.Count(deathVoice), 1) << "one death cry";

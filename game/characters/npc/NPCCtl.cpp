@@ -5,6 +5,7 @@
 #include "engine/object/Object.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/time/Random.h"
@@ -159,6 +160,27 @@ void NPCCtl::OnFrame() {
   if (IsMoving()) UpdateMove(dt);
   UpdateSkillCD(dt);
   if (mHoldTimeCount > 0.0f) mHoldTimeCount -= dt;
+  KeepOnGround();
+}
+
+void NPCCtl::KeepOnGround() {
+  // The walking mesh follows the ground only to within its grid, a hand's breadth above it on a slope: the model
+  // is lowered onto the ground itself. It is looked up again only once the NPC has moved.
+  engine::Object& obj = GetObject();
+  engine::Object* model = obj.ChildCount() > 0 ? obj.Child(0) : nullptr;
+  if (!model) return;
+  engine::Vec3 at = Position();
+  engine::Vec3 moved = at - mGroundCheckedAt;
+  if (mGroundChecked && moved.x * moved.x + moved.z * moved.z < kGroundRecheck * kGroundRecheck &&
+      std::fabs(moved.y) < kGroundRecheck)
+    return;
+  mGroundChecked = true;
+  mGroundCheckedAt = at;
+  engine::RaycastHit hit;
+  if (!SceneManager::GetSceneHitInfo(at.x, at.z, hit, 1 << static_cast<int>(LAYER_DEFINE::FLOOR))) return;
+  float drop = std::clamp(hit.point.y - at.y, -kGroundMaxDrop, 0.0f);
+  engine::Vec3 local = model->LocalPosition();
+  model->SetLocalPosition({local.x, drop, local.z});
 }
 
 void NPCCtl::UpdateMove(float dt) {

@@ -50,7 +50,9 @@ class NPCCtl : public CharacterRootCtl {
   static constexpr int kSoundWalk = 108;                 // zombie walking
   static constexpr int kSoundDie = 109;
   static constexpr int kSoundAttack = 110;
-  static constexpr float kVoiceRepeat = 0.25f;  // seconds
+  static constexpr float kVoiceRepeat = 0.25f;    // seconds
+  static constexpr float kGroundRecheck = 0.05f;  // metres moved before the ground is looked up again
+  static constexpr float kGroundMaxDrop = 0.3f;   // metres the model may be lowered below the walking mesh
 
   NPCCtl();
   ~NPCCtl() override;
@@ -188,6 +190,8 @@ class NPCCtl : public CharacterRootCtl {
   void PlayLocomotion(int id);
   void UpdateMove(float dt);
   void UpdateSkillCD(float dt);
+  /// Lowers the model from the walking mesh onto the ground beneath it.
+  void KeepOnGround();
   void SpillBlood();
 
   float mStopRange = 1.0f;  // metres
@@ -209,6 +213,8 @@ class NPCCtl : public CharacterRootCtl {
   TutorialManager::OnClickTutorialBtn mOnClickTutorialBtn;
   engine::Ref<MainPlayerCtl> mMainplayer;
   bool mInitDone = false;
+  bool mGroundChecked = false;
+  engine::Vec3 mGroundCheckedAt{0.0f};
   int mLastVoice = -1;
   double mLastVoiceTime = -1.0;
 };
