@@ -160,15 +160,15 @@ TEST_F(KillTest, AClubWalksToAZombieOutOfReachAndBeatsItToDeath) {
   Steps(kSettle);
   ASSERT_NE(player->CurColdWeaponObj(), nullptr);
   int fresh = EquipCell(EQUIP_PART_TYPE::WEAPON).Endurance();
-  NPCCtl* zombie = ZombieAhead(4.0f);
+  NPCCtl* zombie = ZombieAhead(2.8f);  // singled out, but beyond a swing's reach
   ASSERT_NE(zombie, nullptr);
   int full = Health(zombie);
-  Steps(40);
+  ASSERT_TRUE(Until([&] { return player->PreSelectTarget() == zombie; }, 60, "the zombie singled out"));
   engine::Vec3 start = player->Position();
   Tap(kFire);
   ASSERT_TRUE(Until([&] { return Health(zombie) < full; }, 60 * 4, "the walk to the zombie and the first swing"));
   engine::Vec3 walked = player->Position() - start;
-  EXPECT_GT(std::sqrt(walked.x * walked.x + walked.z * walked.z), 1.0f) << "walked up to it first";
+  EXPECT_GT(std::sqrt(walked.x * walked.x + walked.z * walked.z), 0.5f) << "walked up to it first";
   Shot("kill_club_swing");
   ASSERT_TRUE(HoldFireUntilDead(zombie, 60)) << "health left " << Health(zombie);
   EXPECT_LT(EquipCell(EQUIP_PART_TYPE::WEAPON).Endurance(), fresh) << "each blow that lands wears the club";
