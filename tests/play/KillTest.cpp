@@ -66,11 +66,12 @@ class KillTest : public PlayFixture {
     return *GameManager::Instance()->PlayerData().EquipPackContainer()->GetItemByIndex(static_cast<int>(part));
   }
 
-  /// A zombie standing `metres` straight ahead of the survivor, the map's own zombies sent away first so that
-  /// the one placed is the one the survivor singles out.
-  NPCCtl* ZombieAhead(float metres, int row = kShambler) {
+  /// A zombie of an NpcData row standing `metres` ahead of the survivor and `sideways` to his right, facing him.
+  NPCCtl* ZombieAhead(float metres, int row = kShambler, float sideways = 0.0f) {
     MainPlayerCtl* player = Player();
-    engine::Vec3 at = player->Position() + Flat(player->GetObject().Forward()) * metres;
+    engine::Vec3 forward = Flat(player->GetObject().Forward());
+    engine::Vec3 right(forward.z, 0.0f, -forward.x);
+    engine::Vec3 at = player->Position() + forward * metres + right * sideways;
     NPCCtl* npc = SpawnNpc(row, at.x, at.z);
     if (npc) npc->GetObject().SetRotation(engine::LookRotation(Flat(player->Position() - npc->Position())));
     return npc;
@@ -140,7 +141,7 @@ TEST_F(KillTest, BareFistsBeatAZombieToDeath) {
   ToTheHomeMap();
   MainPlayerCtl* player = Player();
   ASSERT_EQ(player->CurWeaponObj(), nullptr) << "bare hands";
-  NPCCtl* zombie = ZombieAhead(1.5f);
+  NPCCtl* zombie = ZombieAhead(1.2f, kShambler, 0.9f);  // off to the side, in sight past the survivor
   ASSERT_NE(zombie, nullptr);
   int full = Health(zombie);
   Steps(40);  // the half-second offer of the nearest target singles it out
@@ -160,7 +161,7 @@ TEST_F(KillTest, AClubWalksToAZombieOutOfReachAndBeatsItToDeath) {
   Steps(kSettle);
   ASSERT_NE(player->CurColdWeaponObj(), nullptr);
   int fresh = EquipCell(EQUIP_PART_TYPE::WEAPON).Endurance();
-  NPCCtl* zombie = ZombieAhead(2.8f);  // singled out, but beyond a swing's reach
+  NPCCtl* zombie = ZombieAhead(2.4f, kShambler, 1.2f);  // singled out, but beyond a swing's reach
   ASSERT_NE(zombie, nullptr);
   int full = Health(zombie);
   ASSERT_TRUE(Until([&] { return player->PreSelectTarget() == zombie; }, 60, "the zombie singled out"));
