@@ -134,6 +134,18 @@ class KillTest : public PlayFixture {
     Steps(20);
     engine::Vec3 moved = player->Position() - before;
     EXPECT_GT(std::sqrt(moved.x * moved.x + moved.z * moved.z), 1.0f) << "the stick moves the survivor after " << after;
+    Steps(60 * 2);  // past any interval between two attacks
+    Press(kFire);
+    bool attacked = Until(
+        [&] {
+          auto s = player->CurFightingState();
+          return s == PLAYER_FIGHTING_STATE::SHOOT || s == PLAYER_FIGHTING_STATE::COMBO_ATTACK_1 ||
+                 s == PLAYER_FIGHTING_STATE::ATTACK_HOLD;
+        },
+        90, std::string("an attack after ") + after);
+    Release();
+    EXPECT_TRUE(attacked) << "the fire button attacks again after " << after;
+    Steps(30);
   }
 };
 
