@@ -11,7 +11,6 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/characters/combat/BulletPool.h"
 #include "game/characters/npc/AnimationLogic.h"
 #include "game/characters/npc/NPCCtl.h"
@@ -277,16 +276,12 @@ TEST_P(NpcKindTest, WalksRunsStrikesBleedsCriesOutFallsAndStaysDown) {
   }
   ASSERT_EQ(Player()->PreSelectTarget(), npc) << "the NPC chosen for the fists";
   int hp = npc->GetAttributeGameData()->CurHp();
-  bool bled = false, flashed = false;
+  bool bled = false;
   auto hurt = [&] {
     for (auto* blood : mGame->GetEngine().GetWorld().FindComponents<engine::ParticleSystem>()) {
       engine::Vec3 d = blood->GetObject().Position() - (npc->Position() + engine::Vec3(0, NPCCtl::kBloodHeight, 0));
       if (blood->GetObject().ActiveInHierarchy() && blood->IsPlaying() && glm::length(d) < 1.0f) bled = true;
     }
-    std::vector<engine::SkinnedMeshRenderer*> skins;
-    npc->GetObject().GetComponentsInChildren(skins, true);
-    for (auto* skin : skins)
-      if (auto material = skin->GetMaterial(0); material && material->GetColor("_RimColor").r > 0.1f) flashed = true;
     return npc->GetAttributeGameData()->CurHp() < hp;
   };
   ASSERT_TRUE(PunchUntil([&] { return hurt(); }, 8)) << "a blow lands";
@@ -295,7 +290,6 @@ TEST_P(NpcKindTest, WalksRunsStrikesBleedsCriesOutFallsAndStaysDown) {
     hurt();
   }
   EXPECT_TRUE(bled) << "blood sprays from the blow";
-  EXPECT_TRUE(flashed) << "the body lights up";
   int hitVoice = zombie ? kSoundZombieHit : npc->ActionSound("stun");
   EXPECT_GE(hitVoice, 0) << "every kind has a voice when hit";
   EXPECT_GE(mEars.Count(hitVoice), 1) << "it cries out";

@@ -430,10 +430,7 @@ void NPCCtl::ChangeHP(int newHP, DAMAGE_TYPE /*type*/, int /*param*/) {
   AttributeGameData& attribute = *mAttributeGameData;
   int loss = attribute.CurHp() - newHP;
   UpdateHpBoard(loss);
-  if (loss > 0) {
-    OnBeaton();
-    FlashSkin();  // the body lights up where the blow lands
-  }
+  if (loss > 0) OnBeaton();
   int oldHp = attribute.CurHp(), oldMax = attribute.MaxHp();
   attribute.SetCurHp(std::max(newHP, 0));
   if (UIHpLineLogic* bar = HPLine()) {
