@@ -1,9 +1,12 @@
 #include "game/world/GameSceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/object/Object.h"
 #include "engine/object/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Random.h"
 #include "game/characters/combat/DamageBoardManager.h"
@@ -46,6 +49,17 @@ constexpr int kCorpseRemarkFirst = 3801;  // five remarks after a corpse has bee
 constexpr int kCorpseRemarkCount = 5;
 constexpr int kSecondHomeMap = 600001;  // the other form of the home base
 
+/// The ground the NPCs walk: the map's floors, with its walls cut out. Without it their agents stand still.
+void BuildNavigationMesh() {
+  engine::Navigation* navigation = engine::Navigation::Current();
+  if (!navigation) return;
+  // Mesh colliders read their triangles from the placed transforms.
+  if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) physics->SyncTransforms();
+  uint32_t layers = (1u << static_cast<int>(LAYER_DEFINE::FLOOR)) | (1u << static_cast<int>(LAYER_DEFINE::WALL));
+  if (!navigation->Build(engine::NavMeshSource::FromScene(engine::World::Current(), layers)))
+    engine::Log::Warn("the map has no walkable ground; its NPCs stand still");
+}
+
 void DrawGridsFor(const MapData& row, SceneManager& manager) {
   int blocks = std::max(row.BlockNum, 1);
   manager.mCurSceneBlockItemData.assign(blocks, std::vector<std::shared_ptr<BlockItemObjData>>(blocks));
@@ -86,6 +100,7 @@ void GameSceneManager::Init(int mapId) {
   SceneEnterCount = LocalDataSaveManager::GetSceneEnterCount(mapId) + 1;
   LocalDataSaveManager::SetSceneEnterCount();
   DrawGridsFor(*CurMapData, *this);
+  BuildNavigationMesh();
 
   CullDis20Root = MakeRoot("CullDis20Root", LAYER_DEFINE::CULL20);
   CullDis50Root = MakeRoot("CullDis50Root", LAYER_DEFINE::CULL50);

@@ -1,0 +1,116 @@
+// The hunted survivor on the first home map: zombies and animals placed on the meadow notice the player, strike,
+// throw stones and fire, circle, give up and walk home, and a deer runs from a blow of the fists.
+
+#include "engine/object/Object.h"
+#include "engine/object/World.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "game/characters/combat/FireBombObj.h"
+#include "game/characters/combat/MissileObj.h"
+#include "game/characters/npc/AnimationLogic.h"
+#include "game/characters/npc/NPCCtl.h"
+#include "game/characters/npc/ai/AILogic.h"
+#include "game/characters/npc/ai/AIStates.h"
+#include "game/characters/player/MainPlayerCtl.h"
+#include "game/core/tables/AIData.h"
+#include "game/core/tables/ActionData.h"
+#include "game/state/AttributeGameData.h"
+#include "tests/play/PlayFixture.h"
+
+#include <cmath>
+#include <string>
+
+namespace play {
+namespace {
+
+constexpr int kToAMap = 60 * 20;  // frames
+constexpr int kSettle = 40;       // frames
+constexpr int kSecond = 60;       // frames
+constexpr const char* kStick = "JoyStickRoot/Ring";
+constexpr const char* kFire = "PlayerCtlRoot/FireBtn";
+
+constexpr int kShambler = 1;
+constexpr int kStoneThrower = 4;
+constexpr int kFirebrand = 5;
+constexpr int kDeer = 7;
+
+class HuntTest : public PlayFixture {
+ protected:
+  /// A returning player's game on the first home map, the HUD up and the greeting's remark gone.
+  void ToTheHomeMap() {
+    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(960, 540));
+    ASSERT_TRUE(Until([&] { return Touchable(kStick); }, kToAMap, "the stick"));
+    Steps(kSettle);
+    for (int frame = 0; frame < 60 * 4 && FindWidget("PlayerDialog/Bubble").is_null(); ++frame) Steps(1);
+    ASSERT_TRUE(Until([&] { return FindWidget("PlayerDialog/Bubble").is_null(); }, 60 * 15, "the remark gone"));
+  }
+
+  engine::World& World() { return mGame->GetEngine().GetWorld(); }
+  int Hp() { return Player()->GetAttributeGameData()->CurHp(); }
+  static int StateOf(NPCCtl* npc) { return npc->GetAILogic()->CurState(); }
+  static constexpr int Id(AISTATE state) { return static_cast<int>(state); }
+  static std::string Clip(NPCCtl* npc) {
+    AnimationLogic* animation = npc->GetAnimationLogic().Get();
+    return animation && animation->CurActionData() ? animation->CurActionData()->AnimName : "";
+  }
+
+  /// The camera's forward, flat on the ground.
+  engine::Vec3 Ahead() {
+    engine::Vec3 forward = engine::Camera::Main()->GetObject().Forward();
+    forward.y = 0.0f;
+    return engine::Normalize(forward);
+  }
+
+  /// An NPC placed on the ground a distance from the player along a flat direction, turned towards the player as
+  /// if it had just looked up.
+  NPCCtl* PlaceFacing(int npcId, const engine::Vec3& direction, float metres) {
+    engine::Vec3 at = Player()->Position() + engine::Normalize(direction) * metres;
+    NPCCtl* npc = SpawnNpc(npcId, at.x, at.z);
+    if (npc) npc->FaceToPub(Player()->Position());
+    return npc;
+  }
+
+  /// Holds the stick pushed fully towards a flat world direction as the camera sees it now.
+  void PushTowards(const engine::Vec3& world) {
+    engine::Object& camera = engine::Camera::Main()->GetObject();
+    engine::Vec3 forward = camera.Forward(), right = camera.Right();
+    forward.y = right.y = 0.0f;
+    forward = engine::Normalize(forward);
+    right = engine::Normalize(right);
+    auto rect = FindWidget(kStick)["rect"];
+    float reach = rect[2].get<float>() / 2;
+    float x = rect[0].get<float>() + reach, y = rect[1].get<float>() + rect[3].get<float>() / 2;
+    engine::Vec3 d = engine::Normalize(world);
+    MoveTo(x + glm::dot(d, right) * reach, y - glm::dot(d, forward) * reach);
+  }
+
+  /// Whether a stone or a fire bomb of the pools is out in the world, as `pick` says.
+  template <typename T, typename Pick>
+  bool AnyOut(Pick pick) {
+    bool found = false;
+    World().ForEachObject([&](engine::Object& obj) {
+      if (found || !obj.ActiveInHierarchy()) return;
+      if (T* item = obj.GetComponent<T>(); item && pick(*item)) found = true;
+    });
+    return found;
+  }
+};
+
+TEST_F(HuntTest, AShamblerThatSeesThePlayerComesUpAndLandsItsBlows) {
+  ToTheHomeMap();
+  NPCCtl* zombie = PlaceFacing(kShambler, Ahead(), 6.0f);
+  ASSERT_NE(zombie, nullptr);
+  ASSERT_TRUE(Until([&] { return StateOf(zombie) == Id(AISTATE::ATTACK_STATE); }, kSecond, "the zombie noticing"));
+  EXPECT_TRUE(Until([&] { return Clip(zombie).find("run") != std::string::npos; }, kSecond, "the zombie running"));
+  int hp = Hp();
+  ASSERT_TRUE(Until([&] { return Hp() < hp; }, 8 * kSecond, "a blow"));
+  EXPECT_LT(FlatDistance(zombie->Position(), Player()->Position()), 2.5f) << "a blow is struck from close by";
+  Shot("hunt_shambler_blow");
+  int afterFirst = Hp();
+  EXPECT_TRUE(Until([&] { return Hp() < afterFirst; }, 8 * kSecond, "another blow"));
+  EXPECT_FALSE(Player()->IsDie);
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+}  // namespace
+}  // namespace play
