@@ -87,12 +87,9 @@ class HuntTest : public PlayFixture {
   /// Whether a stone or a fire bomb of the pools is out in the world, as `pick` says.
   template <typename T, typename Pick>
   bool AnyOut(Pick pick) {
-    bool found = false;
-    World().ForEachObject([&](engine::Object& obj) {
-      if (found || !obj.ActiveInHierarchy()) return;
-      if (T* item = obj.GetComponent<T>(); item && pick(*item)) found = true;
-    });
-    return found;
+    for (T* item : World().FindComponents<T>())
+      if (pick(*item)) return true;
+    return false;
   }
 };
 
@@ -109,6 +106,46 @@ TEST_F(HuntTest, AShamblerThatSeesThePlayerComesUpAndLandsItsBlows) {
   int afterFirst = Hp();
   EXPECT_TRUE(Until([&] { return Hp() < afterFirst; }, 8 * kSecond, "another blow"));
   EXPECT_FALSE(Player()->IsDie);
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(HuntTest, AStoneThrowerHitsThePlayerFromAfarWithAThrownStone) {
+  ToTheHomeMap();
+  NPCCtl* thrower = PlaceFacing(kStoneThrower, Ahead(), 8.0f);
+  ASSERT_NE(thrower, nullptr);
+  ASSERT_TRUE(Until([&] { return StateOf(thrower) == Id(AISTATE::ATTACK_STATE); }, kSecond, "the thrower noticing"));
+  int hp = Hp();
+  auto flying = [](MissileObj& stone) { return !stone.HitFlag(); };
+  ASSERT_TRUE(Until([&] { return AnyOut<MissileObj>(flying); }, 6 * kSecond, "a stone in the air"));
+  float apart = FlatDistance(thrower->Position(), Player()->Position());
+  EXPECT_GT(apart, 5.0f) << "the stone is thrown from afar";
+  Steps(6);
+  Shot("hunt_stone_flight");
+  ASSERT_TRUE(Until([&] { return Hp() < hp; }, 2 * kSecond, "the stone's hit"));
+  EXPECT_GT(FlatDistance(thrower->Position(), Player()->Position()), 5.0f) << "it was the stone, not a blow";
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(HuntTest, AFirebrandsBombSetsTheGroundAblazeAndBurnsThePlayerStandingInIt) {
+  ToTheHomeMap();
+  NPCCtl* firebrand = PlaceFacing(kFirebrand, Ahead(), 7.0f);
+  ASSERT_NE(firebrand, nullptr);
+  ASSERT_TRUE(
+      Until([&] { return StateOf(firebrand) == Id(AISTATE::ATTACK_STATE); }, kSecond, "the firebrand noticing"));
+  int hp = Hp();
+  auto inFlight = [](FireBombObj& bomb) { return bomb.IsMoving(); };
+  ASSERT_TRUE(Until([&] { return AnyOut<FireBombObj>(inFlight); }, 6 * kSecond, "a fire bomb in the air"));
+  Steps(10);
+  Shot("hunt_fire_bomb_flight");
+  auto burning = [](FireBombObj& bomb) { return bomb.IsBurning(); };
+  ASSERT_TRUE(Until([&] { return AnyOut<FireBombObj>(burning); }, 2 * kSecond, "the flames"));
+  EXPECT_EQ(Hp(), hp) << "the bomb itself does not hurt";
+  ASSERT_TRUE(Until([&] { return Hp() < hp; }, 2 * kSecond, "the first burn"));
+  // Its blow reaches less than 2 m: further off, a loss of health is the fire's.
+  EXPECT_GT(FlatDistance(firebrand->Position(), Player()->Position()), 2.5f) << "burnt by fire, not struck";
+  Shot("hunt_fire_burning");
+  int burnt = Hp();
+  EXPECT_TRUE(Until([&] { return Hp() < burnt; }, 3 * kSecond, "a second burn")) << "the flames burn on";
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
