@@ -149,5 +149,32 @@ TEST_F(HuntTest, AFirebrandsBombSetsTheGroundAblazeAndBurnsThePlayerStandingInIt
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
+TEST_F(HuntTest, ADeerStruckByTheFistsBoltsAndThenWandersAgain) {
+  ToTheHomeMap();
+  engine::Vec3 facing = Player()->GetObject().Forward();
+  facing.y = 0.0f;
+  NPCCtl* deer = PlaceFacing(kDeer, facing, 1.3f);
+  ASSERT_NE(deer, nullptr);
+  Steps(kSettle);
+  ASSERT_EQ(StateOf(deer), Id(AISTATE::PATROL_STATE));
+  int hp = deer->GetAttributeGameData()->CurHp();
+  Press(kFire);
+  Steps(6);
+  Release();
+  ASSERT_TRUE(Until([&] { return deer->GetAttributeGameData()->CurHp() < hp; }, kSecond, "the blow on the deer"));
+  EXPECT_EQ(StateOf(deer), Id(AISTATE::RUNAWAY_STATE)) << "the blow reaches its brain at once";
+  engine::Vec3 struck = deer->Position();
+  ASSERT_TRUE(Until([&] { return deer->IsMoving() && Clip(deer) == "run"; }, kSecond, "the deer bolting"));
+  Steps(20);
+  Shot("hunt_deer_flees");
+  ASSERT_TRUE(Until([&] { return !deer->IsMoving(); }, 8 * kSecond, "the end of the flight"));
+  float fled = FlatDistance(deer->Position(), struck);
+  EXPECT_GT(fled, 1.5f) << "it ran off";
+  ASSERT_TRUE(Until([&] { return StateOf(deer) == Id(AISTATE::PATROL_STATE); }, 3 * kSecond, "the deer settling"));
+  ASSERT_TRUE(Until([&] { return deer->IsMoving() && Clip(deer) == "walk"; }, 7 * kSecond, "the deer wandering again"));
+  EXPECT_FALSE(deer->IsDie);
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
 }  // namespace
 }  // namespace play
