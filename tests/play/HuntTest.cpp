@@ -1,6 +1,7 @@
 // The hunted survivor on the first home map: zombies and animals placed on the meadow notice the player, strike,
 // throw stones and fire, circle, give up and walk home, and a deer runs from a blow of the fists.
 
+#include "engine/navigation/NavAgent.h"
 #include "engine/object/Object.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
@@ -33,6 +34,11 @@ constexpr int kShambler = 1;
 constexpr int kStoneThrower = 4;
 constexpr int kFirebrand = 5;
 constexpr int kDeer = 7;
+
+// The patrolling zombie's home, west of the camp, and the open way east the player runs off along.
+const engine::Vec3 kHome{-20.0f, 0.0f, 1.0f};
+const engine::Vec3 kWayOut{1.0f, 0.0f, 0.0f};
+constexpr float kWayOutEnd = 19.0f;  // x
 
 class HuntTest : public PlayFixture {
  protected:
@@ -173,6 +179,103 @@ TEST_F(HuntTest, ADeerStruckByTheFistsBoltsAndThenWandersAgain) {
   ASSERT_TRUE(Until([&] { return StateOf(deer) == Id(AISTATE::PATROL_STATE); }, 3 * kSecond, "the deer settling"));
   ASSERT_TRUE(Until([&] { return deer->IsMoving() && Clip(deer) == "walk"; }, 7 * kSecond, "the deer wandering again"));
   EXPECT_FALSE(deer->IsDie);
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(HuntTest, AZombiePatrolsNoticesThePlayerCirclesGivesUpTheChaseAndWalksHome) {
+  ToTheHomeMap();
+  // The map's own dazed shambler stands by the way out; it is taken off the map so it does not join in.
+  for (NPCCtl* other : Npcs()) {
+    other->DisableNavMeshAgent();
+    other->SetPosition(other->Position() + engine::Vec3(0.0f, -200.0f, 0.0f));
+    other->GetObject().SetActive(false);
+  }
+  NPCCtl* zombie = SpawnNpc(kShambler, kHome.x, kHome.z);
+  ASSERT_NE(zombie, nullptr);
+  AILogic* brain = zombie->GetAILogic();
+  const float patrol = brain->AiData()->PatrolDistanceMeter();
+  const float leash = brain->AiData()->ReturnDistanceMeter();
+  const engine::Vec3 home = zombie->BornPos;
+
+  // It wanders round its home while the player is far off.
+  int walks = 0;
+  engine::Vec3 lastTarget = zombie->TargetPos();
+  for (int frame = 0; frame < 12 * kSecond; ++frame) {
+    Steps(1);
+    if (zombie->IsMoving() && zombie->TargetPos() != lastTarget) {
+      ++walks;
+      lastTarget = zombie->TargetPos();
+      EXPECT_LE(std::abs(lastTarget.x - home.x), patrol + 0.01f);
+      EXPECT_LE(std::abs(lastTarget.z - home.z), patrol + 0.01f);
+    }
+    if (frame == 3 * kSecond) {
+      EXPECT_EQ(Clip(zombie), zombie->IsMoving() ? "walk" : "idle");
+    }
+  }
+  EXPECT_GE(walks, 2) << "a new point every five seconds";
+  ASSERT_EQ(StateOf(zombie), Id(AISTATE::PATROL_STATE)) << "it has not seen the player yet";
+  EXPECT_LT(FlatDistance(zombie->Position(), home), patrol * 1.5f);
+
+  // The player walks up to it until it sees him.
+  Press(kStick);
+  for (int frame = 0; frame < 15 * kSecond && StateOf(zombie) == Id(AISTATE::PATROL_STATE); ++frame) {
+    if (frame % 10 == 0) PushTowards(zombie->Position() - Player()->Position());
+    Steps(1);
+  }
+  Release();
+  ASSERT_EQ(StateOf(zombie), Id(AISTATE::ATTACK_STATE)) << "it has noticed the player";
+  Shot("hunt_zombie_notices");
+
+  // Between its blows it now and then circles the player.
+  ASSERT_TRUE(Until([&] { return StateOf(zombie) == Id(AISTATE::AROUND_STATE) || Player()->IsDie; }, 40 * kSecond,
+                    "the zombie circling"));
+  ASSERT_FALSE(Player()->IsDie);
+  ASSERT_TRUE(Until([&] { return zombie->IsMoving() || StateOf(zombie) != Id(AISTATE::AROUND_STATE); }, kSecond,
+                    "a circling run"));
+  if (zombie->IsMoving()) {
+    float round = FlatDistance(zombie->TargetPos(), Player()->Position());
+    EXPECT_GT(round, 1.0f);
+    EXPECT_LT(round, 3.5f) << "its circling points lie round the player";
+    Steps(15);
+    Shot("hunt_zombie_circles");
+  }
+
+  // The player runs off; once the zombie is pulled further than its leash it chases a moment, then gives up.
+  Press(kStick);
+  bool pulledOut = false;
+  bool running = true;
+  for (int frame = 0; frame < 30 * kSecond && !brain->ReturnBackFlag(); ++frame) {
+    if (running && Player()->Position().x > kWayOutEnd) {
+      Release();  // far enough, short of the tree at the end of the way
+      running = false;
+    } else if (running && frame % 10 == 0) {
+      PushTowards(kWayOut);
+    }
+    Steps(1);
+    if (brain->OutOffRangeFlag() && !pulledOut) {
+      pulledOut = true;
+      EXPECT_GT(FlatDistance(zombie->Position(), home), leash - 0.5f);
+    }
+  }
+  if (running) Release();
+  ASSERT_TRUE(pulledOut) << "the zombie was drawn past its leash";
+  ASSERT_TRUE(brain->ReturnBackFlag()) << "it gave up the chase";
+  ASSERT_TRUE(Until([&] { return Clip(zombie) == "walk"; }, kSecond, "the walk home"));
+  EXPECT_EQ(zombie->TargetPos(), home);
+  // The player turns round to watch it go.
+  Press(kStick);
+  PushTowards(zombie->Position() - Player()->Position());
+  Steps(kSecond / 2);
+  Release();
+  Steps(kSecond);
+  EXPECT_TRUE(brain->ReturnBackFlag()) << "a look back does not call it back";
+  Shot("hunt_zombie_walks_home");
+  // Walking is a third of its running pace: the way back is long.
+  ASSERT_TRUE(Until([&] { return StateOf(zombie) == Id(AISTATE::PATROL_STATE); }, 70 * kSecond, "home and patrolling"));
+  EXPECT_LT(FlatDistance(zombie->Position(), home), 1.6f);
+  EXPECT_FALSE(brain->OutOffRangeFlag());
+  EXPECT_FALSE(brain->ReturnBackFlag());
+  EXPECT_FALSE(Player()->IsDie);
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
