@@ -12,6 +12,7 @@
 #include "game/characters/npc/NPCCtl.h"
 #include "game/characters/npc/ai/AILogic.h"
 #include "game/characters/npc/ai/AIStates.h"
+#include "game/characters/npc/ai/SkillLogic.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/tables/AIData.h"
 #include "game/core/tables/ActionData.h"
@@ -109,6 +110,13 @@ TEST_F(HuntTest, AShamblerThatSeesThePlayerComesUpAndLandsItsBlows) {
   ASSERT_TRUE(Until([&] { return Hp() < hp; }, 8 * kSecond, "a blow"));
   EXPECT_LT(FlatDistance(zombie->Position(), Player()->Position()), 2.5f) << "a blow is struck from close by";
   Shot("hunt_shambler_blow");
+  // The end of a blow reaches the brain within the frame it ends in, not at its next tick: it decides at once.
+  SkillLogic* skills = zombie->GetSkillLogic();
+  ASSERT_TRUE(Until([&] { return !skills->IsUsingSkill(); }, 3 * kSecond, "the end of the blow"));
+  AILogic* brain = zombie->GetAILogic();
+  EXPECT_TRUE(StateOf(zombie) == Id(AISTATE::AROUND_STATE) ||
+              std::abs(brain->EnterAttackStateTime() - AINow()) < 0.5f * engine::Time::kStep)
+      << "entered its attack at " << brain->EnterAttackStateTime() << ", now " << AINow();
   int afterFirst = Hp();
   EXPECT_TRUE(Until([&] { return Hp() < afterFirst; }, 8 * kSecond, "another blow"));
   EXPECT_FALSE(Player()->IsDie);
