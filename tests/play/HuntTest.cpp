@@ -232,6 +232,7 @@ TEST_F(HuntTest, AZombiePatrolsNoticesThePlayerCirclesGivesUpTheChaseAndWalksHom
   }
   Release();
   ASSERT_EQ(StateOf(zombie), Id(AISTATE::ATTACK_STATE)) << "it has noticed the player";
+  Steps(kSettle);
   Shot("hunt_zombie_notices");
 
   // Between its blows it now and then circles the player.
