@@ -1,7 +1,6 @@
 // The hunted survivor on the first home map: zombies and animals placed on the meadow notice the player, strike,
 // throw stones and fire, circle, give up and walk home, and a deer runs from a blow of the fists.
 
-#include "engine/navigation/NavAgent.h"
 #include "engine/object/Object.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
