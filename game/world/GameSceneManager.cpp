@@ -49,17 +49,6 @@ constexpr int kCorpseRemarkFirst = 3801;  // five remarks after a corpse has bee
 constexpr int kCorpseRemarkCount = 5;
 constexpr int kSecondHomeMap = 600001;  // the other form of the home base
 
-/// The ground the NPCs walk: the map's floors, with its walls cut out. Without it their agents stand still.
-void BuildNavigationMesh() {
-  engine::Navigation* navigation = engine::Navigation::Current();
-  if (!navigation) return;
-  // Mesh colliders read their triangles from the placed transforms.
-  if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) physics->SyncTransforms();
-  uint32_t layers = (1u << static_cast<int>(LAYER_DEFINE::FLOOR)) | (1u << static_cast<int>(LAYER_DEFINE::WALL));
-  if (!navigation->Build(engine::NavMeshSource::FromScene(engine::World::Current(), layers)))
-    engine::Log::Warn("the map has no walkable ground; its NPCs stand still");
-}
-
 void DrawGridsFor(const MapData& row, SceneManager& manager) {
   int blocks = std::max(row.BlockNum, 1);
   manager.mCurSceneBlockItemData.assign(blocks, std::vector<std::shared_ptr<BlockItemObjData>>(blocks));
@@ -100,7 +89,6 @@ void GameSceneManager::Init(int mapId) {
   SceneEnterCount = LocalDataSaveManager::GetSceneEnterCount(mapId) + 1;
   LocalDataSaveManager::SetSceneEnterCount();
   DrawGridsFor(*CurMapData, *this);
-  BuildNavigationMesh();
 
   CullDis20Root = MakeRoot("CullDis20Root", LAYER_DEFINE::CULL20);
   CullDis50Root = MakeRoot("CullDis50Root", LAYER_DEFINE::CULL50);
@@ -130,6 +118,26 @@ void GameSceneManager::Init(int mapId) {
   CreatePlayer();
   ApplyWeather();
   mReduceStateTimeCount = 0.0f;
+}
+
+namespace {
+constexpr float kNavCellHeight = 0.02f;  // metres
+}  // namespace
+
+void GameSceneManager::BuildNavigation() {
+  // The NPCs walk a mesh of the map's ground with its walls, buildings and rocks cut out, made once the map's
+  // objects stand where the loading put them. PENDING: rebuilding it when a building goes up or a rock or tree is
+  // cleared during play.
+  engine::Navigation* navigation = engine::Navigation::Current();
+  if (!navigation) return;
+  if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) physics->SyncTransforms();
+  uint32_t layers = 0;
+  for (LAYER_DEFINE layer : {LAYER_DEFINE::FLOOR, LAYER_DEFINE::WALL, LAYER_DEFINE::RESOURCE, LAYER_DEFINE::BUILDING})
+    layers |= 1u << static_cast<int>(layer);
+  engine::NavMeshSource source = engine::NavMeshSource::FromScene(engine::World::Current(), layers);
+  // Fine height steps: the mesh lies up to two steps above the ground, and the NPCs stand on the mesh.
+  source.settings.cellHeight = kNavCellHeight;
+  navigation->Build(source);
 }
 
 void GameSceneManager::CreatePlayer() {
@@ -313,6 +321,7 @@ void GameSceneManager::ShowOverlayForm(bool cold) {
 }
 
 void GameSceneManager::OnLoadingFinish() {
+  BuildNavigation();
   if (PlayerData().IsCold()) ShowOverlayForm(true);
   if (PlayerData().IsPoison()) ShowOverlayForm(false);
   if (MiniMapCtl* minimap = MiniMapCtl::Instance()) {
