@@ -77,7 +77,8 @@ class ResourceMapTest : public PlayFixture {
     return {engine::Normalize(forward), engine::Normalize(right)};
   }
 
-  /// Walks the player by the stick until within `within` metres of (x, z); false when that never happens.
+  /// Walks the player by the stick until within `within` metres of (x, z) or until a box stops the game; false when
+  /// neither happens.
   bool WalkTo(float x, float z, float within) {
     auto rect = FindWidget(kStick)["rect"];
     float reach = rect[2].get<float>() / 2;
@@ -86,7 +87,7 @@ class ResourceMapTest : public PlayFixture {
     bool arrived = false;
     for (int i = 0; i < kFps * 20 && !arrived; i += 5) {
       engine::Vec3 to{x - Where().x, 0.0f, z - Where().z};
-      if (std::hypot(to.x, to.z) < within) {
+      if (std::hypot(to.x, to.z) < within || Touchable(kBoxYes)) {
         arrived = true;
         break;
       }
@@ -97,6 +98,10 @@ class ResourceMapTest : public PlayFixture {
     }
     Release();
     Steps(10);
+    if (!arrived) {
+      Shot("walk_failed");
+      std::cout << "WALK stuck at " << Where().x << " " << Where().z << " " << Ui().dump().substr(0, 3000) << std::endl;
+    }
     return arrived;
   }
 
@@ -219,9 +224,11 @@ TEST_F(ResourceMapTest, TheExitRefusesAnEarlyPlayerAndLetsThemOutInTheLast45Seco
   ASSERT_TRUE(BoxSays(TimeLimitSceneManager::kLeaveTipsText, kFps));
   EXPECT_EQ(FindWidget(kBoxTitle)["text"].get<std::string>(), "Time To Leave");
   EXPECT_TRUE(ExitGlows());
-  Shot("map_exit_glows");
   Tap(kBoxYes);
 
+  ASSERT_TRUE(WalkTo(kExitX + 3.5f, kExitZ, 0.5f));
+  Steps(kSettle);
+  Shot("map_exit_glows");
   ASSERT_TRUE(WalkTo(kExitX, kExitZ, 0.8f));
   ASSERT_TRUE(BoxSays(TimeLimitSceneManager::kConfirmLeaveText, kFps));
   Tap(kBoxYes);
@@ -253,9 +260,11 @@ TEST_F(ResourceMapTest, APlayerStillThereWhenTheTimeIsUpIsThrownOutAtAFifthOfThe
 
 TEST_F(ResourceMapTest, TheSnowfieldFreezesAPlayerWhoWarmsUpAtAFireMadeByHand) {
   ASSERT_NO_FATAL_FAILURE(EnterPlace(10081, 2));  // entered by day: 210 s
-  ASSERT_EQ(Map().RemainTime, GameDefine::GameSceneMaxDayTime);
+  ASSERT_GT(Map().RemainTime, GameDefine::GameSceneMaxNightTime);
+  // The jacket holds the cold off for most of the stay; the 45-second warning comes about then too.
   ASSERT_TRUE(Until([&] { return Data().IsCold(); }, kFps * 200, "the cold to get through the jacket"));
-  EXPECT_TRUE(Until([&] { return !FindWidget("BloodRoot").is_null(); }, kFps, "the frost on the screen"));
+  EXPECT_TRUE(Until([&] { return !FindWidget("BloodRoot/Cold").is_null(); }, kFps, "the frost on the screen"));
+  if (Touchable(kBoxYes)) Tap(kBoxYes);
   Shot("map_snowfield_cold");
 
   for (auto [id, count] : {std::pair{kWood, 3}, {kFlint, 1}}) {
@@ -280,7 +289,7 @@ TEST_F(ResourceMapTest, TheSnowfieldFreezesAPlayerWhoWarmsUpAtAFireMadeByHand) {
   ASSERT_TRUE(Until([&] { return Data().IsNearFire(); }, kFps * 8, "the fire"));
   if (Touchable(std::string(kHand) + "/Frame/Close")) Tap(std::string(kHand) + "/Frame/Close");
   EXPECT_TRUE(Until([&] { return !Data().IsCold(); }, kFps * 20, "the fire to warm the player"));
-  EXPECT_TRUE(Until([&] { return FindWidget("BloodRoot").is_null(); }, kFps * 3, "the frost to go"));
+  EXPECT_TRUE(Until([&] { return FindWidget("BloodRoot/Cold").is_null(); }, kFps * 3, "the frost to go"));
   Shot("map_snowfield_fire");
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }

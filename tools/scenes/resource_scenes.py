@@ -183,7 +183,7 @@ def scene(key, spec):
                                 "enabled": False}, {"type": "MeshCollider"}]}]
     ex, ez = R.EXIT
     objects.append({"name": "MapExit", "template": "Items/MapExit",
-                    "position": [ex, round(field.sample(ex, ez), 3), ez], "rotation": [0, 200, 0]})
+                    "position": [ex, round(field.sample(ex, ez), 3), ez], "rotation": [0, 0, 0]})
     objects.append({"name": "TeleportController", "components": [
         {"type": "TeleportController", "TeleportList": ["@MapExit/Exit"], "TeleportEffect": ["@MapExit/Glow"]}]})
     model, yaw, size, centre, layer, *collider_layer = spec["landmark"]
