@@ -67,7 +67,7 @@ LANDSCAPES = {
         ],
     },
     "snowfield": {
-        "terrain": "Snowfield", "fog": (20, 80), "snow": True,
+        "terrain": "Snowfield", "fog": (26, 100), "snow": True,
         "landmark": ("Models/Maps/IceSpire", 15, [6.0, 14.0, 6.0], [0, 7.0, 0], FAR),
         "scenery": [
             scenery("Models/Maps/SnowPine", TREE, 26),
@@ -80,6 +80,7 @@ LANDSCAPES = {
         "terrain": "Lakeshore", "fog": (26, 95), "snow": False,
         "landmark": ("Models/Maps/Lighthouse", 160, [4.4, 14.0, 4.4], [0, 7.0, 0], FAR),
         "scenery": [
+            # PENDING: the gulls wheeling over the water come with the environment dressing.
             scenery("Models/Nature/Reeds", TUFT, 26, near_water=(0.85, 1.2)),
             scenery("Models/Nature/TreeBirch", TREE, 20),
             scenery("Models/Nature/TreeOak", TREE, 8),
@@ -210,7 +211,7 @@ def scene(key, spec):
     objects.append({"name": "SceneController", "components": [
         {"type": "SceneController"},
         {"type": "SceneMatList", "SceneSnowMatList": [f"Materials/Maps/{spec['terrain']}Ground"],
-         "MatData": [{"SnowLevel": 0.6 if spec["snow"] else 0.0, "SnowColor": "#E8EFF4",
+         "MatData": [{"SnowLevel": 0.0, "SnowColor": "#E8EFF4",
                       "SnowDirection": [0, 1, 0, 0]}],
          "SnowFloor": "@Floor/SnowFloor", "NormalFloor": "@Floor/NormalFloor"}]})
     return {"objects": objects}, counts
