@@ -4,11 +4,8 @@
 // it; confirming counts the event, saves the trip and moves on to the next, or closes the window. The game keeps
 // running: a trip's clock is the wall clock.
 //
-// The world-map marker owns the queue and shares it: it opens the window with
-//   UIManager::Instance()->ShowUI(UIInfo::EventTipRoot, [queue](bool, const std::any&) {
-//     EventTipRootLogic::Instance()->Reset(queue);
-//   });
-// and, while IsActive(), hands on later events with AddEvent when CurEventDataList() is shorter than its list.
+// The world-map token opens UIInfo::EventTipRoot and calls Reset from the open callback with the due events; while
+// the window is open it hands on later ones with AddEvent.
 
 #include "engine/object/Ref.h"
 #include "game/ui/UIBase.h"
@@ -27,17 +24,14 @@ class WidgetTweenAlpha;
 class EventTipRootLogic : public UIBase<EventTipRootLogic> {
  public:
   static constexpr const char* kName = "EventTipRoot";
-  /// The due events, shared with the marker; the first is on screen.
-  using EventQueue = std::vector<std::shared_ptr<EventData>>;
+  using EventList = std::vector<std::shared_ptr<EventData>>;
 
   static void Describe(engine::Fields<EventTipRootLogic>& fields);
 
-  /// Takes the marker's queue (not a copy) and shows its first event.
-  void Reset(std::shared_ptr<EventQueue> dataList);
-  /// Appends an event unless the queue already holds it.
+  /// Takes the due events and shows the first.
+  void Reset(const EventList& dataList);
+  /// Queues one more event unless it is already listed.
   void AddEvent(const std::shared_ptr<EventData>& data);
-  /// The queue; empty before the first Reset.
-  const EventQueue& CurEventDataList() const;
 
   /// The question page of the first event.
   void ShowEvent();
@@ -49,8 +43,10 @@ class EventTipRootLogic : public UIBase<EventTipRootLogic> {
   /// Counts and saves the finished event, then shows the next or closes the window.
   void CloseUI();
 
-  /// The outcome (0 or 1) that a draw r in [0, sum of weights) gives for the weights of one answer.
-  static int PickOutcome(int draw, int firstChance);
+  /// The outcome (0 or 1) that a draw in [0, sum of an answer's weights) gives when the first weighs firstChance.
+  static int PickOutcome(int draw, int firstChance) { return draw < firstChance ? 0 : 1; }
+
+  EventList CurEventDataList;  // the events shown or queued, in the order they fell due; the first is on screen
 
   engine::Ref<engine::Object> EventRoot;
   engine::Ref<engine::Object> ResultRoot;
@@ -70,6 +66,4 @@ class EventTipRootLogic : public UIBase<EventTipRootLogic> {
  private:
   void Choose(bool isYes);
   void ShowEffect(int effect, int value, int itemId);
-
-  std::shared_ptr<EventQueue> mCurEventDataList;
 };
