@@ -198,6 +198,32 @@ TEST_P(ResourceLandscapeTest, LoadsClosedOnEverySideWithItsExitLootAndMonstersWi
   EXPECT_EQ(State()["errors"].get<int>(), 0) << land.name;
 }
 
+TEST_P(ResourceLandscapeTest, KeepsItsBoxPointsStartAndExitLevelAndClearOfScenery) {
+  const Landscape& land = GetParam();
+  Launch();
+  engine::World& world = mGame->GetEngine().GetWorld();
+  world.LoadScene(std::string("map_") + land.name);
+  Steps(2);
+  ASSERT_EQ(world.ActiveScene().Name(), std::string("map_") + land.name);
+  // Nothing the scene stands (trees, rocks, walls, the landmark) is over these points, and the ground is level, so a
+  // fixed box lands on the ground and the player starts on it.
+  constexpr uint32_t kScenery = engine::PhysicsWorld::kAllLayers & ~(1u << 13);  // not the scatter surface
+  for (auto [x, z] : {std::pair{-30.0f, 20.0f},
+                      {25.0f, 32.0f},
+                      {38.0f, -15.0f},
+                      {-42.0f, -25.0f},
+                      {0.0f, -48.0f},
+                      {kExitX, kExitZ}}) {
+    engine::RaycastHit top, ground;
+    ASSERT_TRUE(engine::PhysicsWorld::Current()->Raycast({x, kRayTop, z}, {0, -1, 0}, 2 * kRayTop, kScenery, top));
+    ASSERT_TRUE(
+        engine::PhysicsWorld::Current()->Raycast({x, kRayTop, z}, {0, -1, 0}, 2 * kRayTop, 1u << kGroundLayer, ground));
+    EXPECT_LT(top.point.y - ground.point.y, 0.01f) << land.name << ": something stands over " << x << ", " << z;
+    EXPECT_GT(ground.normal.y, 0.95f) << land.name << ": the ground at " << x << ", " << z << " is not level";
+  }
+  EXPECT_EQ(State()["errors"].get<int>(), 0) << land.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLandscape, ResourceLandscapeTest,
                          ::testing::Values(Landscape{10091, "forest", 3002, 6, 16},
                                            Landscape{10031, "quarry", 3003, -8, 18},
