@@ -207,6 +207,8 @@ def scene(key, spec):
             sink = 0.15 if item["kind"] is TREE else 0.05
             objects.append(placed(name, item["model"], x, field.sample(x, z) - sink, z, rng.uniform(0, 360),
                                   rng.uniform(*item["scale"]), item["kind"]["layer"], item["kind"]["collider"]))
+    # Floating combat texts and in-scene icons hang here, on a world sheet of 2 cm units.
+    objects.append({"name": "DamageBoadRoot", "position": [0, 0, 0], "scale": [0.02, 0.02, 0.02]})
     # Last, so the ground it places things on is already there.
     objects.append({"name": "SceneController", "components": [
         {"type": "SceneController"},
