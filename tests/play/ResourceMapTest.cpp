@@ -6,6 +6,7 @@
 #include "engine/object/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/characters/npc/NPCCtl.h"
 #include "game/characters/player/MainPlayerCtl.h"
@@ -317,6 +318,42 @@ TEST_F(ResourceMapTest, TheSnowfieldFreezesAPlayerWhoWarmsUpAtAFireMadeByHand) {
   EXPECT_TRUE(Until([&] { return !Data().IsCold(); }, kFps * 20, "the fire to warm the player"));
   EXPECT_TRUE(Until([&] { return FindWidget("BloodRoot/Cold").is_null(); }, kFps * 3, "the frost to go"));
   Shot("map_snowfield_fire");
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+// ------------------------------------------------------------------ the ruined camp's walls
+
+TEST_F(ResourceMapTest, TheRuinedCampsOldWallIsClimbedWithTheJumpButton) {
+  ASSERT_NO_FATAL_FAILURE(EnterPlace(10051, 2));
+  engine::World& world = mGame->GetEngine().GetWorld();
+  engine::Object* wall = world.FindObject("RuinWall");
+  ASSERT_NE(wall, nullptr);
+  EXPECT_EQ(wall->Layer(), 12) << "the walls are on the climbing layer";
+  engine::Vec3 centre = wall->Position();
+  engine::Vec3 out = wall->Forward();  // a long face looks this way
+  constexpr float kHalfDepth = 0.35f;  // metres from the wall's middle to its face
+  constexpr float kStandOff = 3.0f;    // metres from the face where the scenario starts
+  engine::Vec3 spot = centre + out * (kHalfDepth + kStandOff);
+  engine::RaycastHit ground;
+  ASSERT_TRUE(engine::PhysicsWorld::Current()->Raycast({spot.x, kRayTop, spot.z}, {0, -1, 0}, 2 * kRayTop,
+                                                       1u << kGroundLayer, ground));
+  spot.y = ground.point.y + 0.05f;
+  auto* body = Player()->GetObject().GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  body->Teleport(spot, engine::LookRotation(-out, engine::axis::Up));
+  Steps(kSettle);
+
+  ASSERT_TRUE(WalkTo(centre.x + out.x * (kHalfDepth + 0.9f), centre.z + out.z * (kHalfDepth + 0.9f), 0.4f));
+  auto rect = FindWidget(kStick)["rect"];
+  float cx = rect[0].get<float>() + rect[2].get<float>() / 2, cy = rect[1].get<float>() + rect[3].get<float>() / 2;
+  PressAt(cx, cy);
+  auto [forward, right] = CameraAxes();
+  MoveTo(cx - glm::dot(out, right) * rect[2].get<float>() / 2, cy + glm::dot(out, forward) * rect[2].get<float>() / 2);
+  Steps(6);
+  Tap("JumpBtn", 1);
+  Release();
+  EXPECT_TRUE(Until([&] { return Where().y > ground.point.y + 1.0f; }, 120, "the climb up the wall"));
+  Shot("map_ruins_climb");
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 

@@ -94,8 +94,8 @@ LANDSCAPES = {
         "terrain": "Ruins", "fog": (24, 90), "snow": False,
         "landmark": ("Models/Maps/Mill", 10, [8.4, 6.4, 6.4], [0, 2.9, 0], FAR, CLIMB),
         "scenery": [
-            scenery("Models/Maps/RuinWall", {"collider": {"type": "BoxCollider", "Size": [4.0, 1.3, 0.7],
-                                                            "Center": [0, 0.65, 0]}, "layer": CLIMB}, 16),
+            scenery("Models/Maps/RuinWall", {"collider": {"type": "BoxCollider", "Size": [4.0, 2.2, 0.7],
+                                                          "Center": [0, 1.1, 0]}, "layer": CLIMB}, 14, (1.0, 1.0)),
             scenery("Models/Nature/TreeOak", TREE, 10),
             scenery("Models/Nature/TreeBirch", TREE, 10),
             scenery("Models/Nature/TreePine", TREE, 30, (1.1, 1.5), band=(43, 52)),
