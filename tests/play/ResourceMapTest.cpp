@@ -3,6 +3,7 @@
 // them out in the last 45 seconds; the map throws a player out when the time is up, at a fifth of their health;
 // and the snowfield freezes a player who then warms up at a fire made by hand.
 
+#include "engine/navigation/Navigation.h"
 #include "engine/object/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
@@ -184,6 +185,21 @@ TEST_P(ResourceLandscapeTest, LoadsClosedOnEverySideWithItsExitLootAndMonstersWi
     engine::Vec3 p = npc->GetObject().Position();
     EXPECT_GT(std::hypot(p.x - at.x, p.z - at.z), 15.0f) << land.name << ": a monster waits at the start";
   }
+
+  // The monsters have ground to walk: the map's navigation covers the start, and they set off on their rounds.
+  engine::Navigation* navigation = engine::Navigation::Current();
+  ASSERT_NE(navigation, nullptr);
+  EXPECT_TRUE(navigation->HasMesh()) << land.name;
+  engine::Vec3 onMesh;
+  EXPECT_TRUE(navigation->SamplePosition(at, onMesh, 1.0f)) << land.name << ": the start is off the walkable ground";
+  std::vector<std::pair<NPCCtl*, engine::Vec3>> before;
+  for (NPCCtl* npc : Npcs()) before.emplace_back(npc, npc->GetObject().Position());
+  auto anyMoved = [&] {
+    for (auto& [npc, from] : before)
+      if (glm::distance(npc->GetObject().Position(), from) > 1.0f) return true;
+    return false;
+  };
+  EXPECT_TRUE(Until(anyMoved, kFps * 20, "a monster on its rounds")) << land.name;
 
   auto drawn = Shot(std::string("map_") + land.name);
   EXPECT_LE(drawn["triangles"].get<int>(), 40000) << land.name;
