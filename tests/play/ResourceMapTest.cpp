@@ -373,5 +373,25 @@ TEST_F(ResourceMapTest, TheRuinedCampsOldWallIsClimbedWithTheJumpButton) {
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
+// ------------------------------------------------------------------ the screen shapes
+
+class ResourceMapShapeTest : public ResourceMapTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(ResourceMapShapeTest, TheTimeLeftAndTheLeaveBoxesFitEveryScreenShape) {
+  const ScreenShape& screen = GetParam();
+  ASSERT_NO_FATAL_FAILURE(EnterPlace(10091, 2, screen.width, screen.height));
+  ASSERT_FALSE(FindWidget("TimeLeft/Label").is_null()) << screen.name;
+  EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 0);
+  Shot(std::string("map_forest_") + screen.name);
+  UntilLeft(GameDefine::SafeLeaveSceneTime);
+  ASSERT_TRUE(BoxSays(TimeLimitSceneManager::kLeaveTipsText, kFps));
+  EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 0);
+  Shot(std::string("map_time_to_leave_") + screen.name);
+  EXPECT_EQ(State()["errors"].get<int>(), 0) << screen.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenShape, ResourceMapShapeTest, ::testing::ValuesIn(kScreenShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace play
