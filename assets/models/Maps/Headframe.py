@@ -29,7 +29,11 @@ def tower():
             m.merge(_girder(a, b, 0.08, P.shade(RUST, 0.85)))
     m.merge(_girder((0.0, 0.0, -5.5), (0.0, HEIGHT - 0.5, -0.6), 0.2))  # the back leg that takes the rope's pull
     m.merge(M.box(2.0, 0.2, 1.4, IRON, (0, HEIGHT - 0.1, 0)))
-    wheel = M.cylinder(1.6, 0.18, 16, IRON).rotate((0, 0, 1), 90)
+    wheel = M.Mesh()
+    for k in range(16):  # the rim, a ring of short iron segments
+        a0, a1 = 2 * math.pi * k / 16, 2 * math.pi * (k + 1) / 16
+        wheel.merge(M.tube([(0, math.sin(a0) * 1.6, math.cos(a0) * 1.6), (0, math.sin(a1) * 1.6, math.cos(a1) * 1.6)],
+                           [0.09, 0.09], 4, IRON))
     hub = M.cylinder(0.25, 0.3, 8, RUST).rotate((0, 0, 1), 90)
     for k in range(6):
         a = k * math.pi / 3

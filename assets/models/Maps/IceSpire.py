@@ -11,7 +11,12 @@ ICE = P.mix(P.SNOW, P.WATER, 0.35)
 
 
 def _snowy(m):
-    return m.paint_by(lambda c, n, old: P.SNOW if n[1] > 0.55 else old)
+    # moss has no place up here: green facets freeze over, and snow lies on every ledge
+    def tone(c, n, old):
+        if n[1] > 0.55:
+            return P.SNOW
+        return ICE if old[1] > old[0] + 0.03 and old[1] > old[2] else old
+    return m.paint_by(tone)
 
 
 def build():

@@ -55,5 +55,8 @@ def wheel():
 
 
 def build():
-    mesh = walls().merge(beams(), wheel()).vary(0.04, seed=17)
+    mesh = walls()
+    # the fire blackened the walls from the top down and round the windows
+    mesh.paint_by(lambda c, n, old: P.mix(old, SOOT, min(1.0, (c[1] - 3.2) / 2.5)) if c[1] > 3.2 else old)
+    mesh = mesh.merge(beams(), wheel()).vary(0.04, seed=17)
     return Model("Mill", [Node("Mill", mesh)], extras={"kind": "landmark", "height": 6.4})
