@@ -50,7 +50,9 @@ class ResourceMapTest : public PlayFixture {
  protected:
   /// A returning player's game taken from the first home map onto a resource map by the game's own change of map.
   /// dayTimeBefore, when given, is the run's day-time just before the entry advances it.
-  void EnterPlace(int mapId, int dayTimeBefore = -1, int width = 1280, int height = 720) {
+  /// loadingShot, when given, names a picture of the loading screen on the way in.
+  void EnterPlace(int mapId, int dayTimeBefore = -1, int width = 1280, int height = 720,
+                  const std::string& loadingShot = {}) {
     ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(width, height));
     ASSERT_TRUE(Until([&] { return Touchable(kStick); }, kToAMap, "the home map's stick"));
     if (dayTimeBefore >= 0) {
@@ -59,6 +61,9 @@ class ResourceMapTest : public PlayFixture {
       GameManager::Instance()->CurDayTime = dayTimeBefore;
     }
     GameManager::Instance()->LoadScene(mapId, WEATHER_TYPE::SUN, false);
+    if (!loadingShot.empty() &&
+        Until([&] { return !FindWidget("ChangeSceneLoadingRoot/Picture").is_null(); }, kToAMap, "the loading screen"))
+      Shot(loadingShot);
     ASSERT_TRUE(Until([&] { return OnMap(mapId) && Player(); }, kToAMap, "the resource map"));
     ASSERT_TRUE(Until([&] { return FindWidget("ChangeSceneLoadingRoot").is_null() && Touchable(kStick); }, kToAMap,
                       "the overlay to close"));
@@ -145,7 +150,8 @@ class ResourceLandscapeTest : public ResourceMapTest, public ::testing::WithPara
 
 TEST_P(ResourceLandscapeTest, LoadsClosedOnEverySideWithItsExitLootAndMonstersWithinTheDrawingBudget) {
   const Landscape& land = GetParam();
-  ASSERT_NO_FATAL_FAILURE(EnterPlace(land.mapId, 2));  // by day, for a picture in daylight
+  // By day, for a picture in daylight.
+  ASSERT_NO_FATAL_FAILURE(EnterPlace(land.mapId, 2, 1280, 720, std::string("loading_") + land.name));
   auto row = DataManager::GetMapDataById(land.mapId);
   ASSERT_TRUE(row);
   EXPECT_NE(row->SceneName.find(land.name), std::string::npos);
