@@ -21,9 +21,11 @@
 #include "game/world/RealTimeShadow.h"
 #include "game/world/SceneManager.h"
 #include "game/world/WeatherEffectManager.h"
+#include "game/world/weather/FogWithNoise.h"
 #include "game/world/weather/HighWeatherEffect.h"
 #include "game/world/weather/LowWeatherEffect.h"
 #include "game/world/weather/SkyMap.h"
+#include "game/world/weather/WeatherDataEditor.h"
 #include "tests/support/EngineFixture.h"
 
 #include <map>
@@ -229,6 +231,29 @@ TEST_F(WeatherEffectTest, TheShadowFollowsItsTargetAndIsDarkerAtNight) {
   EXPECT_FALSE(shadow->ShadowCamera()->Enabled());
   engine::Vec3 centre, extents;
   EXPECT_FALSE(shadow->GetAllRendereBounds(centre, extents)) << "nothing listed";
+}
+
+TEST_F(WeatherEffectTest, TheTuningAidShowsItsWeatherOnThePathItIsSetTo) {
+  for (int path : {0, 1}) {
+    SCOPED_TRACE(path);
+    auto* fog = mCamera->GetObject().AddComponent<FogWithNoise>();
+    engine::RenderSettings::Current()->Fog = path == 1;
+    auto* editor = World().CreateObject("WeatherDataEditor")->AddComponent<WeatherDataEditor>();
+    auto rainy = std::make_shared<WeatherEffectGameData>();
+    rainy->WeatherType = WEATHER_TYPE::RAIN;
+    editor->effectGameData = {std::make_shared<WeatherEffectGameData>(), rainy};
+    editor->CurWeatherType = static_cast<int>(WEATHER_TYPE::RAIN);
+    editor->CurPhoneClass = path;
+    Steps(1);
+    EXPECT_EQ(editor->mCurWeatherData, rainy);
+    EXPECT_EQ(editor->CamFogCtl.Get(), fog);
+    EXPECT_EQ(editor->dirLight.Get(), mSun);
+    EXPECT_EQ(engine::RenderSettings::Current()->Fog, path == 0) << "one fog or the other";
+    EXPECT_EQ(fog->Enabled(), path == 1);
+    World().Destroy(fog);
+    World().Destroy(&editor->GetObject());
+    Steps(1);
+  }
 }
 
 }  // namespace
