@@ -20,7 +20,9 @@ constexpr float kProjectorNear = -3.6f;  // metres along the shadow's direction
 constexpr float kDrawnFirst = -100.0f;   // the shadow camera draws before the cameras that show it
 constexpr float kNightLightness = 0.4f;
 constexpr float kDayLightness = 0.6f;
-constexpr float kBoundsShare = 0.7f;  // of the box's full size, per axis
+constexpr float kBoundsShare = 0.7f;   // of the box's full size, per axis
+constexpr float kCasterReach = 16.0f;  // metres: the shadow fades out towards the box's sides, casters beyond go
+constexpr int kLayers = 32;
 const engine::Color kClearWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
 }  // namespace
@@ -46,6 +48,7 @@ void RealTimeShadow::InitShadow() {
   camera->Depth = kDrawnFirst;
   camera->SetTarget(mShadowPic);
   camera->ReplacementShader = mShadowShader ? mShadowShader->Name() : shadowMatString;
+  camera->LayerCullDistances.assign(kLayers, kCasterReach);
   mShadowCamera = camera;
 
   engine::Projector* projector = carrier->AddComponent<engine::Projector>();

@@ -1,6 +1,7 @@
 // The ten weathers on the home map, on both effects paths: a picture of each, and one contact sheet of all twenty
 // (columns sun, snow, heat, fog, rain; rows day low, day high, night low, night high) for looking at them side by
-// side. Each weather must look unlike every other on its path, and the game gets there with no error.
+// side. Each weather must look unlike every other on its path, stay within a view's drawing budget, and the game gets
+// there with no error.
 
 #include "engine/render/Screenshot.h"
 #include "game/core/GameDefine.h"
@@ -22,6 +23,8 @@ constexpr int kSettle = 90;       // frames for the camera to settle behind the 
 constexpr int kTile = 4;          // the sheet shows every picture at a quarter of its size
 constexpr int kDays = 5;          // sun, snow, heat, fog, rain
 constexpr const char* kNames[kDays] = {"sun", "snow", "hot", "fog", "rain"};
+constexpr int kMostTriangles = 40000;  // a view's budget over all passes, the shadow's included
+constexpr int kMostDrawCalls = 200;
 constexpr float kLeastDifference = 0.03f;  // mean colour distance (0..1 a channel) between two weathers
 
 class WeatherShotsTest : public PlayFixture {
@@ -64,7 +67,9 @@ TEST_F(WeatherShotsTest, TheTenWeathersOnBothPathsOnOneSheet) {
       EXPECT_EQ(GameManager::Instance()->IsNight(), !night) << "a play map's night half is the even day step";
       std::string name =
           std::string("weather_") + kNames[day] + (night ? "_night" : "_day") + (high ? "_high" : "_low");
-      Shot(name);
+      auto cost = Shot(name);
+      EXPECT_LE(cost["triangles"].get<int>(), kMostTriangles) << name;
+      EXPECT_LE(cost["drawCalls"].get<int>(), kMostDrawCalls) << name;
       rows[row].push_back(Capture());
       ASSERT_FALSE(rows[row].back().Empty());
     }

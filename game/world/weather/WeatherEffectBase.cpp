@@ -7,10 +7,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
-#include "engine/time/Random.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/WeatherEffectData.h"
 #include "game/core/util/ResourcesManager.h"
+
+#include <random>
 
 namespace {
 
@@ -19,6 +20,15 @@ constexpr float kFogStartShare = 0.45f;  // the platform fog starts at this shar
 const engine::Color kDayAmbient(0.42f, 0.45f, 0.5f);
 const engine::Color kNightAmbient(0.30f, 0.34f, 0.46f);  // night stays blue and easy to play in
 constexpr float kAmbientFromFog = 0.45f;  // share of the fog's colour in the shade: a weather lights the shadows too
+
+constexpr uint32_t kSkyDiceSeed = 0x5EA5u;
+
+/// 0 or 1, evenly. The sky is drawn from dice of its own, so the look of a map never moves the game's random
+/// sequence (placement, loot and the NPCs' choices stay as the seed gives them), and a run stays repeatable.
+int SkyDice() {
+  static std::minstd_rand dice(kSkyDiceSeed);
+  return static_cast<int>((dice() >> 8) & 1u);
+}
 
 }  // namespace
 
@@ -61,7 +71,7 @@ void WeatherEffectBase::ResetWeather(WEATHER_TYPE type) {
     settings->Ambient =
         engine::Lerp(night ? kNightAmbient : kDayAmbient, shade, night ? kAmbientFromFog * 0.5f : kAmbientFromFog);
   }
-  const std::string& sky = engine::Random::Range(0, 2) == 1 ? mCurEffectData->Skymap1 : mCurEffectData->Skymap2;
+  const std::string& sky = SkyDice() == 1 ? mCurEffectData->Skymap1 : mCurEffectData->Skymap2;
   if (engine::Object* skyMap = ResourcesManager::LoadAndInstantiate(kSkyMapFolder + sky).instance.Get()) {
     skyMap->SetPosition(engine::Vec3(0.0f));
     skyMap->SetRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));

@@ -12,7 +12,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/time/Random.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/DataManager.h"
@@ -160,7 +159,6 @@ TEST_F(WeatherEffectTest, EachSkyOfARowComesAboutHalfTheTime) {
   auto row = DataManager::GetWeatherEffectDataByType(WEATHER_TYPE::SUN);
   ASSERT_TRUE(row);
   ASSERT_NE(row->Skymap1, row->Skymap2);
-  engine::Random::Seed(42);
   constexpr int kMaps = 200;
   std::map<std::string, int> seen;
   for (int i = 0; i < kMaps; ++i) {
