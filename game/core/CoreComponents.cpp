@@ -14,7 +14,6 @@
 #include "game/world/DisappearTreeObj.h"
 #include "game/world/LoadingSceneCtl.h"
 #include "game/world/MainSceneController.h"
-#include "game/world/MapNavMesh.h"
 #include "game/world/MenuSceneController.h"
 #include "game/world/MiniMapCtl.h"
 #include "game/world/QuenbyAnimaListTool.h"
@@ -54,6 +53,5 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<TeleportController>("TeleportController");
   engine::ComponentType::Register<TeleportPoint>("TeleportPoint");
   engine::ComponentType::Register<TeleportPointTriggerType>("TeleportPointTriggerType");
-  engine::ComponentType::Register<MapNavMesh>("MapNavMesh");
   RegisterWeatherComponents();
 }

@@ -209,10 +209,9 @@ def scene(key, spec):
                                   rng.uniform(*item["scale"]), item["kind"]["layer"], item["kind"]["collider"]))
     # Floating combat texts and in-scene icons hang here, on a world sheet of 2 cm units.
     objects.append({"name": "DamageBoadRoot", "position": [0, 0, 0], "scale": [0.02, 0.02, 0.02]})
-    # Last, so the ground it places things on is already there; the monsters' walkable ground is built from it all
-    # on the first frame.
+    # Last, so the ground it places things on is already there.
     objects.append({"name": "SceneController", "components": [
-        {"type": "SceneController"}, {"type": "MapNavMesh"},
+        {"type": "SceneController"},
         {"type": "SceneMatList", "SceneSnowMatList": [f"Materials/Maps/{spec['terrain']}Ground"],
          "MatData": [{"SnowLevel": 0.0, "SnowColor": "#E8EFF4",
                       "SnowDirection": [0, 1, 0, 0]}],
