@@ -181,15 +181,26 @@ TEST_F(WeatherEffectTest, EveryRowNamesSkiesThatExist) {
   }
 }
 
+/// A weather path whose shader the content lacks.
+class MissingShaderEffect : public WeatherEffectBase {
+ public:
+  void InitShader() override { ShaderName = "MyShader/NoSuchShader"; }
+};
+
 TEST_F(WeatherEffectTest, AMissingShaderLeavesThePlainPicture) {
-  auto* effect = mCamera->GetObject().AddComponent<LowWeatherEffect>();
-  effect->ShaderName = "MyShader/NoSuchShader";
+  auto* effect = mCamera->GetObject().AddComponent<MissingShaderEffect>();
+  effect->EnableEffect();
+  EXPECT_EQ(effect->EffectMaterial(), nullptr);
+  EXPECT_FALSE(PassOn()) << "no pass at all rather than a broken one";
+
   EXPECT_EQ(WeatherEffectBase::CheckShaderAndCreateMaterial(nullptr, nullptr), nullptr);
   auto shader = engine::Shader::Find(HighWeatherEffect::kShaderName);
   ASSERT_TRUE(shader);
   auto made = WeatherEffectBase::CheckShaderAndCreateMaterial(shader, nullptr);
   ASSERT_TRUE(made);
   EXPECT_EQ(WeatherEffectBase::CheckShaderAndCreateMaterial(shader, made), made) << "a fitting material is kept";
+  auto other = engine::Material::Create("Diffuse");
+  EXPECT_NE(WeatherEffectBase::CheckShaderAndCreateMaterial(shader, other), other) << "one on another shader is not";
 }
 
 TEST_F(WeatherEffectTest, TheShadowFollowsItsTargetAndIsDarkerAtNight) {
