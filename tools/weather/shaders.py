@@ -95,7 +95,8 @@ void main() {
   float reach = max(_FogLineEnd - _FogLineStart, 0.1);
   float line = clamp((dist - _FogLineStart) / reach, 0.0, 1.0);
   line = line * line * (3.0 - 2.0 * line);
-  float haze = 1.0 - exp(-_FogDensity * max(dist - _FogLineStart, 0.0));
+  // The haze begins a few metres out, so the ground at the camera's feet stays crisp.
+  float haze = 1.0 - exp(-_FogDensity * max(dist - _FogLineStart - 4.0, 0.0));
   float fog = clamp(max(line, haze) * drift, 0.0, 1.0);
   if (sky) {
     // The sky keeps its colour overhead and sinks into the fog at the horizon.
