@@ -32,7 +32,7 @@ BONES = [
 def flat(outline, thickness, colour):
     """A flat plate lying in the x-z plane from an outline of (x, z) corners, counter-clockwise seen from above."""
     plate = M.extrude([(x, -z) for x, z in outline], thickness, colour)
-    return plate.rotate((1, 0, 0), 90)
+    return plate.rotate((1, 0, 0), -90)
 
 
 def body():
@@ -67,8 +67,8 @@ def wing(side):
     tip = flat([(xt - 0.12, 0.035), (xt, 0.0), (xt - 0.09, -0.04), (xm + 0.02, -0.07)], 0.009, TIP)
     # a white trailing edge along the inner wing, as on the real bird
     edge = flat([(x0, -0.1), (xm, -0.07), (xm, -0.085), (x0, -0.115)], 0.012, WHITE)
-    m = M.merge(inner.bind("wing_" + side), edge.bind("wing_" + side), outer.bind("hand_" + side),
-                tip.bind("hand_" + side))
+    # built as the left wing; the right one is its mirror image, bones renamed with it
+    m = M.merge(inner.bind("wing_l"), edge.bind("wing_l"), outer.bind("hand_l"), tip.bind("hand_l"))
     m.translate(0, 0.04, 0.02)
     return m.mirrored(0) if s < 0 else m
 
