@@ -157,6 +157,15 @@ TEST_F(LakeTest, GullsCircleOverTheWater) {
     EXPECT_GT(glm::length(gull->velocity), 1.0f);
   }
   Shot("lake_gulls");
+  // A close look at one gull from beside it, against the lake.
+  engine::Object& bird = gulls[0]->GetObject();
+  engine::Object& eye = engine::Camera::Main()->GetObject();
+  engine::Vec3 side = glm::normalize(glm::cross(gulls[0]->normalizedVelocity, engine::Vec3(0, 1, 0)));
+  eye.SetPosition(bird.Position() + side * 2.5f + engine::Vec3(0, 0.8f, 0));
+  eye.LookAt(bird.Position());
+  engine::Vec3 at = engine::Camera::Main()->WorldToViewportPoint(bird.Position());
+  EXPECT_NEAR(at.x, 0.5f, 0.05f);
+  Shot("lake_gull_close");
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 // A drawing board for trying out touch input: the finger paints with a brush picture on a screen-sized canvas
 // drawn over everything. Strokes are joined dab by dab so a quick drag leaves no gaps. Test scenes carry it.
+//
+// PENDING: the on-screen controls (the "clear" and "hide" buttons at (0, 150) and (100, 150), the row of eight colour
+// buttons along the top, the "brushScale : " label and the 1..50 slider at (120, 205)) and drawing the canvas over
+// the whole screen while bshow is set; the engine has no immediate-mode GUI yet. Their handlers below are what
+// those controls call.
 
 #include "engine/object/ComponentType.h"
 

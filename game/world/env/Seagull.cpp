@@ -63,6 +63,7 @@ void Seagull::Describe(engine::Fields<Seagull>& fields) {
 }
 
 void Seagull::OnFirstFrame() {
+  // Objects carry no tags in this engine, so there is no parent's tag to take.
   transformComponent = &GetObject();
   animationComponent = GetObject().GetComponentInChildren<engine::ClipPlayer>();
   if (animationComponent) {
