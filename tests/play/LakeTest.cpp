@@ -2,10 +2,15 @@
 // material supports, keeps one pair of extra cameras per camera that sees it, and gulls circle over it.
 
 #include "engine/object/World.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Shader.h"
+#include "engine/time/Time.h"
 #include "game/world/env/Seagull.h"
 #include "game/world/env/WaterTest.h"
 #include "tests/play/PlayFixture.h"
@@ -166,6 +171,29 @@ TEST_F(LakeTest, GullsCircleOverTheWater) {
   engine::Vec3 at = engine::Camera::Main()->WorldToViewportPoint(bird.Position());
   EXPECT_NEAR(at.x, 0.5f, 0.05f);
   Shot("lake_gull_close");
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(LakeTest, TheShoreIsDressedAndItsDressingRunsUnderAPause) {
+  LaunchLake();
+  Steps(60);
+  auto* line = World().FindObject("Mooring Rope")->GetComponent<engine::LineRenderer>();
+  ASSERT_EQ(line->Points.size(), 50u) << "one curve of three control points";
+  EXPECT_LT(line->Points[24].y, 0.7f) << "the rope sags between its ends";
+  auto* clouds = World().FindObject("Clouds")->GetComponent<engine::MeshRenderer>();
+  float drifted = clouds->GetMaterial(0)->GetVector("_MainTexOffset").x;
+  EXPECT_GT(drifted, 0.0f);
+  auto* midges = World().FindObject("Midges")->GetComponent<engine::ParticleSystem>();
+  EXPECT_GT(midges->Particles().size(), 3u);
+
+  // A window pauses the game: the clouds stop, the midges keep dancing.
+  engine::Time::SetTimeScale(0.0f);
+  auto before = midges->Particles()[0].position;
+  Steps(30);
+  EXPECT_EQ(clouds->GetMaterial(0)->GetVector("_MainTexOffset").x, drifted);
+  EXPECT_NE(midges->Particles()[0].position, before);
+  engine::Time::SetTimeScale(1.0f);
+  Shot("lake_dressing");
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
