@@ -120,6 +120,7 @@ float Camera::Aspect() const {
 }
 
 Mat4 Camera::ViewMatrix() const {
+  if (mHasView) return mView;
   const Object& object = GetObject();
   // The view drops the object's scale: a scaled parent must not stretch the picture.
   Mat4 pose = glm::translate(Mat4(1.0f), object.Position()) * glm::mat4_cast(object.Rotation());
@@ -127,6 +128,7 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
+  if (mHasProjection) return mProjection;
   float nearPlane = std::max(Near, 1e-4f);
   float farPlane = std::max(Far, nearPlane + 1e-3f);
   if (Orthographic) {
