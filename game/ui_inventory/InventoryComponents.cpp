@@ -1,4 +1,6 @@
 #include "game/ui_inventory/InventoryComponents.h"
+#include "game/ui_inventory/ShopItemLogic.h"
+#include "game/ui_inventory/ShopRootLogic.h"
 
 #include "engine/object/ComponentType.h"
 #include "game/ui_inventory/BackPackRootLogic.h"
@@ -19,6 +21,8 @@
 void RegisterInventoryComponents() {
   using engine::ComponentType;
   ComponentType::Register<ItemRootLogic>("ItemRootLogic");
+  ComponentType::Register<ShopRootLogic>("ShopRootLogic");
+  ComponentType::Register<ShopItemLogic>("ShopItemLogic");
   ComponentType::Register<ItemPackLogic>("ItemPackLogic");
   ComponentType::Register<ItemLineLogic>("ItemLineLogic");
   ComponentType::Register<ItemInfoRootLogic>("ItemInfoRootLogic");
