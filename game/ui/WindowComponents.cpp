@@ -1,11 +1,14 @@
 #include "game/ui/WindowComponents.h"
 
 #include "engine/object/ComponentType.h"
+#include "game/ui/DailyRootLogic.h"
 #include "game/ui/DeadUIRootLogic.h"
 #include "game/ui/EventTipRootLogic.h"
 #include "game/ui/ExitUIRoot.h"
 #include "game/ui/GetItemTipLogic.h"
 #include "game/ui/IconMessageBoxLogic.h"
+#include "game/ui/MailBoxItem.h"
+#include "game/ui/MailBoxRootLogic.h"
 #include "game/ui/MessageBoxLogic.h"
 #include "game/ui/PlayerDialog.h"
 #include "game/ui/RateRootLogic.h"
@@ -32,6 +35,9 @@ void RegisterWindowComponents() {
   ComponentType::Register<ExitUIRoot>("ExitUIRoot");
   ComponentType::Register<RateRootLogic>("RateRootLogic");
   ComponentType::Register<EventTipRootLogic>("EventTipRootLogic");
+  ComponentType::Register<DailyRootLogic>("DailyRootLogic");
+  ComponentType::Register<MailBoxRootLogic>("MailBoxRootLogic");
+  ComponentType::Register<MailBoxItem>("MailBoxItem");
   ComponentType::Register<DeadUIRootLogic>("DeadUIRootLogic");
   ComponentType::Register<IconMessageBoxLogic>("IconMessageBoxLogic");
   ComponentType::Register<SystemTipRootLogic>("SystemTipRootLogic");
