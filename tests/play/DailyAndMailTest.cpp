@@ -1,11 +1,19 @@
+#include "engine/host/SimHost.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/widget/Sprite.h"
+#include "game/core/GameManager.h"
+#include "game/core/tables/SceneItemData.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/MailGameData.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/state/SceneItemGameData.h"
+#include "game/ui/InSceneIcon.h"
 #include "game/ui/MailBoxRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/world/BuildingItemObj.h"
+#include "game/world/SceneManager.h"
 #include "tests/play/PlayFixture.h"
 
 #include <memory>
@@ -19,6 +27,8 @@ namespace {
 constexpr int kTitleMap = 998;
 constexpr int kToAMap = 60 * 20;
 constexpr int kDay = 86400;  // seconds
+constexpr int kMailboxBuilding = 2005;
+constexpr int kWalk = 60 * 40;  // frames a walk across the camp may take
 const std::string kDays = "DailyRoot/Frame/Days/";
 const std::string kInfo = "MailBoxRoot/Frame/Info/";
 const std::string kRows = "MailBoxRoot/Frame/List/View/Content/";
@@ -33,6 +43,35 @@ class DailyAndMailTest : public PlayFixture {
     Launch(width, height);
     ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable(kDays + "Day1/Icon"); }, kToAMap,
                       "the daily reward on the title menu"));
+  }
+  /// The map's building of a scene row, or null.
+  BuildingItemObj* Building(int id) {
+    for (auto& obj : GameManager::Instance()->CurSceneManager()->CurSceneItemObjList) {
+      auto* building = dynamic_cast<BuildingItemObj*>(obj.Get());
+      if (building && building->CurData() && building->CurData()->ItemData() &&
+          building->CurData()->ItemData()->ID == id)
+        return building;
+    }
+    return nullptr;
+  }
+  /// Taps a building's floating icon where the camera shows it, turning the camera by a drag first when the icon
+  /// is out of view.
+  void TapIcon(BuildingItemObj& building) {
+    InSceneIcon* icon = building.ProduceBtn();
+    ASSERT_NE(icon, nullptr) << "the building has its icon";
+    engine::IVec2 screen = mGame->Host().DrawableSize();
+    auto view = [&] { return engine::Camera::Main()->WorldToViewportPoint(icon->GetObject().Position()); };
+    engine::Vec3 at = view();
+    for (int turn = 0; turn < 30 && (at.z <= 0.0f || at.x < 0.25f || at.x > 0.75f || at.y < 0.3f || at.y > 0.8f);
+         ++turn) {
+      float push = at.z <= 0.0f || at.x > 0.5f ? 80.0f : -80.0f;
+      Drag(screen.x * 0.5f, screen.y * 0.3f, screen.x * 0.5f + push, screen.y * 0.3f, 10);
+      Steps(10);
+      at = view();
+    }
+    ASSERT_GT(at.z, 0.0f) << "the icon is in front of the camera";
+    PressAt(at.x * screen.x, (1.0f - at.y) * screen.y);
+    Release();
   }
   bool Claimed(int day) { return !FindWidget(kDays + "Day" + std::to_string(day) + "/Claimed").is_null(); }
   bool Circled(int day) { return !FindWidget(kDays + "Day" + std::to_string(day) + "/Circle").is_null(); }
@@ -93,10 +132,10 @@ TEST_F(DailyAndMailTest, TheMailIsReadCollectedAndDeletedUntilTheBoxIsEmpty) {
   mail(3, std::nullopt, std::nullopt, false, 500, true);
   mail(6, std::vector<int>{100112}, std::vector<int>{3}, true, 400, false);
   mail(9, std::nullopt, std::nullopt, false, 200, true);
-  engine::Sprite* icon = nullptr;
-  UIManager::Instance()->ShowUI(UIInfo::MailBoxRoot,
-                                [&](bool, const std::any&) { MailBoxRootLogic::Instance()->Reset(icon); });
-  ASSERT_TRUE(Until([&] { return Touchable(kInfo + "Collect/Label"); }, 60, "the mailbox"));
+  BuildingItemObj* mailbox = Building(kMailboxBuilding);
+  ASSERT_NE(mailbox, nullptr);
+  ASSERT_NO_FATAL_FAILURE(TapIcon(*mailbox));
+  ASSERT_TRUE(Until([&] { return Touchable(kInfo + "Collect/Label"); }, kWalk, "the mailbox, walked to"));
   EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f);
   const std::vector<int> order = {6, 2, 3, 9, 1};
   for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(data.MailBoxDataList[i]->MailTextID, order[i]) << i;
@@ -131,6 +170,7 @@ TEST_F(DailyAndMailTest, TheMailIsReadCollectedAndDeletedUntilTheBoxIsEmpty) {
   Tap("MailBoxRoot/Frame/Close");
   Steps(1);
   EXPECT_EQ(data.GetMailPic(), "Buildicon_mailbox1");
+  EXPECT_EQ(mailbox->ProduceBtn()->IconPic->SpriteNameText(), "Buildicon_mailbox1") << "nothing new is left";
   EXPECT_EQ(State()["timeScale"].get<float>(), 1.0f);
 }
 
