@@ -1,13 +1,19 @@
 #include "engine/time/Time.h"
+#include "engine/widget/Sprite.h"
 #include "game/core/GameManager.h"
+#include "game/core/tables/DataManager.h"
 #include "game/core/tables/ShopData.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/MailGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/ShopDataGameData.h"
+#include "game/ui/InSceneIcon.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui_inventory/ShopItemLogic.h"
 #include "game/ui_inventory/ShopRootLogic.h"
+#include "game/world/BuildingItemObj.h"
+#include "game/world/SceneManager.h"
 #include "tests/play/PlayFixture.h"
 
 #include <memory>
@@ -67,6 +73,43 @@ TEST_F(ShopTest, MailGoodsArriveByMailAndTheOfferSellsOut) {
   Steps(2);
   EXPECT_EQ(Data().MailBoxDataList.size(), mails + 1) << "the mail was saved with the gold";
   EXPECT_EQ(Data().Gold(), gold - 300);
+}
+
+// The first time the shop closes on the title menu the skill tutorial begins; later closings leave it.
+TEST_F(ShopTest, TheFirstClosingOnTheTitleMenuLeadsToTheSkills) {
+  ASSERT_NO_FATAL_FAILURE(OpenOnTitle());
+  ASSERT_FALSE(GameManager::Instance()->IsTutorialFinish(TUTORIAL_TYPE::UPGRADE));
+  Tap(kFrame + "Close");
+  EXPECT_TRUE(GameManager::Instance()->IsTutorialFinish(TUTORIAL_TYPE::UPGRADE));
+  EXPECT_EQ(TutorialManager::CurStep(), TUTORIAL_STEP::CLICK_UPGRADE_BTN);
+  TutorialManager::ShowTutorial(TUTORIAL_STEP::INVALID);
+  Tap("MainSceneTopLineRoot/Money/Shop");
+  ASSERT_TRUE(Until([&] { return Touchable(kFrame + "Close"); }, 60, "the shop again"));
+  Tap(kFrame + "Close");
+  EXPECT_EQ(TutorialManager::CurStep(), TUTORIAL_STEP::INVALID);
+}
+
+// Mail goods bought at camp mark the camp's mailbox as holding new mail and say where the goods went.
+TEST_F(ShopTest, MailGoodsBoughtAtCampMarkTheMailbox) {
+  ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
+  for (auto& mail : Data().MailBoxDataList) mail->IsNew = false;
+  ASSERT_TRUE(Until([&] { return Touchable("PlayerCtlRoot/ShopBtn"); }, 240, "the shop button"));
+  Tap("PlayerCtlRoot/ShopBtn");
+  ASSERT_TRUE(Until([&] { return Touchable(kFrame + "Tabs/MailBox/Label"); }, 60, "the shop"));
+  Tap(kFrame + "Tabs/MailBox/Label");
+  PutOffer(ShopItemLogic::kMailBoxType, PlayerDataManager::kCostGold, 300, "200009_10");
+  Tap(kCell + "0/Buy");
+  auto target = GameManager::Instance()->CurSceneManager()->GetTargetItemObjByType(0, 2005);
+  auto* mailbox = dynamic_cast<BuildingItemObj*>(target.Get());
+  ASSERT_NE(mailbox, nullptr);
+  EXPECT_EQ(mailbox->ProduceBtn()->IconPic->SpriteNameText(), "Buildicon_mailbox2");
+  auto told = [&] {
+    nlohmann::json ui = Ui();
+    for (const auto& widget : ui["widgets"])
+      if (widget.value("text", std::string()) == DataManager::GetTextById(2005)) return true;
+    return false;
+  };
+  EXPECT_TRUE(Until(told, 60, "the tip that the goods went to the mailbox"));
 }
 
 // Boosters go straight into the back pack; an offer of two stacks is refused, unpaid, when only both together

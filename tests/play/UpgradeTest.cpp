@@ -3,6 +3,8 @@
 #include "game/core/tables/UpgradeData.h"
 #include "game/state/AttributeGameData.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/state/PlayerUpgradeTempData.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui_inventory/UpgradeLineRoot.h"
 #include "game/ui_inventory/UpgradeRootLogic.h"
 #include "tests/play/PlayFixture.h"
@@ -81,6 +83,18 @@ TEST_F(UpgradeTest, AClassIsBoughtLevelByLevelAndItsTopLevelIsPaidOnce) {
   EXPECT_EQ(finished.LvLabel->Text(), "Lv.3/3");
   EXPECT_TRUE(finished.FinishRoot->ActiveSelf());
   EXPECT_FALSE(finished.BtnRoot->ActiveSelf());
+}
+
+// During the skill tutorial step a purchase re-sorts the page at once.
+TEST_F(UpgradeTest, DuringTheSkillTutorialThePageRefreshesAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(OpenOnTitle());
+  TutorialManager::ShowTutorial(TUTORIAL_STEP::CLICK_UPGRADE_SKILL_BTN);
+  bool reported = false;
+  UpgradeRootLogic::Instance()->RegisterTutorialEvent([&](bool) { reported = true; });
+  Tap(kRow + "0/Buy");
+  EXPECT_TRUE(reported) << "the redraw of the Strength page reports the step";
+  EXPECT_EQ(UpgradeRootLogic::Instance()->StrengthShowList().front()->data->ID, kToughnessTwo);
+  TutorialManager::ShowTutorial(TUTORIAL_STEP::INVALID);
 }
 
 // Locked rows say what unlocks them; too little gold buys nothing and opens the shop's gold page.
