@@ -1,6 +1,10 @@
+#include "game/core/GameManager.h"
 #include "game/core/GameSettingData.h"
+#include "game/core/tables/MapData.h"
+#include "game/world/SceneManager.h"
 #include "tests/play/PlayFixture.h"
 
+#include <memory>
 #include <string>
 
 namespace play {
@@ -64,6 +68,7 @@ TEST_F(SettingsTest, OnAHomeMapTheCameraSpeedIsKeptAndGivingUpEndsTheRun) {
   ASSERT_TRUE(Until([&] { return Touchable(kPanel + "Game/Speed/Fast/Label"); }, 60, "the game page"));
   EXPECT_TRUE(Shows(kPanel + "Game/GiveUp"));
   EXPECT_FALSE(Shows(kPanel + "Game/MainMenu"));
+  Shot("settings-home");
   EXPECT_FALSE(Shows(kPanel + "Menu/Notification/Label"));
   Tap(kPanel + "Game/Speed/Fast/Label");
   EXPECT_EQ(GameSettingData::SensitiveVal, GameSettingData::kFastSensitivity);
@@ -85,6 +90,32 @@ TEST_F(SettingsTest, OnAHomeMapTheCameraSpeedIsKeptAndGivingUpEndsTheRun) {
   Launch();
   Steps(2);
   EXPECT_EQ(GameSettingData::SensitiveVal, GameSettingData::kFastSensitivity) << "the speed was saved on closing";
+}
+
+// On the world map the page offers the way back to the title menu instead of giving up; a switch made just before
+// leaving that way is kept by the change of map's own saving.
+TEST_F(SettingsTest, OnTheWorldMapTheTitleMenuButtonLeavesAndKeepsTheSwitches) {
+  ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
+  Launch();
+  ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("MainSceneTopLineRoot/Money/Setting"); }, kToAMap,
+                    "the title menu"));
+  // The settings judge the page by the current map's type: the title menu stands in for the world map here.
+  auto& manager = GameManager::Instance()->CurSceneManager();
+  auto worldMap = std::make_shared<MapData>(*manager->CurMapData);
+  worldMap->MapType = static_cast<int>(MAP_TYPE::CHOOSE_MAP);
+  manager->CurMapData = worldMap;
+  Tap("MainSceneTopLineRoot/Money/Setting");
+  ASSERT_TRUE(Until([&] { return Touchable(kPanel + "Game/MainMenu"); }, 60, "the world map's page"));
+  EXPECT_FALSE(Shows(kPanel + "Game/GiveUp"));
+  EXPECT_TRUE(Shows(kPanel + "Game/Speed/Slow/Label"));
+  bool music = GameSettingData::IsBGMEnable;
+  Tap(kPanel + (music ? "Music/Switch/On" : "Music/Switch/Off"));
+  Tap(kPanel + "Game/MainMenu");
+  ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main") && !Shows(kPanel + "Game/MainMenu"); }, kToAMap,
+                    "the title menu again"));
+  Launch();
+  ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main"); }, kToAMap, "the title after a restart"));
+  EXPECT_EQ(GameSettingData::IsBGMEnable, !music);
 }
 
 TEST_F(SettingsTest, PicturesOfTheSettingsFitEveryScreenShape) {
