@@ -23,10 +23,16 @@ const std::string kFrame = "EventTipRoot/Frame/";
 class EventWindowTest : public PlayFixture {
  protected:
   // A trip whose events have all fallen due at once, shown as the world map's token shows them.
-  void OpenWithEvents(const EventTipRootLogic::EventList& events, int width = 1280, int height = 720) {
+  // With no events given, the shipped event of shippedId.
+  void OpenWithEvents(EventTipRootLogic::EventList events, int width = 1280, int height = 720, int shippedId = 0) {
     ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
     Launch(width, height);
     ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main"); }, kToAMap, "the title menu"));
+    if (events.empty()) {
+      auto shipped = DataManager::GetEventDataById(shippedId);
+      ASSERT_NE(shipped, nullptr);
+      events.push_back(shipped);
+    }
     Data().LocationData().EventDataList() = events;
     Data().LocationData().SetEventIndex(0);
     UIManager::Instance()->ShowUI(UIInfo::EventTipRoot,
@@ -101,13 +107,13 @@ TEST_F(EventWindowTest, AnItemLostReadsMinusTwoAndLeavesTheBackPack) {
 
 TEST_F(EventWindowTest, PicturesOfBothPagesFitEveryScreenShape) {
   for (const ScreenShape& shape : kScreenShapes) {
-    auto shipped = DataManager::GetEventDataById(4);
-    ASSERT_NO_FATAL_FAILURE(
-        OpenWithEvents({shipped ? shipped : Certain(905, "Road", 3, 0, -5)}, shape.width, shape.height));
+    constexpr int kShamblingFigure = 4;
+    ASSERT_NO_FATAL_FAILURE(OpenWithEvents({}, shape.width, shape.height, kShamblingFigure));
+    Steps(40);  // the answers fade in
     EXPECT_GT(ExpectOnScreen(shape, "UIRoot/MenuUIRoot/EventTipRoot"), 5);
     Shot(std::string("event-") + shape.name);
     Tap(kFrame + "Event/No");
-    Steps(2);
+    Steps(20);
     EXPECT_GT(ExpectOnScreen(shape, "UIRoot/MenuUIRoot/EventTipRoot"), 5);
     Shot(std::string("event-result-") + shape.name);
   }
