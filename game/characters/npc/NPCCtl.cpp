@@ -312,7 +312,7 @@ void NPCCtl::PlayVoice(int soundId) {
 }
 
 int NPCCtl::ActionSound(const std::string& actionName) const {
-  std::shared_ptr<ActionData> row = DataManager::GetActionDataByName(GetActionName(actionName));
+  std::shared_ptr<ActionData> row = DataManager::FindActionDataByName(GetActionName(actionName));
   return row ? row->SoundID : -1;
 }
 
@@ -475,7 +475,7 @@ void NPCCtl::OnDie() {
   SetCurAnimationState(ANIMATION_STATE::DIE);
   engine::Object& obj = GetObject();
   if (engine::Object* model = obj.Child(0))
-    for (size_t i = 0; i < model->ChildCount(); ++i) model->Child(i)->SetLayer(kBodyLayer);
+    for (size_t i = 0; i < model->ChildCount(); ++i) model->Child(i)->SetLayer(static_cast<int>(LAYER_DEFINE::BRIGE));
   if (auto* capsule = obj.GetComponent<engine::CapsuleCollider>()) capsule->SetEnabled(false);
   if (MiniMapCtl* minimap = MiniMapCtl::Instance()) minimap->OnNpcDie(ID);
   if (CurNpcData && CurNpcData->DropID != -1 && GameManager::Exists()) {
@@ -550,7 +550,7 @@ void NPCCtl::ChangeWalkState() { PlayLocomotion(2); }
 void NPCCtl::PlayLocomotion(int id) {
   if (!mAnimationLogic) return;
   // A kind's own row times the shared clip to its own pace, so that its feet do not slide over the ground.
-  if (auto own = DataManager::GetActionDataByName(GetActionName(AnimationLogic::animationName[id])))
+  if (auto own = DataManager::FindActionDataByName(GetActionName(AnimationLogic::animationName[id])))
     mAnimationLogic->PlayAnimation(own, nullptr, -1.0f, 0.0f);
   else
     mAnimationLogic->PlayAnimation(id, nullptr);
@@ -560,7 +560,7 @@ void NPCCtl::ChangeDieState() {
   if (!mAnimationLogic) return;
   // A kind may fall its own way (IndexName_die); the others share the common fall.
   std::string own = GetActionName(AnimationLogic::animationName[3]);
-  mAnimationLogic->ForcePlayAnimation(DataManager::GetActionDataByName(own) ? own : AnimationLogic::animationName[3]);
+  mAnimationLogic->ForcePlayAnimation(DataManager::FindActionDataByName(own) ? own : AnimationLogic::animationName[3]);
 }
 
 // ---------------------------------------------------------------- tutorial
