@@ -127,6 +127,8 @@ struct ObstacleCase {
   engine::Vec3 across;  // the line from the zombie through the obstacle to the player
 };
 
+void PrintTo(const ObstacleCase& obstacle, std::ostream* out) { *out << obstacle.name; }
+
 class HuntRoundTest : public HuntTest, public ::testing::WithParamInterface<ObstacleCase> {
  protected:
   /// The collider of the map object of a name nearest to (x, z), and the radius it blocks with.
@@ -166,15 +168,21 @@ TEST_P(HuntRoundTest, AChasingShamblerGoesRoundTheSceneryBetweenItAndThePlayer) 
   ASSERT_NE(collider, nullptr) << obstacle.name;
   engine::Vec3 middle = collider->GetObject().Position();
   engine::Vec3 across = engine::Normalize(obstacle.across);
-  engine::Vec3 spot = Ground(middle + across * 3.0f);
-  Player()->GetObject().GetComponent<engine::Rigidbody>()->Teleport(spot + engine::Vec3(0, 0.05f, 0),
-                                                                    engine::LookRotation(-across));
-  Steps(2);
+  engine::Vec3 aside(across.z, 0.0f, -across.x);
+  // The zombie sees the player standing off to one side of the obstacle; the player then steps behind it, so that
+  // the straight way to him runs through the obstacle (which also hides him).
+  auto standAt = [&](const engine::Vec3& at) {
+    Player()->GetObject().GetComponent<engine::Rigidbody>()->Teleport(Ground(at) + engine::Vec3(0, 0.05f, 0),
+                                                                      engine::LookRotation(middle - at));
+    Steps(2);
+  };
+  standAt(middle + aside * 3.0f);
   engine::Vec3 start = middle - across * 3.5f;
   NPCCtl* zombie = SpawnNpc(kShambler, start.x, start.z);
   ASSERT_NE(zombie, nullptr);
   zombie->FaceToPub(Player()->Position());
   ASSERT_TRUE(Until([&] { return StateOf(zombie) == Id(AISTATE::ATTACK_STATE); }, kSecond, "the zombie noticing"));
+  standAt(middle + across * 3.0f);
 
   // Along the way its middle never comes inside the obstacle, and it does not give up: it comes up to the player.
   float closest = 1e9f;
@@ -182,7 +190,6 @@ TEST_P(HuntRoundTest, AChasingShamblerGoesRoundTheSceneryBetweenItAndThePlayer) 
   for (int frame = 0; frame < 10 * kSecond && Hp() >= hp; ++frame) {
     Steps(1);
     closest = std::min(closest, FlatDistance(zombie->Position(), middle));
-    if (frame == kSecond) Shot(std::string("hunt_round_") + obstacle.name);
   }
   EXPECT_LT(Hp(), hp) << "the zombie reached the player and struck";
   EXPECT_LT(FlatDistance(zombie->Position(), Player()->Position()), 2.5f);
@@ -193,7 +200,7 @@ TEST_P(HuntRoundTest, AChasingShamblerGoesRoundTheSceneryBetweenItAndThePlayer) 
 // A lone pine and a boulder of the home map, each on open ground.
 INSTANTIATE_TEST_SUITE_P(HomeMap, HuntRoundTest,
                          ::testing::Values(ObstacleCase{"Tree", 10.13f, -14.99f, {1.0f, 0.0f, 0.0f}},
-                                           ObstacleCase{"Rock", -12.62f, -6.92f, {0.0f, 0.0f, 1.0f}}),
+                                           ObstacleCase{"Rock", -12.62f, -6.92f, {1.0f, 0.0f, 0.0f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HuntTest, AStoneThrowerHitsThePlayerFromAfarWithAThrownStone) {

@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/records/NPCInitData.h"
 #include "game/core/tables/DataManager.h"
+#include "game/core/tables/EquipData.h"
 #include "game/core/tables/NpcData.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"

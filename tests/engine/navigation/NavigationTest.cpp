@@ -20,6 +20,8 @@ using namespace engine;
 namespace {
 
 constexpr float kHalfFloor = 20.0f;  // metres from the middle to the floor's edge
+constexpr int kScenery = 3;          // layers
+constexpr int kCharacters = 30;
 
 /// A flat square floor at height 0 in two triangles.
 NavMeshSource Floor(float slope = 0.0f) {
@@ -131,7 +133,6 @@ TEST_F(NavigationTest, SamplingAndMeshRaysAnswerOnTheGround) {
 }
 
 TEST_F(NavigationTest, RoundCollidersAndStillBodiesAreCutOutOfTheSceneButCharactersAreNot) {
-  constexpr int kScenery = 3, kCharacters = 30;
   auto make = [&](const std::string& name, const Vec3& at, int layer = kScenery) {
     Object* object = World().CreateObject(name);
     object->SetPosition(at);
