@@ -475,7 +475,7 @@ void NPCCtl::OnDie() {
   SetCurAnimationState(ANIMATION_STATE::DIE);
   engine::Object& obj = GetObject();
   if (engine::Object* model = obj.Child(0))
-    for (size_t i = 0; i < model->ChildCount(); ++i) model->Child(i)->SetLayer(kBodyLayer);
+    for (size_t i = 0; i < model->ChildCount(); ++i) model->Child(i)->SetLayer(static_cast<int>(LAYER_DEFINE::BRIGE));
   if (auto* capsule = obj.GetComponent<engine::CapsuleCollider>()) capsule->SetEnabled(false);
   if (MiniMapCtl* minimap = MiniMapCtl::Instance()) minimap->OnNpcDie(ID);
   if (CurNpcData && CurNpcData->DropID != -1 && GameManager::Exists()) {

@@ -44,7 +44,6 @@ class NPCCtl : public CharacterRootCtl {
   static constexpr float kArriveSlack = 0.3f;            // metres short of the stop range that counts as arrived
   static constexpr float kBloodHeight = 1.3f;            // metres above the feet a hit bleeds
   static constexpr float kBloodScatter = 4.0f;           // sideways spread of the blood's direction
-  static constexpr int kBodyLayer = 11;                  // a corpse's model layer: walked over, never hit
   static constexpr int kLootBoxItemId = 9999;            // scene item of a corpse's loot box
   static constexpr int kSoundBeaton = 107;               // zombie hit
   static constexpr int kSoundWalk = 108;                 // zombie walking
