@@ -38,7 +38,9 @@ struct NavMeshSource {
   void AddTriangles(const TriangleMesh& mesh, const Mat4& toWorld);
   /// Appends the triangles of a box that can be walked on where flat (a floor slab, a platform).
   void AddSolidBox(const Box& box);
-  /// The scenery colliders of a world on the layers in layerMask: mesh and box colliders that move with no body.
+  /// The scenery colliders of a world on the layers in layerMask: meshes and boxes as they are, spheres and capsules
+  /// as the boxes round them (obstacles). Triggers and colliders of dynamic bodies are left out, and so are those of
+  /// kinematic bodies whose own object is on a layer not in the mask.
   static NavMeshSource FromScene(const World& world, uint32_t layerMask);
 };
 

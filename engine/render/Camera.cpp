@@ -133,6 +133,7 @@ float Camera::Aspect() const {
 }
 
 Mat4 Camera::ViewMatrix() const {
+  if (mHasView) return mView;
   const Object& object = GetObject();
   // The view drops the object's scale: a scaled parent must not stretch the picture.
   Mat4 pose = glm::translate(Mat4(1.0f), object.Position()) * glm::mat4_cast(object.Rotation());
@@ -140,6 +141,7 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
+  if (mHasProjection) return mProjection;
   if (Orthographic) {
     // A box can reach behind its camera (a shadow camera sees casters on both sides of what it follows).
     float h = OrthographicSize, w = OrthographicSize * Aspect();

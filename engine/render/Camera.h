@@ -50,7 +50,10 @@ class Camera : public Component {
   Vec4 Viewport{0, 0, 1, 1};  // x, y from the bottom left, width, height; fractions of the target
   bool IsMain = false;
   std::vector<std::string> Effects;
-  IVec2 TargetSize{0, 0};         // pixels; when set, the camera makes its own render texture (with depth) of that size
+  IVec2 TargetSize{0, 0};  // pixels; when set, the camera makes its own render texture (with depth) of that size
+  // A world plane (normal x, y, z; w the distance term): things wholly on its negative side are not drawn. A water
+  // reflection leaves out what lies under the water, a refraction what stands above it. Zero: no plane.
+  Vec4 CullPlane{0.0f};
   bool DepthTexture = false;      // material effects may read the scene's depth as "_CameraDepthTexture"
   std::string ReplacementShader;  // when set, every thing is drawn with this shader
 
@@ -82,6 +85,18 @@ class Camera : public Component {
   float Aspect() const;
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;
+  /// A view or projection given by hand (a mirrored view, an oblique near plane) in place of the one made from the
+  /// object's pose and the lens; Reset goes back to those.
+  void SetWorldToCameraMatrix(const Mat4& view) {
+    mView = view;
+    mHasView = true;
+  }
+  void ResetWorldToCameraMatrix() { mHasView = false; }
+  void SetProjectionMatrix(const Mat4& projection) {
+    mProjection = projection;
+    mHasProjection = true;
+  }
+  void ResetProjectionMatrix() { mHasProjection = false; }
   Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
 
   /// x, y in 0..1 from the viewport's bottom left; z is the distance in front of the camera (negative behind, where
@@ -100,6 +115,8 @@ class Camera : public Component {
   std::vector<std::string> mDisabledEffects;
   std::vector<std::pair<std::string, std::shared_ptr<Material>>> mEffectMaterials;
   uint64_t mOrder = 0;  // when it was enabled: ties in Depth keep that order
+  Mat4 mView{1.0f}, mProjection{1.0f};
+  bool mHasView = false, mHasProjection = false;
 };
 
 }  // namespace engine

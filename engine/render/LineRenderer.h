@@ -15,7 +15,7 @@ class Mesh;
 
 class LineRenderer : public Component {
  public:
-  static constexpr size_t kMaxPoints = 64;
+  static constexpr size_t kMaxPoints = 256;  // enough for a few dressing curves of 50 segments
 
   static void Describe(Fields<LineRenderer>& fields);
   void OnEnable() override;

@@ -160,6 +160,13 @@ void main() {
 }
 )";
 
+Renderer* gCurrent = nullptr;
+std::vector<Ref<Component>>& CameraListeners() {
+  static std::vector<Ref<Component>> listeners;
+  return listeners;
+}
+bool gInvertCulling = false;
+
 constexpr float kNearW = 1e-4f;      // clip-space w in front of the eye below which a corner counts as behind it
 constexpr float kClipMargin = 1.0f;  // pixels kept round a projected box for rounding at its edges
 constexpr int kDotSize = 32;         // pixels across the default particle's soft dot
@@ -215,6 +222,15 @@ bool Outside(const std::array<Plane, 6>& planes, const Bounds& box) {
   return false;
 }
 
+/// Whether a box lies wholly on the negative side of a plane; a zero plane culls nothing.
+bool BehindPlane(const Vec4& plane, const Bounds& box) {
+  Vec3 normal(plane);
+  if (normal == Vec3(0.0f)) return false;
+  Vec3 farthest(normal.x >= 0 ? box.max.x : box.min.x, normal.y >= 0 ? box.max.y : box.min.y,
+                normal.z >= 0 ? box.max.z : box.min.z);
+  return glm::dot(normal, farthest) + plane.w < 0;
+}
+
 bool Overlap(const Bounds& a, const Bounds& b) {
   return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y && a.min.z <= b.max.z &&
          a.max.z >= b.min.z;
@@ -268,6 +284,9 @@ struct Renderer::Impl {
   std::map<std::string, std::shared_ptr<Material>> replacements;  // shader name -> the material drawing with it
   std::vector<Item> items;
   std::vector<Mat4> instances;
+  // A replacement shader for this render, and the tag that picks what it draws.
+  std::shared_ptr<Material> replacement;
+  std::string replacementTag;
 
   // What is bound now, so unchanged state is not set again.
   Shader* currentShader = nullptr;
@@ -280,6 +299,7 @@ struct Renderer::Impl {
   Vec3 eye{0.0f};
   Vec2 nearFar{0.3f, 1000.0f};  // metres
   bool flipped = false;
+  Vec4 cullPlane{0.0f};
 
   bool Ready() {
     if (broken || !gl::HasContext()) return false;
@@ -436,6 +456,7 @@ struct Renderer::Impl {
   /// Makes a material current (its skinned shader for a bent mesh); false when its shader cannot draw.
   bool Use(Material& material, bool skinned = false) {
     Shader* shader = skinned ? &material.GetShader()->Skinned() : material.GetShader().get();
+    shader = &shader->WithKeywords();
     if (shader != currentShader) {
       if (!shader->Use()) return false;
       currentShader = shader;
@@ -511,7 +532,7 @@ struct Renderer::Impl {
     if (!mesh) return;
     Bounds bounds = renderer.PosedBounds(palette);
     float distance = glm::distance(eye, bounds.Center());
-    if (distance > cullDistance || Outside(planes, bounds)) return;
+    if (distance > cullDistance || Outside(planes, bounds) || BehindPlane(cullPlane, bounds)) return;
     // A mesh without bones to follow stands where its object is.
     bool bent = !palette.empty();
     int index = bent ? static_cast<int>(paletteCount++) : -1;
@@ -530,6 +551,7 @@ struct Renderer::Impl {
   }
 
   void Gather(Camera& camera) {
+    cullPlane = camera.CullPlane;
     items.clear();
     paletteCount = 0;
     auto planes = FrustumPlanes(viewProjection);
@@ -543,6 +565,21 @@ struct Renderer::Impl {
         continue;
       }
       GatherRigid(renderer, planes, cullDistance, layer);
+    }
+    if (replacement) Replace();
+  }
+
+  /// Under a replacement shader: what carries the tag is drawn by it, the rest not at all.
+  void Replace() {
+    std::string wanted = replacement->GetShader()->GetTag(replacementTag);
+    auto kept = std::remove_if(items.begin(), items.end(), [&](const Item& item) {
+      std::string value = item.material->GetShader()->GetTag(replacementTag);
+      return value.empty() || (!wanted.empty() && value != wanted);
+    });
+    items.erase(kept, items.end());
+    for (Item& item : items) {
+      item.material = replacement.get();
+      item.queue = replacement->RenderQueue();
     }
   }
 
@@ -564,7 +601,7 @@ struct Renderer::Impl {
       for (auto& [mesh, matrix] : parts) {
         Bounds bounds = mesh->GetBounds().Transformed(matrix);
         float distance = glm::distance(eye, bounds.Center());
-        bool visible = distance <= cullDistance && !Outside(planes, bounds);
+        bool visible = distance <= cullDistance && !Outside(planes, bounds) && !BehindPlane(cullPlane, bounds);
         for (size_t s = 0; s < mesh->SubMeshCount(); ++s, ++slot) {
           if (!visible) continue;
           auto add = [&](size_t materialSlot) {
@@ -842,7 +879,7 @@ struct Renderer::Impl {
     glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.z),
               static_cast<GLsizei>(rect.w));
     // A flipped picture turns the winding round with it.
-    glFrontFace(flip ? GL_CW : GL_CCW);
+    glFrontFace(flip != gInvertCulling ? GL_CW : GL_CCW);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     // The stencil holds only this camera's player mark, so it starts clear whatever the camera keeps.
@@ -854,7 +891,11 @@ struct Renderer::Impl {
     } else {
       glClear(GL_STENCIL_BUFFER_BIT);
     }
-    bool sky = camera.Clear != "Color" && camera.Clear != "Depth" && camera.Clear != "Nothing";
+    if (replacement) {
+      glClearColor(1, 1, 1, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    bool sky = !replacement && camera.Clear != "Color" && camera.Clear != "Depth" && camera.Clear != "Nothing";
     if (sky) glClear(GL_DEPTH_BUFFER_BIT);  // the sky itself is drawn after the solid scenery
     currentShader = nullptr;
     currentMaterial = nullptr;
@@ -897,12 +938,14 @@ struct Renderer::Impl {
     DrawItems(0, solidEnd);
     if (sky && solidOnly) DrawSky(glm::inverse(unflipped));
     DrawItems(solidEnd, opaqueEnd);
-    if (!replaced) {
+    // A replacement shader draws only the things themselves.
+    bool plain = !replaced && !replacement;
+    if (plain) {
       DrawDecals(opaqueEnd);
       DrawProjectors(opaqueEnd);
     }
-    DrawItems(opaqueEnd, items.size());
-    if (!replaced) {
+    if (!replacement) DrawItems(opaqueEnd, items.size());
+    if (plain) {
       DrawParticles(camera);
       DrawLines(camera);
     }
@@ -1022,8 +1065,40 @@ struct Renderer::Impl {
   }
 };
 
-Renderer::Renderer() : mImpl(std::make_unique<Impl>()) {}
-Renderer::~Renderer() = default;
+Renderer::Renderer() : mImpl(std::make_unique<Impl>()) { gCurrent = this; }
+Renderer::~Renderer() {
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Renderer* Renderer::Current() { return gCurrent; }
+
+void Renderer::AddCameraListener(Component& component) {
+  auto& listeners = CameraListeners();
+  std::erase_if(listeners, [](const Ref<Component>& listener) { return !listener; });
+  for (const Ref<Component>& listener : listeners)
+    if (listener.Get() == &component) return;
+  listeners.emplace_back(&component);
+}
+
+void Renderer::RemoveCameraListener(Component& component) {
+  std::erase_if(CameraListeners(),
+                [&](const Ref<Component>& listener) { return !listener || listener.Get() == &component; });
+}
+
+void Renderer::SetInvertCulling(bool invert) { gInvertCulling = invert; }
+bool Renderer::InvertCulling() { return gInvertCulling; }
+
+void Renderer::RenderWithShader(Camera& camera, std::shared_ptr<Shader> replacement, const std::string& tag) {
+  if (!replacement) {
+    Render(camera);
+    return;
+  }
+  auto material = Material::Create(replacement->Name());
+  mImpl->replacement = material;
+  mImpl->replacementTag = tag;
+  mImpl->Render(camera);
+  mImpl->replacement.reset();
+}
 
 void Renderer::OnDraw() {
   RenderStats::Current().Reset();
@@ -1033,6 +1108,11 @@ void Renderer::OnDraw() {
     Ref<Camera> alive(camera);
     Object& object = camera->GetObject();
     for (size_t i = 0; i < object.ComponentCount(); ++i) object.ComponentAt(i)->OnWillRender(*camera);
+    if (!alive || !alive->IsActiveAndEnabled()) continue;
+    auto listeners = CameraListeners();  // a listener may add or remove listeners
+    for (Ref<Component>& listener : listeners)
+      if (listener && alive && listener->IsActiveAndEnabled() && camera->DrawsLayer(listener->GetObject().Layer()))
+        listener->OnWillRender(*camera);
     if (alive && alive->IsActiveAndEnabled()) mImpl->Render(*camera);
   }
   // Leave the screen bound and whole for the widgets.

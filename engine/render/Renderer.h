@@ -10,18 +10,33 @@
 #include "engine/core/Engine.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
 class Camera;
+class Component;
+class Shader;
 
 class Renderer : public System {
  public:
   Renderer();
   ~Renderer() override;
   void OnDraw() override;
-  /// Draws one camera now, outside the picture's order (manual renders of a preview).
+  /// The drawing system of the running engine, or null.
+  static Renderer* Current();
+  /// Draws one camera now, outside the picture's order (manual renders of a preview, a water reflection).
   void Render(Camera& camera);
+  /// Draws one camera now with every thing whose shader carries the tag drawn by `replacement` instead, and the
+  /// rest left out; the picture starts clear to white (a depth picture: far everywhere).
+  void RenderWithShader(Camera& camera, std::shared_ptr<Shader> replacement, const std::string& tag);
+  /// Components told (OnWillRender) before each camera of the picture draws whose mask holds their object's layer:
+  /// a water surface renders its reflection there. Listening ends by itself when the component goes.
+  static void AddCameraListener(Component& component);
+  static void RemoveCameraListener(Component& component);
+  /// Turns the winding of front faces round for the draws that follow (a mirrored view).
+  static void SetInvertCulling(bool invert);
+  static bool InvertCulling();
 
  private:
   struct Impl;

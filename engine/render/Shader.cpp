@@ -283,6 +283,8 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name, bool report) {
     shader->mFragment = std::string("#version 300 es\n") + builtIn.defines + kWorldFragment;
     shader->mState = builtIn.state;
     shader->mDefaults = DefaultsFor(name);
+    // Replacement renders (a depth picture) pick solid things by this tag.
+    shader->mTags["RenderType"] = builtIn.state.blend == Blend::Opaque ? "Opaque" : "Transparent";
     library.shaders[key] = shader;
     return shader;
   }
@@ -328,6 +330,11 @@ std::shared_ptr<Shader> Shader::FromJson(const JsonView& root, const std::string
   shader->mState.depthWrite = json.Get("depthWrite").AsBool(!blended);
   shader->mState.queue = static_cast<int>(json.Get("queue").AsInteger(blended ? kQueueTransparent : kQueueOpaque));
   shader->mDefaults["_Color"] = Vector(Vec4(1.0f));
+  JsonView tags = json.Get("tags");
+  if (tags.IsObject())
+    for (const std::string& key : tags.Keys()) shader->mTags[key] = tags.Get(key).AsString();
+  JsonView keywords = json.Get("keywords");
+  for (size_t i = 0; i < keywords.Size(); ++i) shader->mKeywords.push_back(keywords.At(i).AsString());
   // Compile now when we can, so that a broken file is reported where it is loaded.
   if (gl::HasContext() && !shader->Build()) {
     error = "does not compile";
@@ -395,7 +402,56 @@ Shader& Shader::Skinned() {
   variant->mState = mState;
   variant->mDefaults = mDefaults;
   variant->mIsSkinnedVariant = true;
+  variant->mTags = mTags;
+  variant->mKeywords = mKeywords;
   mSkinnedVariant = variant;
+  return *variant;
+}
+
+namespace {
+std::set<std::string, std::less<>>& GlobalKeywords() {
+  static std::set<std::string, std::less<>> keywords;
+  return keywords;
+}
+
+/// Puts defines right after the version line.
+std::string WithDefines(const std::string& source, const std::string& defines) {
+  size_t line = source.rfind("#version", 0) == 0 ? source.find('\n') : std::string::npos;
+  return line == std::string::npos ? defines + source : source.substr(0, line + 1) + defines + source.substr(line + 1);
+}
+}  // namespace
+
+std::string Shader::GetTag(std::string_view name) const {
+  auto it = mTags.find(name);
+  return it == mTags.end() ? std::string() : it->second;
+}
+
+void Shader::EnableKeyword(std::string_view keyword) { GlobalKeywords().emplace(keyword); }
+
+void Shader::DisableKeyword(std::string_view keyword) {
+  auto it = GlobalKeywords().find(keyword);
+  if (it != GlobalKeywords().end()) GlobalKeywords().erase(it);
+}
+
+bool Shader::IsKeywordEnabled(std::string_view keyword) { return GlobalKeywords().count(keyword) > 0; }
+
+Shader& Shader::WithKeywords() {
+  if (mKeywords.empty()) return *this;
+  std::string defines;
+  for (const std::string& keyword : mKeywords)
+    if (IsKeywordEnabled(keyword)) defines += "#define " + keyword + "\n";
+  auto& variant = mKeywordVariants[defines];
+  if (!variant) {
+    variant.reset(new Shader());
+    variant->mName = mName;
+    variant->mFile = mFile;
+    variant->mVertex = WithDefines(mVertex, defines);
+    variant->mFragment = WithDefines(mFragment, defines);
+    variant->mState = mState;
+    variant->mDefaults = mDefaults;
+    variant->mTags = mTags;
+    variant->mIsSkinnedVariant = mIsSkinnedVariant;
+  }
   return *variant;
 }
 

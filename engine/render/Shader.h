@@ -60,6 +60,16 @@ class Shader : public Asset {
 
   const std::string& Name() const { return mName; }
   const State& GetState() const { return mState; }
+  /// A tag the shader file gives itself ("tags": {"WATERMODE": "Refractive"}); "" when it has none.
+  std::string GetTag(std::string_view name) const;
+  /// Keywords every shader sees: a shader file lists the ones it is built with ("keywords": [...]) and draws with
+  /// the variant that defines those switched on now.
+  static void EnableKeyword(std::string_view keyword);
+  static void DisableKeyword(std::string_view keyword);
+  static bool IsKeywordEnabled(std::string_view keyword);
+  /// The variant for the keywords switched on now; itself when the shader lists none.
+  Shader& WithKeywords();
+
   /// The value a property has when a material does not set it.
   const std::map<std::string, ShaderProperty, std::less<>>& Defaults() const { return mDefaults; }
 
@@ -95,6 +105,9 @@ class Shader : public Asset {
   std::map<std::string, int, std::less<>> mLocations;
   std::vector<Uniform> mPropertyUniforms;
   std::shared_ptr<Shader> mSkinnedVariant;
+  std::map<std::string, std::string, std::less<>> mTags;
+  std::vector<std::string> mKeywords;                               // the ones the sources test
+  std::map<std::string, std::shared_ptr<Shader>> mKeywordVariants;  // by the defines switched on
   bool mIsSkinnedVariant = false;
 };
 

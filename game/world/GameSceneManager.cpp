@@ -125,14 +125,18 @@ constexpr float kNavCellHeight = 0.02f;  // metres
 }  // namespace
 
 void GameSceneManager::BuildNavigation() {
-  // The NPCs walk a mesh of the map's ground with its walls, buildings and rocks cut out, made once the map's
+  // The NPCs walk a mesh of the map's ground with its walls, buildings, trees and rocks cut out, made once the map's
   // objects stand where the loading put them. PENDING: rebuilding it when a building goes up or a rock or tree is
   // cleared during play.
   engine::Navigation* navigation = engine::Navigation::Current();
   if (!navigation) return;
   if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) physics->SyncTransforms();
-  uint32_t layers = 0;
-  for (LAYER_DEFINE layer : {LAYER_DEFINE::FLOOR, LAYER_DEFINE::WALL, LAYER_DEFINE::RESOURCE, LAYER_DEFINE::BUILDING})
+  // Everything the player bumps into: the map's own props stand on the default layer, and the loaded trees, rocks,
+  // buildings and boxes are moved to the culling layers. The characters' layers stay out, and so does the small stuff
+  // on the ground, which has no collider.
+  uint32_t layers = 1u << 0;
+  for (LAYER_DEFINE layer : {LAYER_DEFINE::FLOOR, LAYER_DEFINE::WALL, LAYER_DEFINE::RESOURCE, LAYER_DEFINE::BUILDING,
+                             LAYER_DEFINE::CULL20, LAYER_DEFINE::CULL50, LAYER_DEFINE::CULL100, LAYER_DEFINE::NOCULL})
     layers |= 1u << static_cast<int>(layer);
   engine::NavMeshSource source = engine::NavMeshSource::FromScene(engine::World::Current(), layers);
   // Fine height steps: the mesh lies up to two steps above the ground, and the NPCs stand on the mesh.

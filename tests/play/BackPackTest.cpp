@@ -48,21 +48,6 @@ class BackPackTest : public PlayFixture {
     stack.SetEndurance(1000);
     GameManager::Instance()->PlayerData().BackPackContainer()->AddItem(stack);
   }
-  /// The centre of a visible widget in pixels.
-  std::pair<float, float> CentreOf(const std::string& path) {
-    nlohmann::json widget = FindWidget(path);
-    EXPECT_FALSE(widget.is_null()) << path;
-    if (widget.is_null()) return {0.0f, 0.0f};
-    const auto& r = widget["rect"];
-    return {r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2};
-  }
-  /// The cell of the back pack grid that shows an item.
-  std::string CellHolding(int id) {
-    auto backpack = GameManager::Instance()->PlayerData().BackPackContainer();
-    for (int i = 0; i < static_cast<int>(backpack->ItemList().size()); ++i)
-      if (backpack->ItemList()[i]->ItemId() == id) return "BackPackRoot/Frame/Bag/ItemRoot/Cell" + std::to_string(i);
-    return "";
-  }
 
   /// Drags one widget onto another by touch.
   void DragOnto(const std::string& from, const std::string& to) {
@@ -86,16 +71,16 @@ TEST_F(BackPackTest, ArmourAndABagDraggedOntoTheirCellsOrTheFigureAreWornAndShow
   EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f) << "the game stands still behind the window";
   int before = GameManager::Instance()->PlayerData().BackPackContainer()->ContainerSize();
 
-  DragOnto(CellHolding(kLeatherJacket), "Equip/Body");
+  DragOnto(BackPackCellHolding(kLeatherJacket), "Equip/Body");
   EXPECT_EQ(Worn(EQUIP_PART_TYPE::BODY), kLeatherJacket);
-  EXPECT_NE(CellHolding(100012), "") << "the jacket worn before went back into the bag";
-  DragOnto(CellHolding(kHikersPack), "Equip/Bag");
+  EXPECT_NE(BackPackCellHolding(100012), "") << "the jacket worn before went back into the bag";
+  DragOnto(BackPackCellHolding(kHikersPack), "Equip/Bag");
   EXPECT_EQ(Worn(EQUIP_PART_TYPE::BAG), kHikersPack);
   EXPECT_EQ(GameManager::Instance()->PlayerData().BackPackContainer()->ContainerSize(), before + 12);
-  DragOnto(CellHolding(kLeatherCap), "Character/Panel/Stage/E");
+  DragOnto(BackPackCellHolding(kLeatherCap), "Character/Panel/Stage/E");
   EXPECT_EQ(Worn(EQUIP_PART_TYPE::HEAD), kLeatherCap) << "a cap let go on the figure is put on";
-  DragOnto(CellHolding(kWood), "Character/Panel/Stage/E");
-  EXPECT_NE(CellHolding(kWood), "") << "wood let go on the figure stays in the bag";
+  DragOnto(BackPackCellHolding(kWood), "Character/Panel/Stage/E");
+  EXPECT_NE(BackPackCellHolding(kWood), "") << "wood let go on the figure stays in the bag";
 
   Steps(30);  // the new parts load
   MainPlayerCtl* player = ObjManager::MainPlayer().Get();
@@ -109,7 +94,7 @@ TEST_F(BackPackTest, ArmourAndABagDraggedOntoTheirCellsOrTheFigureAreWornAndShow
   ASSERT_NE(figure, nullptr);
   for (const char* part : {"Body_LeatherJacket", "Bag_HikersPack", "Head_LeatherCap"})
     EXPECT_NE(figure->FindDeep(part), nullptr) << part << " on the preview figure";
-  Tap(CellHolding(kBerries));
+  Tap(BackPackCellHolding(kBerries));
   EXPECT_EQ(FindWidget("BackPackRoot/Frame/Actions/Act/Label")["text"], "USE") << "berries are eaten";
   Shot("backpack_dressed");
 
@@ -123,7 +108,7 @@ TEST_F(BackPackTest, AFingerRestingOnAnItemShowsWhatItIsUntilItLifts) {
   StartReturning();
   Tap("BagBtn");
   ASSERT_TRUE(Until([&] { return Touchable("BackPackRoot/Frame/Close"); }, 60, "the back pack window"));
-  Press(CellHolding(kLeatherJacket));
+  Press(BackPackCellHolding(kLeatherJacket));
   Steps(70);
   nlohmann::json name = FindWidget("ItemInfoRoot/Body/Name");
   ASSERT_FALSE(name.is_null()) << "the pop-up is open after a second";

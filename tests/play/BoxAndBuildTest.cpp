@@ -64,8 +64,7 @@ class BoxAndBuildTest : public PlayFixture {
     ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(width, height));
     ASSERT_TRUE(Until([&] { return Touchable("JoyStickRoot/Ring"); }, kToAMap, "the stick"));
     Steps(kSettle);
-    for (int frame = 0; frame < 60 * 4 && FindWidget("PlayerDialog/Bubble").is_null(); ++frame) Steps(1);
-    ASSERT_TRUE(Until([&] { return FindWidget("PlayerDialog/Bubble").is_null(); }, 60 * 15, "the remark gone"));
+    ASSERT_NO_FATAL_FAILURE(AwaitGreetingGone());
   }
   bool WindowOpen(const std::string& name) {
     auto state = State();

@@ -23,8 +23,7 @@
 namespace play {
 namespace {
 
-constexpr int kToAMap = 60 * 20;  // frames
-constexpr int kSettle = 40;       // frames for a weapon-type change to blend the arms into place
+constexpr int kSettle = 40;  // frames for a weapon-type change to blend the arms into place
 constexpr int kPistol = 100021;
 constexpr int kPipeBomb = 100041;
 
@@ -41,24 +40,7 @@ class FightTest : public PlayFixture {
   engine::World& World() { return mGame->GetEngine().GetWorld(); }
 
   /// A returning player's game on the first home map, the HUD up and the greeting's remark gone.
-  void ToTheHomeMap() {
-    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(960, 540));
-    ASSERT_TRUE(Until([&] { return Touchable("JoyStickRoot/Ring"); }, kToAMap, "the stick"));
-    Steps(kSettle);
-    for (int frame = 0; frame < 60 * 4 && FindWidget("PlayerDialog/Bubble").is_null(); ++frame) Steps(1);
-    ASSERT_TRUE(Until([&] { return FindWidget("PlayerDialog/Bubble").is_null(); }, 60 * 15, "the remark gone"));
-  }
-
-  std::shared_ptr<ItemDataGameData> Give(int id, int count) {
-    ItemContainer& pack = *GameManager::Instance()->PlayerData().BackPackContainer();
-    ItemDataGameData stack(ITEM_CONTAINER_TYPE::BACK_PACK);
-    stack.SetItemId(id);
-    stack.SetStackNum(count);
-    if (stack.GetEquipData()) stack.SetEndurance(stack.GetEquipData()->Endurance);  // new, at full wear
-    pack.AddItem(stack);
-    auto cells = pack.GetItemByItemId(id);
-    return cells.empty() ? nullptr : cells.back();
-  }
+  void ToTheHomeMap() { ASSERT_NO_FATAL_FAILURE(EnterHomeAndSettle(960, 540)); }
 
   /// A target box on the NPC layer, straight down the line of the survivor's shots a few metres ahead.
   Target* TargetAhead(float metres) {
@@ -76,7 +58,7 @@ TEST_F(FightTest, APistolEmptiedByTheFireButtonReloadsByItselfAndFiresAgain) {
   MainPlayerCtl* player = Player();
   ItemContainer& pack = *GameManager::Instance()->PlayerData().BackPackContainer();
   pack.ClearContainer();
-  auto pistol = Give(kPistol, 1);
+  auto pistol = GiveNew(kPistol, 1);
   ASSERT_TRUE(player->EquipItem(pistol, nullptr));
   Steps(kSettle);
   WeaponGunObj* gun = player->CurGunWeaponObj();
@@ -118,7 +100,7 @@ TEST_F(FightTest, APipeBombHeldAndLetGoFliesAlongItsAimLineAndBursts) {
   MainPlayerCtl* player = Player();
   ItemContainer& pack = *GameManager::Instance()->PlayerData().BackPackContainer();
   pack.ClearContainer();
-  ASSERT_TRUE(player->EquipItem(Give(kPipeBomb, 2), nullptr));
+  ASSERT_TRUE(player->EquipItem(GiveNew(kPipeBomb, 2), nullptr));
   Steps(kSettle);
   Tap("PlayerCtlRoot/ItemBtn");  // the quick-use button takes the bomb in hand
   ASSERT_TRUE(Until([&] { return player->CurBombObj() != nullptr; }, 120, "the bomb in hand"));

@@ -3,6 +3,11 @@
 
 #include "engine/object/Object.h"
 #include "engine/object/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "game/characters/combat/FireBombObj.h"
@@ -24,9 +29,8 @@
 namespace play {
 namespace {
 
-constexpr int kToAMap = 60 * 20;  // frames
-constexpr int kSettle = 40;       // frames
-constexpr int kSecond = 60;       // frames
+constexpr int kSettle = 40;  // frames
+constexpr int kSecond = 60;  // frames
 constexpr const char* kStick = "JoyStickRoot/Ring";
 constexpr const char* kFire = "PlayerCtlRoot/FireBtn";
 
@@ -43,13 +47,7 @@ constexpr float kWayOutEnd = 19.0f;  // x
 class HuntTest : public PlayFixture {
  protected:
   /// A returning player's game on the first home map, the HUD up and the greeting's remark gone.
-  void ToTheHomeMap() {
-    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(960, 540));
-    ASSERT_TRUE(Until([&] { return Touchable(kStick); }, kToAMap, "the stick"));
-    Steps(kSettle);
-    for (int frame = 0; frame < 60 * 4 && FindWidget("PlayerDialog/Bubble").is_null(); ++frame) Steps(1);
-    ASSERT_TRUE(Until([&] { return FindWidget("PlayerDialog/Bubble").is_null(); }, 60 * 15, "the remark gone"));
-  }
+  void ToTheHomeMap() { ASSERT_NO_FATAL_FAILURE(EnterHomeAndSettle(960, 540, {kStick})); }
 
   engine::World& World() { return mGame->GetEngine().GetWorld(); }
   int Hp() { return Player()->GetAttributeGameData()->CurHp(); }
@@ -121,6 +119,89 @@ TEST_F(HuntTest, AShamblerThatSeesThePlayerComesUpAndLandsItsBlows) {
   EXPECT_FALSE(Player()->IsDie);
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
+
+/// Scenery on the home map that stands between a chasing zombie and the player.
+struct ObstacleCase {
+  const char* name;     // the map object's name
+  float x, z;           // near where it stands
+  engine::Vec3 across;  // the line from the zombie through the obstacle to the player
+};
+
+void PrintTo(const ObstacleCase& obstacle, std::ostream* out) { *out << obstacle.name; }
+
+class HuntRoundTest : public HuntTest, public ::testing::WithParamInterface<ObstacleCase> {
+ protected:
+  /// The collider of the map object of a name nearest to (x, z), and the radius it blocks with.
+  engine::Collider* ObstacleNear(const char* name, float x, float z, float& radius) {
+    engine::Collider* best = nullptr;
+    float bestDistance = 1e9f;
+    auto consider = [&](engine::Collider* collider, float r) {
+      const engine::Object& object = collider->GetObject();
+      float d = FlatDistance(object.Position(), {x, 0.0f, z});
+      if (object.Name() == name && d < bestDistance) {
+        best = collider;
+        bestDistance = d;
+        radius = r;
+      }
+    };
+    for (auto* capsule : World().FindComponents<engine::CapsuleCollider>())
+      consider(capsule, capsule->Radius() * capsule->GetObject().LossyScale().x);
+    for (auto* sphere : World().FindComponents<engine::SphereCollider>())
+      consider(sphere, sphere->Radius() * sphere->GetObject().LossyScale().x);
+    return bestDistance < 2.0f ? best : nullptr;
+  }
+
+  /// A point on the ground at (x, z).
+  static engine::Vec3 Ground(const engine::Vec3& at) {
+    engine::RaycastHit hit;
+    EXPECT_TRUE(engine::PhysicsWorld::Current()->Raycast({at.x, 100.0f, at.z}, {0, -1, 0}, 200.0f, 1u << 9, hit));
+    return {at.x, hit.point.y, at.z};
+  }
+};
+
+TEST_P(HuntRoundTest, AChasingShamblerGoesRoundTheSceneryBetweenItAndThePlayer) {
+  const ObstacleCase& obstacle = GetParam();
+  ToTheHomeMap();
+  SendMapNpcsAway();  // only the placed shambler strikes
+  float radius = 0.0f;
+  engine::Collider* collider = ObstacleNear(obstacle.name, obstacle.x, obstacle.z, radius);
+  ASSERT_NE(collider, nullptr) << obstacle.name;
+  engine::Vec3 middle = collider->GetObject().Position();
+  engine::Vec3 across = engine::Normalize(obstacle.across);
+  engine::Vec3 aside(across.z, 0.0f, -across.x);
+  // The zombie sees the player standing off to one side of the obstacle; the player then steps behind it, so that
+  // the straight way to him runs through the obstacle (which also hides him).
+  auto standAt = [&](const engine::Vec3& at) {
+    Player()->GetObject().GetComponent<engine::Rigidbody>()->Teleport(Ground(at) + engine::Vec3(0, 0.05f, 0),
+                                                                      engine::LookRotation(middle - at));
+    Steps(2);
+  };
+  standAt(middle + aside * 3.0f);
+  engine::Vec3 start = middle - across * 3.5f;
+  NPCCtl* zombie = SpawnNpc(kShambler, start.x, start.z);
+  ASSERT_NE(zombie, nullptr);
+  zombie->FaceToPub(Player()->Position());
+  ASSERT_TRUE(Until([&] { return StateOf(zombie) == Id(AISTATE::ATTACK_STATE); }, kSecond, "the zombie noticing"));
+  standAt(middle + across * 3.0f);
+
+  // Along the way its middle never comes inside the obstacle, and it does not give up: it comes up to the player.
+  float closest = 1e9f;
+  int hp = Hp();
+  for (int frame = 0; frame < 10 * kSecond && Hp() >= hp; ++frame) {
+    Steps(1);
+    closest = std::min(closest, FlatDistance(zombie->Position(), middle));
+  }
+  EXPECT_LT(Hp(), hp) << "the zombie reached the player and struck";
+  EXPECT_LT(FlatDistance(zombie->Position(), Player()->Position()), 2.5f);
+  EXPECT_GT(closest, radius + 0.2f) << "it passed through the " << obstacle.name << " of radius " << radius;
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+// A lone pine and a boulder of the home map, each on open ground.
+INSTANTIATE_TEST_SUITE_P(HomeMap, HuntRoundTest,
+                         ::testing::Values(ObstacleCase{"Tree", 10.13f, -14.99f, {1.0f, 0.0f, 0.0f}},
+                                           ObstacleCase{"Rock", -12.62f, -6.92f, {1.0f, 0.0f, 0.0f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HuntTest, AStoneThrowerHitsThePlayerFromAfarWithAThrownStone) {
   ToTheHomeMap();

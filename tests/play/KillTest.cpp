@@ -26,10 +26,9 @@
 namespace play {
 namespace {
 
-constexpr int kToAMap = 60 * 20;  // frames
-constexpr int kSettle = 40;       // frames for a weapon-type change to blend the arms into place
-constexpr int kShambler = 1;      // NpcData: a plain zombie
-constexpr int kBrute = 6;         // NpcData: a big, tough zombie
+constexpr int kSettle = 40;   // frames for a weapon-type change to blend the arms into place
+constexpr int kShambler = 1;  // NpcData: a plain zombie
+constexpr int kBrute = 6;     // NpcData: a big, tough zombie
 constexpr int kWoodenClub = 100011;
 constexpr int kPistol = 100021;
 constexpr int kRifle = 100022;
@@ -43,23 +42,8 @@ class KillTest : public PlayFixture {
  protected:
   /// A returning player's game on the first home map with an empty backpack, the HUD up and the greeting gone.
   void ToTheHomeMap() {
-    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(1280, 720));
-    ASSERT_TRUE(Until([&] { return Touchable(kStick) && Touchable(kFire); }, kToAMap, "the stick and fire button"));
-    Steps(kSettle);
-    for (int frame = 0; frame < 60 * 4 && FindWidget("PlayerDialog/Bubble").is_null(); ++frame) Steps(1);
-    ASSERT_TRUE(Until([&] { return FindWidget("PlayerDialog/Bubble").is_null(); }, 60 * 15, "the remark gone"));
+    ASSERT_NO_FATAL_FAILURE(EnterHomeAndSettle(1280, 720, {kStick, kFire}));
     GameManager::Instance()->PlayerData().BackPackContainer()->ClearContainer();
-  }
-
-  std::shared_ptr<ItemDataGameData> Give(int id, int count, int endurance = -1) {
-    ItemContainer& pack = *GameManager::Instance()->PlayerData().BackPackContainer();
-    ItemDataGameData stack(ITEM_CONTAINER_TYPE::BACK_PACK);
-    stack.SetItemId(id);
-    stack.SetStackNum(count);
-    if (stack.GetEquipData()) stack.SetEndurance(endurance >= 0 ? endurance : stack.GetEquipData()->Endurance);
-    pack.AddItem(stack);
-    auto cells = pack.GetItemByItemId(id);
-    return cells.empty() ? nullptr : cells.back();
   }
 
   ItemDataGameData& EquipCell(EQUIP_PART_TYPE part) {
@@ -169,7 +153,7 @@ TEST_F(KillTest, BareFistsBeatAZombieToDeath) {
 TEST_F(KillTest, AClubWalksToAZombieOutOfReachAndBeatsItToDeath) {
   ToTheHomeMap();
   MainPlayerCtl* player = Player();
-  ASSERT_TRUE(player->EquipItem(Give(kWoodenClub, 1), nullptr));
+  ASSERT_TRUE(player->EquipItem(GiveNew(kWoodenClub, 1), nullptr));
   Steps(kSettle);
   ASSERT_NE(player->CurColdWeaponObj(), nullptr);
   int fresh = EquipCell(EQUIP_PART_TYPE::WEAPON).Endurance();
@@ -202,7 +186,7 @@ TEST_P(KillWithGunTest, ShootsABruteDeadReloadingOnTheWayThenShootsOnUntilTheGun
   const GunCase& gunCase = GetParam();
   ToTheHomeMap();
   MainPlayerCtl* player = Player();
-  ASSERT_TRUE(player->EquipItem(Give(gunCase.id, 1, gunCase.endurance), nullptr));
+  ASSERT_TRUE(player->EquipItem(GiveNew(gunCase.id, 1, gunCase.endurance), nullptr));
   Steps(kSettle);
   WeaponGunObj* gun = player->CurGunWeaponObj();
   ASSERT_NE(gun, nullptr);
@@ -247,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Guns, KillWithGunTest,
 TEST_F(KillTest, APipeBombThrownAlongTheViewBlowsUpAZombieAhead) {
   ToTheHomeMap();
   MainPlayerCtl* player = Player();
-  ASSERT_TRUE(player->EquipItem(Give(kPipeBomb, 2), nullptr));
+  ASSERT_TRUE(player->EquipItem(GiveNew(kPipeBomb, 2), nullptr));
   Steps(kSettle);
   NPCCtl* zombie = ZombieAhead(10.0f);
   ASSERT_NE(zombie, nullptr);
@@ -277,7 +261,7 @@ TEST_F(KillTest, APipeBombThrownAlongTheViewBlowsUpAZombieAhead) {
 TEST_F(KillTest, ASpikeTrapSetAtTheFeetOfAnAttackingZombieKillsIt) {
   ToTheHomeMap();
   MainPlayerCtl* player = Player();
-  ASSERT_TRUE(player->EquipItem(Give(kSpikeTrap, 2), nullptr));
+  ASSERT_TRUE(player->EquipItem(GiveNew(kSpikeTrap, 2), nullptr));
   Steps(kSettle);
   NPCCtl* zombie = ZombieAhead(1.8f);
   ASSERT_NE(zombie, nullptr);

@@ -21,8 +21,7 @@
 namespace play {
 namespace {
 
-constexpr int kToAMap = 60 * 20;  // frames
-constexpr int kSettle = 40;       // frames for a weapon-type change to blend the arms into place
+constexpr int kSettle = 40;  // frames for a weapon-type change to blend the arms into place
 constexpr int kWoodenClub = 100011;
 constexpr int kPistol = 100021;
 constexpr int kPipeBomb = 100041;
@@ -44,38 +43,8 @@ struct SwapCase {
 class KillTestSwaps : public PlayFixture, public ::testing::WithParamInterface<SwapCase> {
  protected:
   void ToTheHomeMap() {
-    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(1280, 720));
-    ASSERT_TRUE(Until([&] { return Touchable(kStick) && Touchable(kFire); }, kToAMap, "the stick and fire button"));
-    Steps(kSettle);
-    for (int frame = 0; frame < 60 * 4 && FindWidget("PlayerDialog/Bubble").is_null(); ++frame) Steps(1);
-    ASSERT_TRUE(Until([&] { return FindWidget("PlayerDialog/Bubble").is_null(); }, 60 * 15, "the remark gone"));
+    ASSERT_NO_FATAL_FAILURE(EnterHomeAndSettle(1280, 720, {kStick, kFire}));
     GameManager::Instance()->PlayerData().BackPackContainer()->ClearContainer();
-  }
-
-  std::shared_ptr<ItemDataGameData> Give(int id, int count) {
-    ItemContainer& pack = *GameManager::Instance()->PlayerData().BackPackContainer();
-    ItemDataGameData stack(ITEM_CONTAINER_TYPE::BACK_PACK);
-    stack.SetItemId(id);
-    stack.SetStackNum(count);
-    if (stack.GetEquipData()) stack.SetEndurance(stack.GetEquipData()->Endurance);
-    pack.AddItem(stack);
-    auto cells = pack.GetItemByItemId(id);
-    return cells.empty() ? nullptr : cells.back();
-  }
-
-  std::pair<float, float> CentreOf(const std::string& path) {
-    nlohmann::json widget = FindWidget(path);
-    EXPECT_FALSE(widget.is_null()) << path;
-    if (widget.is_null()) return {0.0f, 0.0f};
-    const auto& r = widget["rect"];
-    return {r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2};
-  }
-
-  std::string CellHolding(int id) {
-    auto backpack = GameManager::Instance()->PlayerData().BackPackContainer();
-    for (int i = 0; i < static_cast<int>(backpack->ItemList().size()); ++i)
-      if (backpack->ItemList()[i]->ItemId() == id) return "BackPackRoot/Frame/Bag/ItemRoot/Cell" + std::to_string(i);
-    return "";
   }
 
   std::string FreeCell() {
@@ -98,8 +67,8 @@ class KillTestSwaps : public PlayFixture, public ::testing::WithParamInterface<S
       Drag(fromX, fromY, toX, toY, 10, finger);
       Steps(2);
     };
-    if (swap == Swap::BagPistolIn) drag(CellHolding(kPistol), "Equip/Weapon");
-    if (swap == Swap::BagClubIn) drag(CellHolding(kWoodenClub), "Equip/Weapon");
+    if (swap == Swap::BagPistolIn) drag(BackPackCellHolding(kPistol), "Equip/Weapon");
+    if (swap == Swap::BagClubIn) drag(BackPackCellHolding(kWoodenClub), "Equip/Weapon");
     if (swap == Swap::BagWeaponOut) drag("Equip/Weapon", FreeCell());
     Tap("BackPackRoot/Frame/Close", finger);
     ASSERT_TRUE(Until([&] { return FindWidget("BackPackRoot/Frame/Close").is_null(); }, 60, "the back pack closed"));
@@ -115,10 +84,10 @@ TEST_P(KillTestSwaps, ASwapInMidActionLeavesTheSurvivorAbleToMoveAndAttack) {
   const SwapCase& c = GetParam();
   ToTheHomeMap();
   MainPlayerCtl* player = Player();
-  Give(kPistol, 1);
-  Give(kWoodenClub, 1);
+  GiveNew(kPistol, 1);
+  GiveNew(kWoodenClub, 1);
   if (c.inHand == kPipeBomb) {
-    ASSERT_TRUE(player->EquipItem(Give(kPipeBomb, 3), nullptr));
+    ASSERT_TRUE(player->EquipItem(GiveNew(kPipeBomb, 3), nullptr));
     Steps(kSettle);
     Tap(kQuickUse);
     ASSERT_TRUE(Until([&] { return player->CurBombObj() != nullptr; }, 120, "the bomb in hand"));

@@ -35,8 +35,6 @@
 namespace play {
 namespace {
 
-constexpr int kToAMap = 60 * 20;  // frames
-constexpr int kSettle = 40;
 constexpr int kFps = 60;
 constexpr int kGroundLayer = 9;
 constexpr const char* kFire = "PlayerCtlRoot/FireBtn";
@@ -78,17 +76,9 @@ class NpcTest : public PlayFixture {
  protected:
   /// A returning player's game on the first home map, the HUD up and the greeting's remark gone.
   void ToTheHomeMap() {
-    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(960, 540));
-    ASSERT_TRUE(Until([&] { return Touchable("JoyStickRoot/Ring"); }, kToAMap, "the stick"));
-    Steps(kSettle);
-    for (int frame = 0; frame < 60 * 4 && FindWidget("PlayerDialog/Bubble").is_null(); ++frame) Steps(1);
-    ASSERT_TRUE(Until([&] { return FindWidget("PlayerDialog/Bubble").is_null(); }, 60 * 15, "the remark gone"));
+    ASSERT_NO_FATAL_FAILURE(EnterHomeAndSettle(960, 540));
     // The map's own dazed shambler would be the one the fists choose; it is sent far away.
-    for (NPCCtl* npc : Npcs()) {
-      npc->DisableNavMeshAgent();
-      npc->SetPosition(npc->Position() + engine::Vec3(0.0f, -200.0f, 0.0f));
-      npc->GetObject().SetActive(false);
-    }
+    SendMapNpcsAway();
   }
 
   /// One step, with the ears listening and the NPC's motion and clip watched.

@@ -8,7 +8,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/records/NPCInitData.h"
 #include "game/core/tables/DataManager.h"
+#include "game/core/tables/EquipData.h"
 #include "game/core/tables/NpcData.h"
+#include "game/state/ItemContainer.h"
+#include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/world/GameSceneManager.h"
 #include "tests/fixtures/Showcase.h"
@@ -20,7 +23,10 @@ namespace play {
 namespace {
 constexpr int kTitleMap = 998;
 constexpr int kFirstHomeMap = 600000;
-constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
+constexpr int kToAMap = 60 * 20;                     // frames a change of map may take, the loading overlays included
+constexpr int64_t kStartClockSeconds = 63902865600;  // the driver's start clock, 2026-01-01 12:00, in local seconds
+constexpr int kSettle = 40;  // frames for the camera to come round and the arms to blend into place
+constexpr const char* kGreeting = "PlayerDialog/Bubble";
 
 /// The centre of a widget's rect [x, y, w, h].
 std::pair<float, float> Centre(const nlohmann::json& widget) {
@@ -209,6 +215,9 @@ NPCCtl* PlayFixture::SpawnNpc(int npcDataId, float x, float z) {
 void PlayFixture::WriteReturningSave() {
   engine::Prefs prefs(mHome.string());
   prefs.SetInt("IsTutorialFinish", 1);
+  // Today's daily reward is already taken, so the title menu opens on its own menu rather than the reward.
+  prefs.SetInt("daily_bonus_day", 0);
+  prefs.SetString("daily_bonus_time", std::to_string(kStartClockSeconds));
   ASSERT_TRUE(prefs.Commit());
 }
 
@@ -227,6 +236,57 @@ void PlayFixture::EnterHomeNew(int width, int height) {
   ASSERT_TRUE(Until([&] { return OnMap(kFirstHomeMap) && Player() && Touchable("BeginGameRoot/Frame/Begin"); }, kToAMap,
                     "the begin window on the first home map"));
   Tap("BeginGameRoot/Frame/Begin");
+}
+
+void PlayFixture::EnterHomeAndSettle(int width, int height, const std::vector<std::string>& controls) {
+  ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(width, height));
+  auto ready = [&] {
+    for (const std::string& control : controls)
+      if (!Touchable(control)) return false;
+    return true;
+  };
+  ASSERT_TRUE(Until(ready, kToAMap, "the controls"));
+  Steps(kSettle);
+  AwaitGreetingGone();
+}
+
+void PlayFixture::AwaitGreetingGone() {
+  for (int frame = 0; frame < 60 * 4 && FindWidget(kGreeting).is_null(); ++frame) Steps(1);
+  ASSERT_TRUE(Until([&] { return FindWidget(kGreeting).is_null(); }, 60 * 15, "the remark gone"));
+}
+
+void PlayFixture::SendMapNpcsAway() {
+  for (NPCCtl* npc : Npcs()) {
+    npc->DisableNavMeshAgent();
+    npc->SetPosition(npc->Position() + engine::Vec3(0.0f, -200.0f, 0.0f));
+    npc->GetObject().SetActive(false);
+  }
+}
+
+std::pair<float, float> PlayFixture::CentreOf(const std::string& path) {
+  nlohmann::json widget = FindWidget(path);
+  EXPECT_FALSE(widget.is_null()) << path;
+  if (widget.is_null()) return {0.0f, 0.0f};
+  const auto& r = widget["rect"];
+  return {r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2};
+}
+
+std::string PlayFixture::BackPackCellHolding(int itemId) {
+  const auto& items = Data().BackPackContainer()->ItemList();
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i]->ItemId() == itemId) return "BackPackRoot/Frame/Bag/ItemRoot/Cell" + std::to_string(i);
+  return "";
+}
+
+std::shared_ptr<ItemDataGameData> PlayFixture::GiveNew(int itemId, int count, int endurance) {
+  ItemContainer& pack = *Data().BackPackContainer();
+  ItemDataGameData stack(ITEM_CONTAINER_TYPE::BACK_PACK);
+  stack.SetItemId(itemId);
+  stack.SetStackNum(count);
+  if (stack.GetEquipData()) stack.SetEndurance(endurance >= 0 ? endurance : stack.GetEquipData()->Endurance);
+  if (!pack.AddItem(stack)) return nullptr;
+  auto cells = pack.GetItemByItemId(itemId);
+  return cells.empty() ? nullptr : cells.back();
 }
 
 nlohmann::json PlayFixture::Shot(const std::string& name) {

@@ -11,8 +11,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+class ItemDataGameData;
 class MainPlayerCtl;
 class NPCCtl;
 class PlayerDataManager;
@@ -73,6 +75,22 @@ class PlayFixture : public ::testing::Test {
   void EnterHomeReturning(int width = 1280, int height = 720);
   /// A new player's game from a new launch onto the first home map, the begin window tapped away.
   void EnterHomeNew(int width = 1280, int height = 720);
+
+  /// A returning player's game on the first home map ready for play: the controls given are touchable, the camera
+  /// and arms have settled and the greeting's remark has come and gone.
+  void EnterHomeAndSettle(int width, int height, const std::vector<std::string>& controls = {"JoyStickRoot/Ring"});
+  /// Waits for the remark the player makes on arriving, which may come a little after the map, to come and go.
+  void AwaitGreetingGone();
+  /// Takes the map's own NPCs out of play (far below the map, switched off), so that only placed ones take part.
+  void SendMapNpcsAway();
+
+  /// The centre of a visible widget in pixels; fails the test when there is none.
+  std::pair<float, float> CentreOf(const std::string& path);
+  /// The path of the back pack window's cell that shows an item; empty when none does.
+  std::string BackPackCellHolding(int itemId);
+  /// Puts items into the back pack as a save would hold them, tools new (at full endurance) unless an endurance is
+  /// given; the last cell holding the item, or null when there was no room.
+  std::shared_ptr<ItemDataGameData> GiveNew(int itemId, int count, int endurance = -1);
 
   /// Places an NPC of a table row on the current play map, standing on the ground at (x, z) with its full
   /// health, as the map's own placement does, and waits until it stands there; null when it never came.

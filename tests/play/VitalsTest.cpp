@@ -47,20 +47,13 @@ class VitalsTest : public PlayFixture {
     Pack().AddItem(stack);
   }
   int Count(int id) { return Pack().GetItemStackNumById(id); }
-  /// The cell of the pack window that shows an item.
-  std::string CellHolding(int id) {
-    const auto& items = Pack().ItemList();
-    for (size_t i = 0; i < items.size(); ++i)
-      if (items[i]->ItemId() == id) return "BackPackRoot/Frame/Bag/ItemRoot/Cell" + std::to_string(i);
-    return "";
-  }
   /// Opens the pack, picks the item and presses its use button; the window stays open.
   void UseFromThePack(int id) {
     if (!Touchable(kClose)) {
       Tap(kBagButton);
       ASSERT_TRUE(Until([&] { return Touchable(kClose); }, 60, "the pack window"));
     }
-    std::string cell = CellHolding(id);
+    std::string cell = BackPackCellHolding(id);
     ASSERT_NE(cell, "") << "item " << id << " in the pack";
     Tap(cell);
     ASSERT_TRUE(Touchable(kUse));
@@ -115,7 +108,7 @@ TEST_F(VitalsTest, BerriesAndBoiledWaterFromThePackFillHungerAndThirst) {
   UseFromThePack(kBoiledWater);  // thirst +35, the last one leaves an empty cell
   EXPECT_EQ(Data().Thirsty(), 59);
   EXPECT_EQ(Count(kBoiledWater), 0);
-  EXPECT_EQ(CellHolding(kBoiledWater), "");
+  EXPECT_EQ(BackPackCellHolding(kBoiledWater), "");
   Shot("vitals_fed");
   Tap(kClose);
   EXPECT_EQ(State()["errors"].get<int>(), 0);

@@ -58,8 +58,7 @@ class WorkOnTheMeadowTest : public PlayFixture {
     ASSERT_TRUE(Until([&] { return Touchable(kStick); }, kToAMap, "the stick"));
     Steps(kSettle);
     // The pictures want the player unhidden by the greeting's remark, which may come a little after arriving.
-    for (int frame = 0; frame < 60 * 4 && FindWidget("PlayerDialog/Bubble").is_null(); ++frame) Steps(1);
-    ASSERT_TRUE(Until([&] { return FindWidget("PlayerDialog/Bubble").is_null(); }, 60 * 15, "the remark gone"));
+    ASSERT_NO_FATAL_FAILURE(AwaitGreetingGone());
   }
 
   ItemContainer& Pack() { return *Data().BackPackContainer(); }

@@ -420,6 +420,63 @@ HomeMapFigures MeasureHomeMap() {
   return figures;
 }
 
+/// Builds a content folder of real folders and linked files, keeping what is already there.
+void LinkTree(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (std::filesystem::is_directory(from)) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+      LinkTree(entry.path(), to / entry.path().filename());
+  } else if (!std::filesystem::exists(to)) {
+    std::filesystem::create_symlink(from, to);
+  }
+}
+
+/// Whole frames a second over the lake shore test scene at 1280x720 with effects on: the water's reflection,
+/// refraction and depth pictures, gulls and all. Negative when it cannot be drawn.
+double LakeFps(const std::string& shipped) {
+  if (shipped.empty()) return -1.0;
+  std::string home =
+      (std::filesystem::temp_directory_path() / ("fogbound-bench-lake-" + std::to_string(::getpid()))).string();
+  std::filesystem::path content = std::filesystem::path(home) / "content";
+  LinkTree(shipped, content);
+  LinkTree(FOGBOUND_FIXTURE_CONTENT_DIR, content);
+  engine::Resources::SetContentRoot(content.string());
+  engine::Resources::ClearCache();
+  engine::SimHost::Options options;
+  options.userFolder = home;
+  options.cacheFolder = home + "/cache";
+  options.size = {kScreenWidth, kScreenHeight};
+  double fps = -1.0;
+  {
+    engine::SimHost host(options);
+    GameApp game(host);
+    std::string message;
+    LoadingSceneCtl::NextSceneId = -1;
+    LoadingSceneCtl::PreSceneId = -1;
+    if (game.Start(message) && StepIntoHomeMap(host, game) >= 0.0 && host.StartGraphics()) {
+      game.GetEngine().GetWorld().LoadScene("FixtureLake");
+      GameSettingData::SetEffect(1);
+      std::vector<double> frames;
+      for (int i = 0; i < kWarmupSteps + kDrawnFrames; ++i) {
+        host.Advance(engine::Time::kStep);
+        auto start = std::chrono::steady_clock::now();
+        game.GetEngine().Step();
+        engine::Screenshot::Capture(game.GetEngine());
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (i >= kWarmupSteps) frames.push_back(ms);
+      }
+      double frame = Median(frames);
+      fps = frame > 0.0 ? 1000.0 / frame : -1.0;
+      GameSettingData::SetEffect(0);
+    }
+  }
+  engine::Resources::SetContentRoot(shipped);
+  engine::Resources::ClearCache();
+  std::error_code error;
+  std::filesystem::remove_all(home, error);
+  return fps;
+}
+
 }  // namespace
 
 int main() {
@@ -439,5 +496,6 @@ int main() {
   std::printf("triangles %ld\n", homeMap.triangles);
   std::printf("draw_calls %ld\n", homeMap.drawCalls);
   std::printf("map_load_ms %.4f\n", homeMap.mapLoadMs);
+  std::printf("fps_lake %.1f\n", LakeFps(content));
   return 0;
 }

@@ -3,7 +3,10 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriangleMesh.h"
 #include "engine/time/Time.h"
 #include "tests/support/EngineFixture.h"
@@ -17,6 +20,8 @@ using namespace engine;
 namespace {
 
 constexpr float kHalfFloor = 20.0f;  // metres from the middle to the floor's edge
+constexpr int kScenery = 3;          // layers
+constexpr int kCharacters = 30;
 
 /// A flat square floor at height 0 in two triangles.
 NavMeshSource Floor(float slope = 0.0f) {
@@ -125,6 +130,70 @@ TEST_F(NavigationTest, SamplingAndMeshRaysAnswerOnTheGround) {
   EXPECT_FALSE(mNavigation->Raycast({-5, -1, 0}, {5, -1, 0}, stop));
   EXPECT_NEAR(stop.x, 5.0f, 1e-4f);
   EXPECT_NEAR(stop.y, 1.0f, 0.15f);
+}
+
+TEST_F(NavigationTest, RoundCollidersAndStillBodiesAreCutOutOfTheSceneButCharactersAreNot) {
+  auto make = [&](const std::string& name, const Vec3& at, int layer = kScenery) {
+    Object* object = World().CreateObject(name);
+    object->SetPosition(at);
+    object->SetLayer(layer);
+    return object;
+  };
+  auto body = [](Object* object, bool kinematic) {
+    auto* rigidbody = object->AddComponent<Rigidbody>();
+    rigidbody->SetKinematic(kinematic);
+    rigidbody->SetUseGravity(false);
+  };
+  make("Floor", {0, -0.5f, 0})->AddComponent<BoxCollider>()->SetSize({2 * kHalfFloor, 1, 2 * kHalfFloor});
+  // A tree: the trunk, a child raised above the stump, stands upright with a kinematic body.
+  Object* trunk = make("Trunk", {0, 0.45f, 0});
+  trunk->SetParent(make("Tree", {-6, 0, 0}), false);
+  auto* trunkShape = trunk->AddComponent<CapsuleCollider>();
+  trunkShape->SetHeight(5);
+  trunkShape->SetRadius(0.3f);
+  trunkShape->SetCenter({0, 2.5f, 0});
+  body(trunk, true);
+  // A log lying along x, 4 m long.
+  auto* log = make("Log", {6, 0, -6})->AddComponent<CapsuleCollider>();
+  log->SetDirection(0);
+  log->SetHeight(4);
+  log->SetRadius(0.3f);
+  log->SetCenter({0, 0.3f, 0});
+  // A rock of radius 0.5 scaled to twice its size.
+  Object* rock = make("Rock", {6, 0, 0});
+  rock->SetLocalScale(Vec3(2.0f));
+  rock->AddComponent<SphereCollider>()->SetCenter({0, 0.15f, 0});
+  // What never blocks: a character's kinematic body, a crate that physics moves, a trigger.
+  Object* walker = make("Walker", {0, 0, 6}, kCharacters);
+  walker->AddComponent<CapsuleCollider>()->SetCenter({0, 1, 0});
+  body(walker, true);
+  Object* crate = make("Crate", {-6, 0.5f, 6});
+  crate->AddComponent<BoxCollider>();
+  body(crate, false);
+  make("Pickup", {6, 0.5f, 6})->AddComponent<SphereCollider>()->SetTrigger(true);
+
+  ASSERT_TRUE(mNavigation->Build(NavMeshSource::FromScene(World(), ~(1u << kCharacters))));
+  struct Case {
+    Vec3 at;
+    bool ground;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{-6, 0, 0}, false, "the tree's trunk"},
+      {{-6, 0, 1.2f}, true, "beside the trunk"},
+      {{7.5f, 0, -6}, false, "the log's far end"},
+      {{9, 0, -6}, true, "past the log's end"},
+      {{6, 0, -4.8f}, true, "beside the log"},
+      {{7.2f, 0, 0}, false, "the rock, at its scaled size"},
+      {{6, 0, 2}, true, "beside the rock"},
+      {{0, 0, 6}, true, "under a character"},
+      {{-6, 0, 6}, true, "under a crate that physics moves"},
+      {{6, 0, 6}, true, "under a trigger"},
+  };
+  for (const Case& c : cases) {
+    Vec3 nearest;
+    EXPECT_EQ(mNavigation->SamplePosition(c.at + Vec3(0, 0.05f, 0), nearest), c.ground) << c.what;
+  }
 }
 
 TEST_F(NavigationTest, AgentsStopResumeForgetTheirPathWhenSwitchedOffAndSurviveBadPlaces) {
