@@ -7,6 +7,7 @@
 #include "game/state/MailGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/SceneItemGameData.h"
+#include "game/ui/InSceneIcon.h"
 #include "game/ui/MailBoxRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
