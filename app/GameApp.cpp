@@ -29,6 +29,7 @@
 #include "game/ui/HudComponents.h"
 #include "game/ui/WindowComponents.h"
 #include "game/ui_inventory/InventoryComponents.h"
+#include "game/world/ChooseMapComponents.h"
 
 GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
   engine::RegisterAudioComponents();
@@ -41,6 +42,7 @@ GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<eng
   RegisterHudComponents();
   RegisterWindowComponents();
   RegisterInventoryComponents();
+  RegisterChooseMapComponents();
   mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
 }
 
