@@ -1,7 +1,6 @@
 #pragma once
 // A map's teleports: its trigger exits and the effects that mark them. Placed in the play maps' scenes; the
 // time-limited maps show the effects only in their last 45 seconds.
-// PENDING: time-limited maps and teleports (the countdown that shows and hides the effects).
 
 #include "engine/object/ComponentType.h"
 #include "engine/object/Ref.h"
