@@ -1,26 +1,69 @@
 #pragma once
-// The world map's random-event window.
-// PENDING: the window and its event queue; while it is absent it is never active and keeps what it is given.
+// The world map's random-event window: the travel events that have fallen due, one after the other. Each shows its
+// question with Yes and No; the answer draws one of its two outcomes, applies it to the player at once and shows
+// it; confirming counts the event, saves the trip and moves on to the next, or closes the window. The game keeps
+// running: a trip's clock is the wall clock.
+//
+// The world-map token opens UIInfo::EventTipRoot and calls Reset from the open callback with the due events; while
+// the window is open it hands on later ones with AddEvent.
 
+#include "engine/object/Ref.h"
 #include "game/ui/UIBase.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
 class EventData;
+namespace engine {
+class Label;
+class Object;
+class Sprite;
+class WidgetTweenAlpha;
+}  // namespace engine
 
 class EventTipRootLogic : public UIBase<EventTipRootLogic> {
  public:
+  static constexpr const char* kName = "EventTipRoot";
   using EventList = std::vector<std::shared_ptr<EventData>>;
 
-  /// Shows these events, the first at once; opened through UIInfo::EventTipRoot by the world-map token.
-  void Reset(const EventList& dataList) { CurEventDataList = dataList; }
-  /// Queues one more event unless it is already listed.
-  void AddEvent(const std::shared_ptr<EventData>& data) {
-    if (std::find(CurEventDataList.begin(), CurEventDataList.end(), data) == CurEventDataList.end())
-      CurEventDataList.push_back(data);
-  }
+  static void Describe(engine::Fields<EventTipRootLogic>& fields);
 
-  EventList CurEventDataList;  // the events shown or queued, in the order they fell due
+  /// Takes the due events and shows the first.
+  void Reset(const EventList& dataList);
+  /// Queues one more event unless it is already listed.
+  void AddEvent(const std::shared_ptr<EventData>& data);
+
+  /// The question page of the first event.
+  void ShowEvent();
+  /// The result page of outcome targetType (0 or 1) of the Yes or the No answer.
+  void ResetResultPage(bool isYes, int targetType);
+  void OnClickEventYesBtn();
+  void OnClickEventNoBtn();
+  void OnClickResultYesBtn();
+  /// Counts and saves the finished event, then shows the next or closes the window.
+  void CloseUI();
+
+  /// The outcome (0 or 1) that a draw in [0, sum of an answer's weights) gives when the first weighs firstChance.
+  static int PickOutcome(int draw, int firstChance) { return draw < firstChance ? 0 : 1; }
+
+  EventList CurEventDataList;  // the events shown or queued, in the order they fell due; the first is on screen
+
+  engine::Ref<engine::Object> EventRoot;
+  engine::Ref<engine::Object> ResultRoot;
+  engine::Ref<engine::Label> EventTitleLabel;
+  engine::Ref<engine::Label> EventInfoLabel;
+  engine::Ref<engine::Label> ResultTitleLabel;
+  engine::Ref<engine::Label> ResultInfoLabel;
+  engine::Ref<engine::Object> ItemRoot;
+  engine::Ref<engine::Label> ItemNumLabel;
+  engine::Ref<engine::Sprite> ItemIconPic;
+  engine::Ref<engine::Object> StateRoot;
+  engine::Ref<engine::Label> StateLabel;
+  engine::Ref<engine::Sprite> StateIconPic;
+  engine::Ref<engine::WidgetTweenAlpha> YesTween;
+  engine::Ref<engine::WidgetTweenAlpha> NoTween;
+
+ private:
+  void Choose(bool isYes);
+  void ShowEffect(int effect, int value, int itemId);
 };
