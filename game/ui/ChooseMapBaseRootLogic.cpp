@@ -89,8 +89,9 @@ void ChooseMapBaseRootLogic::RedrawEnergy() {
                                  ? std::string()
                                  : TimeTools::GetMinSecStr(player.GetEnergyRemainTime()));
   if (EnergyLinePic && EnergyBgPic) {
-    int width = static_cast<int>(std::floor(static_cast<float>(EnergyBgPic->Width()) * static_cast<float>(player.Energy()) /
-                                            static_cast<float>(PlayerDataManager::kMaxEnergy)));
+    int width =
+        static_cast<int>(std::floor(static_cast<float>(EnergyBgPic->Width()) * static_cast<float>(player.Energy()) /
+                                    static_cast<float>(PlayerDataManager::kMaxEnergy)));
     EnergyLinePic->SetWidth(std::max(width, 0));
     EnergyLinePic->GetObject().SetActive(width > 0);
   }

@@ -35,8 +35,7 @@ void ChooseMapScreenBtn::OnCreate() {
   if (!mMainCamera) mMainCamera = engine::Camera::Main();
   engine::IVec2 screen = engine::UISpace::ScreenPixels();
   // The width of the 480-high space, to the nearest whole unit (a half to the even one).
-  if (screen.y > 0)
-    screenWidth = std::nearbyint(static_cast<float>(screen.x) / static_cast<float>(screen.y) * 480.0f);
+  if (screen.y > 0) screenWidth = std::nearbyint(static_cast<float>(screen.x) / static_cast<float>(screen.y) * 480.0f);
 }
 
 void ChooseMapScreenBtn::Reset(engine::Object* target, DelegateDefine::NoParamDelegate clickRunBtn,

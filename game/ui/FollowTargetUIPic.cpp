@@ -22,7 +22,8 @@ void FollowTargetUIPic::Describe(engine::Fields<FollowTargetUIPic>& fields) {
 void FollowTargetUIPic::OnCreate() {
   engine::IVec2 screen = engine::UISpace::ScreenPixels();
   if (screen.y > 0)
-    screenWidth = static_cast<int>(std::nearbyint(static_cast<float>(screen.x) / static_cast<float>(screen.y) * 480.0f));
+    screenWidth =
+        static_cast<int>(std::nearbyint(static_cast<float>(screen.x) / static_cast<float>(screen.y) * 480.0f));
   mMainCamera = engine::Camera::Main();
   HideLabel();
 }

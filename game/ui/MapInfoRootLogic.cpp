@@ -90,13 +90,13 @@ void MapInfoRootLogic::Reset(std::shared_ptr<ChooseMapGameData> mapData) {
 
   // The map's own loading picture: the row is left as it is, so its loading screen keeps its own too.
   engine::Ref<MapInfoRootLogic> me(this);
-  QuenbySimpleBundleTool::LoadBundleInList(
-      mCurMapData->LoadingPic, kLoadingPicFolder,
-      [me](const ResourcesManager::Loaded& asset, const std::vector<std::any>&) {
-        auto texture = std::dynamic_pointer_cast<engine::Texture>(asset.asset);
-        if (me && me->LoadingPicTex && texture) me->LoadingPicTex->SetTexture(texture);
-      },
-      nullptr, {});
+  QuenbySimpleBundleTool::LoadBundleInList(mCurMapData->LoadingPic, kLoadingPicFolder,
+                                           [me](const ResourcesManager::Loaded& asset, const std::vector<std::any>&) {
+                                             auto texture = std::dynamic_pointer_cast<engine::Texture>(asset.asset);
+                                             if (me && me->LoadingPicTex && texture)
+                                               me->LoadingPicTex->SetTexture(texture);
+                                           },
+                                           nullptr, {});
 
   if (mCurMapData->IsDirectLoad == 0 && game->IsNeedDownloadRes()) {
     // PENDING: the per-map resource download and its progress; every shipped map loads directly.
@@ -152,7 +152,8 @@ void MapInfoRootLogic::Reset(std::shared_ptr<ChooseMapGameData> mapData) {
   if (RunTimeLabel) RunTimeLabel->SetText(std::to_string(mRunTime) + "s");
   if (WalkTimeLabel) WalkTimeLabel->SetText(std::to_string(mWalkTime) + "s");
   if (RunActivityValLabel)
-    RunActivityValLabel->SetText("-" + std::to_string(PlayerLocationData::GetRunTimeEnergy(location.CurChooseMapId(), row.ID)));
+    RunActivityValLabel->SetText(
+        "-" + std::to_string(PlayerLocationData::GetRunTimeEnergy(location.CurChooseMapId(), row.ID)));
   int resources[3] = {row.Res1, row.Res2, row.Res3};
   for (size_t i = 0; i < UnlockItemPic.size() && i < 3; ++i)
     if (UnlockItemPic[i]) UnlockItemPic[i]->SetSpriteName(IconOf(resources[i]));
@@ -200,7 +201,8 @@ void MapInfoRootLogic::OnClickRunBtn() {
   ChooseMapSceneManager* manager = ChooseMapSceneManager::Current();
   PlayerChooseMapObj* token = manager ? manager->PlayerChooseMapObj.Get() : nullptr;
   engine::Vec3 from = token && token->PlayerObj ? token->PlayerObj->Position() : engine::Vec3(0.0f);
-  bool ok = PlayerData().LocationData().StartRunMove(mCurData->ChooseMapData->ID, from, mCurData->ChooseMapData->V3Pos());
+  bool ok =
+      PlayerData().LocationData().StartRunMove(mCurData->ChooseMapData->ID, from, mCurData->ChooseMapData->V3Pos());
   ChooseMapSceneManager::UpdateLockPic();
   if (ok) {
     Close();
@@ -221,7 +223,8 @@ void MapInfoRootLogic::OnClickItemUnlockBtn() {
   const auto& ids = row.UnlockItemIdList();
   const auto& nums = row.UnlockItemNumList();
   if (ids && nums)
-    for (size_t i = 0; i < ids->size() && i < nums->size(); ++i) PlayerData().UseAllContainerItem((*ids)[i], (*nums)[i]);
+    for (size_t i = 0; i < ids->size() && i < nums->size(); ++i)
+      PlayerData().UseAllContainerItem((*ids)[i], (*nums)[i]);
   mCurData->SetIsLock(false);
   Reset(mCurData);
   ChooseMapSceneManager::UpdateLockPic();

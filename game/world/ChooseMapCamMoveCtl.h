@@ -10,8 +10,8 @@
 
 class ChooseMapCamMoveCtl : public SingletonVireo<ChooseMapCamMoveCtl> {
  public:
-  static constexpr float kGlideTime = 1.0f;    // seconds
-  static constexpr float kFlingDecay = 0.5f;   // growth of the decay per second
+  static constexpr float kGlideTime = 1.0f;   // seconds
+  static constexpr float kFlingDecay = 0.5f;  // growth of the decay per second
 
   static void Describe(engine::Fields<ChooseMapCamMoveCtl>& fields) {
     fields.Optional("XMin", &ChooseMapCamMoveCtl::XMin);

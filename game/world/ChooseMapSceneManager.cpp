@@ -162,8 +162,9 @@ void ChooseMapSceneManager::RecycleMapItemObj(MapItemObj* item) {
   if (!item || !mPlayerData) return;
   int id = item->Id();
   auto& nodes = mPlayerData->CurMapGameDataList();
-  auto found = std::find_if(nodes.begin(), nodes.end(),
-                            [id](const auto& node) { return node && node->ChooseMapData && node->ChooseMapData->ID == id; });
+  auto found = std::find_if(nodes.begin(), nodes.end(), [id](const auto& node) {
+    return node && node->ChooseMapData && node->ChooseMapData->ID == id;
+  });
   if (found != nodes.end()) {
     if ((*found)->ChooseMapData->MapTypeE() == CHOOSE_MAP_TYPE::BONUS && ChooseMapBaseRootLogic::IsActive())
       ChooseMapBaseRootLogic::HideTipTarget();

@@ -40,7 +40,9 @@ std::shared_ptr<engine::Texture> GenerateFOVPic::ToTexture(const FogMask& mask) 
 }
 
 namespace {
-int ToPixel(float coordinate) { return static_cast<int>(std::floor(coordinate * static_cast<float>(GenerateFOVPic::PicSize))); }
+int ToPixel(float coordinate) {
+  return static_cast<int>(std::floor(coordinate * static_cast<float>(GenerateFOVPic::PicSize)));
+}
 }  // namespace
 
 void GenerateFOVPic::DrawLine(const engine::Vec2& start, const engine::Vec2& end, FogMask& mask) {
@@ -76,8 +78,10 @@ void GenerateFOVPic::DrawRect(int startX, int startY, int endX, int endY, int wi
   int ox = static_cast<int>(std::floor(static_cast<float>(nx) / length * static_cast<float>(width)));
   int oy = static_cast<int>(std::floor(static_cast<float>(ny) / length * static_cast<float>(width)));
   int size = PicSize;
-  int x0 = std::clamp(std::min(startX, endX) - width, 0, size), x1 = std::clamp(std::max(startX, endX) + width, 0, size);
-  int y0 = std::clamp(std::min(startY, endY) - width, 0, size), y1 = std::clamp(std::max(startY, endY) + width, 0, size);
+  int x0 = std::clamp(std::min(startX, endX) - width, 0, size),
+      x1 = std::clamp(std::max(startX, endX) + width, 0, size);
+  int y0 = std::clamp(std::min(startY, endY) - width, 0, size),
+      y1 = std::clamp(std::max(startY, endY) + width, 0, size);
   float scale = static_cast<float>(width) * static_cast<float>(width) * (length * length);
   for (int x = x0; x < x1; ++x) {
     for (int y = y0; y < y1; ++y) {

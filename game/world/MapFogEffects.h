@@ -23,10 +23,10 @@ class Texture;
 class MapFogEffects : public engine::Component {
  public:
   static constexpr int kGroundLayers = (1 << 9) | (1 << 12) | (1 << 18) | (1 << 22);  // floor, walls, places, trees
-  static constexpr float kFogHeight = 30.0f;     // metres above the ground the projection starts
-  static constexpr float kFogReach = 80.0f;      // metres up and down the projection reaches
-  static constexpr int kPicturePixels = 256;     // the projected picture's side
-  static constexpr float kPictureCover = 2.0f;   // the picture spans this many map widths, fog beyond the map
+  static constexpr float kFogHeight = 30.0f;    // metres above the ground the projection starts
+  static constexpr float kFogReach = 80.0f;     // metres up and down the projection reaches
+  static constexpr int kPicturePixels = 256;    // the projected picture's side
+  static constexpr float kPictureCover = 2.0f;  // the picture spans this many map widths, fog beyond the map
 
   static void Describe(engine::Fields<MapFogEffects>& fields) {
     fields.Optional("effectShader", &MapFogEffects::effectShader);

@@ -61,6 +61,7 @@ void MapItemObj::Reset(std::shared_ptr<ChooseMapGameData> curData, int layer) {
     engine::Ref<MapItemObj> me(this);
     mInSceneMapBtn = ChooseMapScreenBtnRoot::Instance()->GetChooseMapScreenBtn();
     if (mInSceneMapBtn) {
+      mInSceneMapBtn->GetObject().SetName("Btn" + std::to_string(row.ID));
       mInSceneMapBtn->Reset(
           &self,
           [me] {

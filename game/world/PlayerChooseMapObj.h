@@ -21,10 +21,10 @@ class PlayerLocationData;
 class PlayerChooseMapObj : public SingletonVireo<PlayerChooseMapObj> {
  public:
   static constexpr int kRouteSegments = 10;
-  static constexpr float kRouteBow = 5.0f;        // metres the route bows to the side
-  static constexpr float kTokenHeight = 2.0f;     // metres above the curve while travelling
-  static constexpr float kPrintHeight = 1.0f;     // metres above the ground each print's point is
-  static constexpr float kTokenFollow = 0.5f;     // share of the way to its place the token moves each frame
+  static constexpr float kRouteBow = 5.0f;     // metres the route bows to the side
+  static constexpr float kTokenHeight = 2.0f;  // metres above the curve while travelling
+  static constexpr float kPrintHeight = 1.0f;  // metres above the ground each print's point is
+  static constexpr float kTokenFollow = 0.5f;  // share of the way to its place the token moves each frame
 
   static void Describe(engine::Fields<PlayerChooseMapObj>& fields);
 
