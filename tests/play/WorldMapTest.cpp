@@ -418,5 +418,43 @@ TEST_F(WorldMapTest, ABonusPlaceCountsDownIsVisitedAndIsGoneAfterwards) {
   EXPECT_TRUE(std::none_of(nodes.begin(), nodes.end(), [](auto& n) { return n->ChooseMapData->ID == 98; }));
 }
 
+TEST_F(WorldMapTest, TheWayHomeEndsOnTheHomeMap) {
+  ASSERT_NO_FATAL_FAILURE(WriteRunUnderWay([](engine::Prefs& prefs) {
+    prefs.SetString("ArrivedMapId", "1;9");
+    prefs.SetString("Location", LocationRecord(9, 9, 0, false, 9));
+  }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldMap());
+  // Standing where the last run ended, the place offers no way back in; home does.
+  EXPECT_FALSE(Touchable("ChooseMapScreenBtnRoot/Space/Btn9/Enter"));
+  ASSERT_NO_FATAL_FAILURE(TapPlace(1));
+  ASSERT_TRUE(Until([&] { return Touchable("MapInfoRoot/Frame/Panels/Travel/RunRow/Run"); }, 120, "the way home"));
+  Tap("MapInfoRoot/Frame/Panels/Travel/RunRow/Run");
+  ASSERT_TRUE(Location().IsMoving());
+  int64_t left = Location().RemainTime();
+  ASSERT_TRUE(Until([&] { return !Location().IsMoving(); }, 60 * (static_cast<int>(left) + 3), "the arrival home"));
+  EnterAndExpect(1, 600000, "map_home");
+}
+
+class WorldMapShapes : public WorldMapTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(WorldMapShapes, TheOverlayButtonsAndTheInformationWindowFitTheScreen) {
+  const ScreenShape& screen = GetParam();
+  ASSERT_NO_FATAL_FAILURE(WriteRunUnderWay());
+  ASSERT_NO_FATAL_FAILURE(EnterWorldMap(screen.width, screen.height));
+  // The overlay's panels, buttons and markers: the markers keep inside the screen even for places off it.
+  std::string overlay = FindWidget("ChooseMapBaseRoot/Energy")["path"].get<std::string>();
+  overlay = overlay.substr(0, overlay.size() - std::string("/Energy").size());
+  EXPECT_GT(ExpectOnScreen(screen, overlay), 12);
+  Shot(std::string("worldmap_") + screen.name);
+  ASSERT_NO_FATAL_FAILURE(TapPlace(9));
+  ASSERT_TRUE(Until([&] { return Touchable("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk"); }, 120, "the offers"));
+  std::string window = FindWidget("MapInfoRoot/Frame/Background")["path"].get<std::string>();
+  EXPECT_GT(ExpectOnScreen(screen, window.substr(0, window.size() - std::string("/Background").size())), 10);
+  Shot(std::string("worldmap_info_") + screen.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WorldMapShapes, ::testing::ValuesIn(kScreenShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace play
