@@ -149,7 +149,8 @@ void CtlBtnLogic::UpdateEquipItem(const std::shared_ptr<ItemDataGameData>& curIt
     return;
   }
   Show(ItemBtnRoot, true);
-  SetPicture(ItemPic, curItem->GetItemData()->BackPackIcon);
+  // Item icons are drawn large for the pack's cells: on the small button the picture keeps the layout's size.
+  if (ItemPic) ItemPic->SetSpriteName(curItem->GetItemData()->BackPackIcon);
   if (ItemNumLabel) ItemNumLabel->SetText(std::to_string(curItem->StackNum()));
 }
 

@@ -1,14 +1,20 @@
-// Dying on the first home map: the revive offer, paid for with diamonds; the run's summary when no revive is left,
-// its button back to the title menu; and a death left pending by a closed game, met at the next start.
+// Dying on the first home map at a brute's hands: the revive offer, refused while the diamonds are short and then
+// paid for; the run's summary after a declined offer, counting up the run's reward and leading back to the title
+// menu; and a death left pending by a game closed at the offer, met at the next start.
 
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "game/characters/combat/ObjManager.h"
+#include "game/characters/npc/NPCCtl.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameManager.h"
+#include "game/core/tables/DataManager.h"
 #include "game/state/AttributeGameData.h"
+#include "game/state/ItemContainer.h"
 #include "game/state/PlayerDataManager.h"
 #include "tests/play/PlayFixture.h"
 
+#include <cmath>
 #include <string>
 
 namespace play {
@@ -22,6 +28,10 @@ constexpr const char* kStick = "JoyStickRoot/Ring";
 constexpr const char* kReviveYes = "RelifeRoot/Frame/Buttons/Yes";
 constexpr const char* kReviveNo = "RelifeRoot/Frame/Buttons/No";
 constexpr const char* kSummaryButton = "DeadUIRoot/Frame/Buttons/Yes";
+constexpr int kBrute = 6;
+constexpr int kReviveCost = 12;        // diamonds, the shop's revive row
+constexpr int kReviveBundle = 100125;  // the first-aid kit that comes with it
+constexpr int kKilledText = 6002;
 
 class DeathTest : public PlayFixture {
  protected:
@@ -56,56 +66,150 @@ class DeathTest : public PlayFixture {
   }
   MainPlayerCtl* Player() { return ObjManager::MainPlayer().Get(); }
   PlayerDataManager& Data() { return GameManager::Instance()->PlayerData(); }
-  /// Blows until the player falls, as an NPC's would land.
-  void BeatenToDeath() {
-    for (int blow = 0; blow < 50 && !Player()->IsDie; ++blow) {
-      Player()->ChangeHpDamage(40, 1);
-      Steps(10);
-    }
-    ASSERT_TRUE(Player()->IsDie);
+  /// A brute placed within reach in front of the survivor beats him to death by itself.
+  NPCCtl* KilledByABrute() {
+    engine::Vec3 at = Player()->Position();
+    NPCCtl* brute = SpawnNpc(kBrute, at.x, at.z - 1.2f);
+    EXPECT_NE(brute, nullptr);
+    EXPECT_TRUE(Until([&] { return Player()->IsDie; }, 60 * 60, "the brute's kill"));
+    return brute;
+  }
+  /// A value of the running game's save (opening the save a second time would take it from the game).
+  int Saved(const char* key) { return engine::Prefs::Current().GetInt(key, -1); }
+  std::string Text(const std::string& path) {
+    auto widget = FindWidget(path);
+    return widget.is_null() ? std::string("<none>") : widget["text"].get<std::string>();
   }
 };
 
 TEST_F(DeathTest, APaidReviveBringsThePlayerBackWhereHeFell) {
   EnterHome();
   Data().SetRelifeTimes(1);
-  Data().SetDiamond(40);
+  Data().SetDiamond(kReviveCost - 2);
+  Data().SetHungry(30);
   engine::Vec3 fell = Player()->Position();
-  BeatenToDeath();
+  NPCCtl* brute = KilledByABrute();
+  ASSERT_TRUE(Player()->IsDie);
   ASSERT_TRUE(Until([&] { return Touchable(kReviveYes); }, 60 * 3, "the revive offer"));
   Shot("death_revive_offer");
+  EXPECT_EQ(Saved("DeadFlag"), 1) << "the death is saved before the answer";
+  EXPECT_EQ(Saved("DeadType"), 0);
+  EXPECT_EQ(Saved("DeadParam"), kBrute);
+  EXPECT_EQ(Saved("RelifeTimes"), 0);
+  EXPECT_EQ(Data().RelifeTimes(), 0) << "the offer spends the revive";
+  EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f) << "the world stands still behind the offer";
+
+  // Short of diamonds: nothing is paid, nothing given, and the offer waits for another try.
+  Tap(kReviveYes);
+  Steps(5);
+  EXPECT_TRUE(Player()->IsDie);
+  EXPECT_TRUE(Touchable(kReviveYes));
+  EXPECT_EQ(Data().Diamond(), kReviveCost - 2);
+  EXPECT_EQ(Data().BackPackContainer()->GetItemStackNumById(kReviveBundle), 0);
+
+  Data().SetDiamond(kReviveCost + 28);
   Tap(kReviveYes);
   ASSERT_TRUE(Until([&] { return FindWidget(kReviveYes).is_null(); }, 60 * 2, "the offer closed"));
+  if (brute) brute->GetObject().SetActive(false);  // the brute is sent away before it strikes again
   EXPECT_FALSE(Player()->IsDie);
   EXPECT_EQ(Data().GetAttributeGameData()->CurHp(), Data().GetAttributeGameData()->MaxHp());
-  EXPECT_LT(glm::length(Player()->Position() - fell), 1.0f);
-  EXPECT_EQ(Data().RelifeTimes(), 0);
+  EXPECT_EQ(Data().Hungry(), Data().MaxHungry());
+  EXPECT_EQ(Data().Diamond(), 28);
+  EXPECT_EQ(Data().BackPackContainer()->GetItemStackNumById(kReviveBundle), 1) << "the bundle's first item";
+  EXPECT_LT(glm::length(Player()->Position() - fell), 1.0f) << "back on the spot";
+  EXPECT_EQ(State()["timeScale"].get<float>(), 1.0f);
+  EXPECT_EQ(Saved("DeadFlag"), 0);
+  EXPECT_EQ(Saved("RelifeTimes"), 0);
   Steps(kSettle);
   Shot("death_revived");
+  // Alive again, the stick moves him.
+  engine::Vec3 before = Player()->Position();
+  Press(kStick);
+  auto ring = FindWidget(kStick)["rect"];
+  MoveTo(ring[0].get<float>() + ring[2].get<float>() / 2, ring[1].get<float>());
+  Steps(60);
+  Release();
+  EXPECT_GT(glm::length(Player()->Position() - before), 1.0f) << "the revived survivor walks";
 }
 
 TEST_F(DeathTest, DecliningTheOfferEndsTheRunInTheSummary) {
   EnterHome();
   Data().SetRelifeTimes(1);
-  BeatenToDeath();
+  // A run of four days with two events and three kills.
+  GameManager::Instance()->CurDayTime = 9;
+  Data().KillZombieNum = 3;
+  Data().ActiveEventNum = 2;
+  int goldBefore = Data().Gold();
+  float bonus = Data().SilverReward;
+  int reward = static_cast<int>(std::floor((3 * 50 + 2 * 30 + 4 * 20) * bonus));
+  KilledByABrute();
   ASSERT_TRUE(Until([&] { return Touchable(kReviveNo); }, 60 * 3, "the revive offer"));
   Tap(kReviveNo);
   ASSERT_TRUE(Until([&] { return Touchable(kSummaryButton); }, 60 * 3, "the summary"));
-  Steps(60 * 6);  // the count-up runs on real time while the game stands still
+  EXPECT_TRUE(FindWidget(kReviveNo).is_null()) << "the offer is gone";
+  EXPECT_EQ(Data().RelifeTimes(), 0) << "a declined revive stays spent";
+  EXPECT_EQ(Text("DeadUIRoot/Frame/Reason"), DataManager::GetTextById(kKilledText));
+  EXPECT_EQ(Data().Gold(), goldBefore + reward) << "the reward is booked at once";
+  EXPECT_TRUE(engine::Camera::Main()->EffectEnabled("Greyscale")) << "the world turns grey";
+  EXPECT_EQ(Saved("DeadFlag"), 0);
+  EXPECT_EQ(Saved("RelifeTimes"), 0) << "the run's wipe does not bring the declined revive back";
+
+  // The counts run on real time while the game stands still: the stats are done after 2.5 s, the gold after 5 s.
+  Steps(60 * 3);
+  EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f);
+  EXPECT_EQ(Text("DeadUIRoot/Frame/Rows/Days/Stat"), "Alive Time: 4");
+  EXPECT_EQ(Text("DeadUIRoot/Frame/Rows/Events/Stat"), "Active Event: 2");
+  EXPECT_EQ(Text("DeadUIRoot/Frame/Rows/Kills/Stat"), "Kill Zombies: 3");
+  EXPECT_NE(Text("DeadUIRoot/Frame/Rows/Kills/Gold"), "+150") << "the gold is still counting";
+  EXPECT_NE(Text("DeadUIRoot/Frame/Exp/Level"), "Lv.1") << "the bar has passed a level";
+  Shot("death_summary_counting");
+  Steps(60 * 3);
+  EXPECT_EQ(Text("DeadUIRoot/Frame/Rows/Days/Gold"), "+80");
+  EXPECT_EQ(Text("DeadUIRoot/Frame/Rows/Events/Gold"), "+60");
+  EXPECT_EQ(Text("DeadUIRoot/Frame/Rows/Kills/Gold"), "+150");
+  EXPECT_EQ(Text("DeadUIRoot/Frame/Total/Gold"),
+            "+" + std::to_string(reward) + "(+" +
+                std::to_string(static_cast<int>(std::floor((bonus - 1) * 100 + 1e-4f))) + "%)");
   Shot("death_summary");
   Tap(kSummaryButton);
   EXPECT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "the title menu"));
-  EXPECT_EQ(engine::Prefs(mHome.string()).GetInt("DeadFlag", -1), 0);
+  EXPECT_EQ(Saved("DeadFlag"), 0);
 }
 
 TEST_F(DeathTest, ADeathLeftAtTheOfferIsMetAtTheNextStart) {
   Returning(true);
   Tap("Main");
   ASSERT_TRUE(Until([&] { return Touchable(kSummaryButton); }, 60 * 3, "the summary of the earlier death"));
+  EXPECT_EQ(Text("DeadUIRoot/Frame/Reason"), DataManager::GetTextById(kKilledText)) << "the saved cause";
+  EXPECT_FALSE(engine::Camera::Main()->EffectEnabled("Greyscale")) << "the title menu stays in colour";
+  EXPECT_EQ(Saved("DeadFlag"), 0) << "the pending death is accounted for";
   Steps(60 * 6);
   Shot("death_pending_summary");
   Tap(kSummaryButton);
   EXPECT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "back at the title menu"));
+  Steps(30);
+  EXPECT_FALSE(Touchable(kSummaryButton)) << "met once";
+}
+
+TEST_F(DeathTest, AGameClosedAtTheOfferMeetsTheDeathAtTheNextStart) {
+  EnterHome();
+  Data().SetRelifeTimes(1);
+  KilledByABrute();
+  ASSERT_TRUE(Until([&] { return Touchable(kReviveYes); }, 60 * 3, "the revive offer"));
+
+  // The game is closed with the offer unanswered and started again on the same save.
+  Launch();
+  ASSERT_TRUE(Until([&] { return OnMap(kTitle) && Touchable("Main"); }, kToAMap, "the title menu"));
+  EXPECT_EQ(Saved("DeadFlag"), 1);
+  EXPECT_EQ(Saved("RelifeTimes"), 0) << "the offer's revive stays spent";
+  Tap("Main");
+  ASSERT_TRUE(Until([&] { return Touchable(kSummaryButton); }, 60 * 3, "the summary of the earlier death"));
+  EXPECT_EQ(Text("DeadUIRoot/Frame/Reason"), DataManager::GetTextById(kKilledText)) << "killed by the brute";
+  EXPECT_TRUE(FindWidget(kReviveYes).is_null()) << "no second offer";
+  EXPECT_EQ(Saved("DeadFlag"), 0);
+  Tap(kSummaryButton);
+  EXPECT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "back at the title menu"));
+  EXPECT_EQ(Data().RelifeTimes(), 0);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/object/Object.h"
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "game/characters/CharacterRootCtl.h"
 #include "game/characters/combat/BallisticEffect.h"
 #include "game/characters/combat/WeaponGunObj.h"
@@ -61,12 +60,12 @@ class FightTest : public PlayFixture {
     return cells.empty() ? nullptr : cells.back();
   }
 
-  /// A target box on the NPC layer, straight down the camera's line a few metres ahead.
+  /// A target box on the NPC layer, straight down the line of the survivor's shots a few metres ahead.
   Target* TargetAhead(float metres) {
-    engine::Object& eye = engine::Camera::Main()->GetObject();
+    auto [from, ahead] = Player()->GunAimLine();
     engine::Object* box = World().CreateObject("Target");
     box->SetLayer(static_cast<int>(LAYER_DEFINE::NPC));
-    box->SetPosition(eye.Position() + eye.Forward() * metres);
+    box->SetPosition(from + ahead * metres);
     box->AddComponent<engine::BoxCollider>()->SetSize({1.5f, 1.5f, 1.5f});
     return box->AddComponent<Target>();
   }

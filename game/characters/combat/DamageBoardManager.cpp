@@ -50,15 +50,15 @@ const UIPathData& TemplateOf(int type) {
 // ---- label ----
 
 void DamageBoard::Describe(engine::Fields<DamageBoard>& fields) {
-  fields.Optional("mLabel", &DamageBoard::mLabel);
-  fields.Optional("mTweens", &DamageBoard::mTweens);
+  fields.Optional("mDamageBoardLabel", &DamageBoard::mDamageBoardLabel);
+  fields.Optional("TweenArray", &DamageBoard::TweenArray);
 }
 
 void DamageBoard::Init() {
   mDamageBoadTransform = &GetObject();
-  if (!mLabel) {
-    mLabel = GetObject().GetComponent<engine::Label>();
-    if (!mLabel) mLabel = GetObject().AddComponent<engine::Label>();
+  if (!mDamageBoardLabel) {
+    mDamageBoardLabel = GetObject().GetComponent<engine::Label>();
+    if (!mDamageBoardLabel) mDamageBoardLabel = GetObject().AddComponent<engine::Label>();
   }
   if (engine::Camera* camera = engine::Camera::Main()) mCameraTransform = &camera->GetObject();
 }
@@ -73,10 +73,10 @@ void DamageBoard::ShowDamgeBoard(int type, const std::string& text, const engine
   std::shared_ptr<DamageBoardTypeData> row = RowOf(type);
   Init();
   if (!mTweensGathered) {
-    if (mTweens.empty()) {
+    if (TweenArray.empty()) {
       std::vector<engine::WidgetTween*> found;
       GetObject().GetComponentsInChildren(found, true);
-      for (auto* tween : found) mTweens.emplace_back(tween);
+      for (auto* tween : found) TweenArray.emplace_back(tween);
     }
     mTweensGathered = true;
   }
@@ -92,18 +92,18 @@ void DamageBoard::ShowDamgeBoard(int type, const std::string& text, const engine
     parent = holder;
   }
   parent->SetPosition(pos + engine::axis::Up * kLift);
-  for (auto& tween : mTweens) {
+  for (auto& tween : TweenArray) {
     if (!tween) continue;
     tween->ResetToBeginning();
     tween->SetEnabled(true);
     tween->PlayForward();
   }
   FaceCamera(false);
-  if (mLabel) {
-    mLabel->SetText(text);
-    mLabel->SetAlpha(1.0f);
+  if (mDamageBoardLabel) {
+    mDamageBoardLabel->SetText(text);
+    mDamageBoardLabel->SetAlpha(1.0f);
   }
-  ShowTime = static_cast<float>(engine::Time::TimeSinceStart()) + (row ? row->ShowTime : 0.0f);
+  mShowTime = static_cast<float>(engine::Time::TimeSinceStart()) + (row ? row->ShowTime : 0.0f);
 }
 
 void DamageBoard::FaceCamera(bool scaleByDistance) {
@@ -119,7 +119,7 @@ void DamageBoard::FaceCamera(bool scaleByDistance) {
 }
 
 void DamageBoard::OnLateFrame() {
-  if (!parent || !mLabel || mLabel->Alpha() <= kFacingAlpha) return;
+  if (!parent || !mDamageBoardLabel || mDamageBoardLabel->Alpha() <= kFacingAlpha) return;
   FaceCamera(true);
 }
 
@@ -210,7 +210,7 @@ void DamageBoardManager::UpdateDamageBoard() {
         used.erase(used.begin() + static_cast<std::ptrdiff_t>(i));
         continue;
       }
-      if (now - board->ShowTime > kRetireGrace) {
+      if (now - board->ShowTime() > kRetireGrace) {
         used.erase(used.begin() + static_cast<std::ptrdiff_t>(i));
         AddDict(mDisableDict, type, board.Get());
       }

@@ -4,9 +4,8 @@
 // text root; per type it keeps the labels in use (oldest first) and the free ones, makes new labels from the
 // type's item template, reuses the oldest of a type once 16 of it are in use, and retires labels after their
 // show time.
-// PENDING: the maps' text root "UIRoot/DamageBoardRoot", which the play maps' scene manager puts this manager on; a
-// bare root made there keeps the build window from opening on the home map, so until it is sorted out no map has
-// one and requests only log.
+// The text root is scaled as a world-space sheet (1 unit = 2 cm): the labels' rise and the camp's icon colliders are
+// in its units.
 
 #include "engine/math/Math.h"
 #include "engine/object/Component.h"
@@ -57,13 +56,14 @@ class DamageBoard : public engine::Component {
   void Reuse() {}
   void OnLateFrame() override;
 
-  engine::Ref<engine::Label> mLabel;
-  std::vector<engine::Ref<engine::WidgetTween>> mTweens;
+  engine::Ref<engine::Label> mDamageBoardLabel;
+  std::vector<engine::Ref<engine::WidgetTween>> TweenArray;
   engine::Ref<engine::Object> mDamageBoadTransform;
   engine::Ref<engine::Object> mCameraTransform;
   engine::Ref<engine::Object> parent;  // the holder that carries position, facing and size
   int mType = 0;
-  float ShowTime = 0.0f;  // game time at which the label may be retired
+  float mShowTime = 0.0f;  // game time at which the label may be retired
+  float ShowTime() const { return mShowTime; }
 
  private:
   void FaceCamera(bool scaleByDistance);

@@ -56,6 +56,14 @@ void PlayerBombObj::ResetLogicPlayerBomb(const engine::Vec3& startPos, const eng
   if (MeshObj) MeshObj->SetActive(true);
   mExploreTimeCount = 0.0f;
   mIsExplore = false;
+  mHasLanded = false;
+}
+
+void PlayerBombObj::OnCollisionEnter(const engine::Collision& /*collision*/) {
+  if (mIsMoving || mHasLanded || !mRigidbody || mRigidbody->IsKinematic()) return;
+  mHasLanded = true;
+  mRigidbody->SetVelocity(mRigidbody->Velocity() * kThudKeep);
+  mRigidbody->SetAngularVelocity(mRigidbody->AngularVelocity() * kThudKeep);
 }
 
 void PlayerBombObj::HandToPhysics(const engine::Vec3& velocity) {

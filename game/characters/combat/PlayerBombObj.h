@@ -9,6 +9,7 @@
 #include "engine/time/Scheduler.h"
 
 namespace engine {
+struct Collision;
 class Object;
 class ParticleSystem;
 class Rigidbody;
@@ -19,6 +20,7 @@ class PlayerBombObj : public engine::Component {
   static constexpr float kPhysicsOnlyFlight = 0.55f;  // seconds of planned flight under which physics flies it all
   static constexpr float kHandOverLead = 0.5f;        // seconds before the planned landing physics takes over
   static constexpr float kRecycleDelay = 2.0f;        // real seconds from the blast back to the pool
+  static constexpr float kThudKeep = 0.2f;  // share of its speed a falling bomb keeps when it strikes something
 
   static void Describe(engine::Fields<PlayerBombObj>& fields);
 
@@ -30,6 +32,8 @@ class PlayerBombObj : public engine::Component {
                             float damageRange, float exploreTime, int atk, float moveTime);
   void OnFrame() override;
   void OnDestroy() override;
+  /// A heavy bomb thuds down where it strikes instead of bouncing and rolling away from its target.
+  void OnCollisionEnter(const engine::Collision& collision) override;
 
   bool IsMoving() const { return mIsMoving; }
   bool IsExplore() const { return mIsExplore; }
@@ -51,6 +55,7 @@ class PlayerBombObj : public engine::Component {
   float mExploreTime = 0.0f;
   float mExploreTimeCount = 0.0f;
   bool mIsExplore = true;
+  bool mHasLanded = false;  // struck something since the throw
   int mAtk = 0;
   float mDamageRange = 0.0f;
   engine::TimerHandle mRecycleHandle;

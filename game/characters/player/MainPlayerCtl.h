@@ -241,6 +241,11 @@ class MainPlayerCtl : public CharacterRootCtl {
   float GetCurRecoilRate() const;
   /// Spread half-angle of the gun in hand, degrees.
   float GetCurGunFireDifAngle() const;
+  /// Where a shot starts and the unspread way it flies: from the shoulder along the camera's level heading, so
+  /// that a camera looking down on the player still shoots at what stands ahead rather than into the ground.
+  std::pair<engine::Vec3, engine::Vec3> GunAimLine() const;
+  /// The unit direction of a bomb throw: the camera's level heading, turned by BombForwardDis and BombRightDis.
+  engine::Vec3 BombThrowDirection() const;
   /// The nearest object the scene manager offers.
   void UpdatePreSelectTarget(Obj* target);
   /// A burn from an NPC's fire; burns closer than half a second are dropped.

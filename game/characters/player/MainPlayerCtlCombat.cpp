@@ -235,15 +235,16 @@ bool MainPlayerCtl::GunShot(float now) {
   mLastFireTime = now;
   engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
   if (mMainCamera && physics) {
-    const engine::Object& eye = mMainCamera->GetObject();
+    auto [from, ahead] = GunAimLine();
+    engine::Quat aim = engine::LookRotation(ahead);
     uint32_t mask = ~(1u << static_cast<int>(LAYER_DEFINE::MAINPLAYER));
     for (int i = 0; i < equip->ShotBulletNum; ++i) {
       float spread = GetCurGunFireDifAngle();
       float pitch = RandomTools::Range(-spread, spread);
       float yaw = RandomTools::Range(-spread, spread);
-      engine::Vec3 dir = engine::EulerToQuat(engine::Vec3(pitch, yaw, 0.0f)) * eye.Forward();
+      engine::Vec3 dir = aim * (engine::EulerToQuat(engine::Vec3(pitch, yaw, 0.0f)) * engine::axis::Forward);
       engine::RaycastHit hit;
-      if (!physics->Raycast(eye.Position(), dir, equip->AtkDisMeter(), mask, hit)) continue;
+      if (!physics->Raycast(from, dir, equip->AtkDisMeter(), mask, hit)) continue;
       engine::ParticleSystem* effect = nullptr;
       CharacterRootCtl* npc =
           hit.layer == static_cast<int>(LAYER_DEFINE::NPC) ? CharacterOf(hit.object.Get()) : nullptr;
@@ -280,6 +281,31 @@ bool MainPlayerCtl::GunShot(float now) {
     DamageTargets(mFireTarget, true);
   }
   return true;
+}
+
+namespace {
+constexpr float kShoulderHeight = 1.4f;  // metres above the feet a shot leaves from
+
+engine::Vec3 LevelHeading(const engine::Vec3& v, const engine::Vec3& fallback) {
+  engine::Vec3 flat(v.x, 0.0f, v.z);
+  return glm::length(flat) > 1e-4f ? glm::normalize(flat) : fallback;
+}
+}  // namespace
+
+std::pair<engine::Vec3, engine::Vec3> MainPlayerCtl::GunAimLine() const {
+  const engine::Object& body = GetObject();
+  engine::Vec3 ahead = LevelHeading(mMainCamera ? mMainCamera->GetObject().Forward() : body.Forward(),
+                                    LevelHeading(body.Forward(), engine::axis::Forward));
+  return {body.Position() + engine::axis::Up * kShoulderHeight, ahead};
+}
+
+engine::Vec3 MainPlayerCtl::BombThrowDirection() const {
+  const engine::Object& body = GetObject();
+  engine::Vec3 ahead = LevelHeading(mMainCamera ? mMainCamera->GetObject().Forward() : body.Forward(),
+                                    LevelHeading(body.Forward(), engine::axis::Forward));
+  engine::Vec3 right = glm::cross(engine::axis::Up, ahead);
+  engine::Vec3 dir = ahead * BombForwardDis - right * BombRightDis;
+  return glm::length(dir) > 1e-4f ? glm::normalize(dir) : ahead;
 }
 
 void MainPlayerCtl::MoveDoneFireAction() { Fire(true); }

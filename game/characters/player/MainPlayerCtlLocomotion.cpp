@@ -402,13 +402,9 @@ void MainPlayerCtl::UpdateBombAim() {
   }
   BallisticEffect* arc = BombBallisticEffect();
   if (!arc || !mMainCamera) return;
-  const engine::Object& eye = mMainCamera->GetObject();
   engine::Vec3 start = PlayerBombStartPos ? PlayerBombStartPos->Position() : GetObject().Position();
-  engine::Vec3 aim = eye.Position() + eye.Forward() * BombForwardDis - eye.Right() * BombRightDis;
-  engine::Vec3 dir = aim - start;
-  if (glm::length(dir) < 1e-4f) dir = GetObject().Forward();
   arc->GetObject().SetActive(true);
-  arc->Reset(start, glm::normalize(dir), kThrowSpeed);
+  arc->Reset(start, BombThrowDirection(), kThrowSpeed);
 }
 
 void MainPlayerCtl::OnPhysicsStep() {

@@ -238,8 +238,10 @@ void MainPlayerCtl::OnDie(DAMAGE_TYPE type, int param) {
   }
   PlayerDataManager* player = PlayerData();
   if (player && player->RelifeTimes() > 0 && type != DAMAGE_TYPE::GIVE_UP) {
-    // The revive is spent by the offer itself: declining it does not give it back.
+    // The revive is spent by the offer itself and saved at once: neither declining it, nor the run's wipe reloading
+    // the save, nor a game closed at the offer gives it back.
     player->SetRelifeTimes(player->RelifeTimes() - 1);
+    LocalDataSaveManager::SetRelifeTimes(player->RelifeTimes());
     engine::Ref<MainPlayerCtl> self(this);
     OpenWindow(UIInfo::RelifeRoot, [self, type, param] {
       if (!RelifeRootLogic::Exists()) return;

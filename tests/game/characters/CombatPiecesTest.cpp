@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Loader.h"
@@ -388,6 +389,24 @@ TEST_F(CombatPiecesTest, APlayerBombFliesByPhysicsAloneOnAShortThrowAndBurstsInT
   Steps(static_cast<int>(2.1f / engine::Time::kStep));
   EXPECT_FALSE(bomb->GetObject().ActiveSelf()) << "back in the pool two seconds after the blast";
   EXPECT_EQ(near->Hits, 1);
+}
+
+TEST_F(CombatPiecesTest, AThrownBombThudsDownWhereItStrikesInsteadOfRollingAway) {
+  WritePoolTemplates();
+  BulletPool* pool = MakePool();
+  MapWith({});
+  Object* ground = World().CreateObject("Ground");
+  ground->SetPosition({0, -0.5f, 0});
+  ground->AddComponent<engine::BoxCollider>()->SetSize({100, 1, 100});
+  PlayerBombObj* bomb = pool->GetPlayerBomb();
+  bomb->GetObject().AddComponent<engine::Rigidbody>();
+  bomb->GetObject().AddComponent<engine::SphereCollider>()->SetRadius(0.12f);
+  Steps(1);
+  // Thrown flat from the hand: physics flies it all, and it meets the ground about 6 m out.
+  bomb->ResetLogicPlayerBomb({0, 1.2f, 0}, {6, 0, 0}, {12, 0, 0}, 3.0f, 10.0f, 40, 0.5f);
+  Steps(static_cast<int>(2.0f / engine::Time::kStep));
+  EXPECT_LT(bomb->GetObject().Position().x, 9.0f) << "it lies near where it struck, not rolling on at speed";
+  EXPECT_GT(bomb->GetObject().Position().x, 4.0f);
 }
 
 TEST_F(CombatPiecesTest, AThrownStoneHurtsThePlayerOnceAndOnlyWhenFast) {

@@ -29,7 +29,7 @@ class CombatTextTest : public testing_support::EngineFixture {
     for (const char* name : {"DamageBoad_woFangDiaoXue", "DamageBoad_woFangJiaXue", "DamageBoad_duiFangMiss"})
       WriteContent(std::string("UI/UIItem/") + name + ".json",
                    std::string(R"({"object": {"name": ")") + name +
-                       R"(", "components": [{"type": "Label"}, {"type": "DamageBoard", "mLabel": "@"}]}})");
+                       R"(", "components": [{"type": "Label"}, {"type": "DamageBoard", "mDamageBoardLabel": "@"}]}})");
     // Row 1 stays a second; type 10 has no row and borrows it; type 2 stays three seconds.
     WriteContent("Data/DamageBoardTypeData.csv", "*,ID,ShowTime\n*,1,1\n*,2,3\n*,4,0.5\n");
     Steps(1);
@@ -58,7 +58,7 @@ TEST_F(CombatTextTest, TheSeventeenthRequestTakesTheOldestLabelOfItsType) {
   Show(DAMAGEBOARD_TYPE::PLAYER_HP_DOWN, "-99", {5, 0, 0});
   EXPECT_EQ(InUse(DAMAGEBOARD_TYPE::PLAYER_HP_DOWN), 16u) << "no seventeenth label is made";
   EXPECT_EQ(DamageBoardManager::mEnableDict[1].back().Get(), oldest);
-  EXPECT_EQ(oldest->mLabel->Text(), "-99");
+  EXPECT_EQ(oldest->mDamageBoardLabel->Text(), "-99");
   EXPECT_NEAR(oldest->parent->Position().x, 5.0f, 1e-4f);
   EXPECT_NEAR(oldest->parent->Position().y, DamageBoard::kLift, 1e-4f);
 }

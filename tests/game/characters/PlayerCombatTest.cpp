@@ -195,6 +195,33 @@ TEST_F(PlayerCombatTest, ShotgunPelletsEachHitButWearTheGunOnceAndAMissWearsOnly
   EXPECT_EQ(Cell(EQUIP_PART_TYPE::WEAPON)->Endurance(), 99) << "but not the saved cell";
 }
 
+TEST_F(PlayerCombatTest, ACameraLookingDownOnThePlayerStillShootsAndThrowsStraightAhead) {
+  // Behind and above, looking steeply down past the player's back into the ground a few metres ahead.
+  engine::Object* eye = World().CreateObject("MainCamera");
+  eye->SetPosition({0, 6.0f, -8.0f});
+  eye->SetRotation(engine::LookRotation(glm::normalize(Vec3(0, -6.0f, 10.0f))));
+  mPlayer->mMainCamera = eye->AddComponent<engine::Camera>();
+  auto* gun = Arm<WeaponGunObj>(kPistol, 1, 100);
+  mPlayer->SetWeaponTypeState(PLAYER_WEAPONTYPE_STATE::PISTOL);
+  ASSERT_EQ(mPlayer->CurWeaponObj(), gun);
+  gun->SetCurBullet(12);
+  Dummy* npc = Npc({0, 1.0f, 12.0f});
+  npc->GetObject().AddComponent<engine::BoxCollider>()->SetSize({1, 2, 1});
+  Steps(1);
+
+  auto [from, ahead] = mPlayer->GunAimLine();
+  EXPECT_NEAR(ahead.y, 0.0f, 1e-5f);
+  EXPECT_NEAR(ahead.z, 1.0f, 1e-5f);
+  EXPECT_GT(from.y, 1.0f) << "from the shoulder, not the feet";
+  mPlayer->Fire(true);
+  EXPECT_EQ(npc->Hits, 1) << "a zombie standing 12 m ahead is hit";
+
+  mPlayer->BombRightDis = 0.0f;
+  Vec3 throwDir = mPlayer->BombThrowDirection();
+  EXPECT_NEAR(throwDir.y, 0.0f, 1e-5f) << "the throw does not follow the camera into the ground";
+  EXPECT_NEAR(throwDir.z, 1.0f, 1e-5f);
+}
+
 TEST_F(PlayerCombatTest, ReloadingNeedsAGunInHand) {
   auto* gun = Arm<WeaponGunObj>(kShotgun);
   Arm(kBomb, 3);

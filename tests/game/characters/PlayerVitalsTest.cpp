@@ -227,6 +227,7 @@ TEST_F(PlayerVitalsTest, DecliningTheReviveLeavesItSpentAndOpensTheSummary) {
   Offer();
   Player().SetRelifeTimes(1);
   mPlayer->OnDie(DAMAGE_TYPE::NPC, kSpider);
+  EXPECT_EQ(Pref("RelifeTimes"), 0) << "the spent revive is saved with the offer";
   ASSERT_TRUE(Offer()->OnClickNo);
   Offer()->OnClickNoBtn();
   EXPECT_EQ(Opened("DeadUIRoot"), 1);
