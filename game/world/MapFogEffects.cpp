@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
 #include "engine/render/Texture.h"
+#include "game/core/GameManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,9 @@ std::shared_ptr<engine::Texture> MapFogEffects::BuildPicture() const {
   const float cover = static_cast<float>(std::max(MapSizeX, MapSizeY)) * kPictureCover;
   std::vector<uint8_t> pixels(static_cast<size_t>(n) * n * 4);
   auto channel = [](float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
-  uint8_t r = channel(mFogColor.r), g = channel(mFogColor.g), b = channel(mFogColor.b);
+  GameManager* game = GameManager::Instance();
+  const engine::Color& fog = game && game->IsNight() ? mNightFogColor : mFogColor;
+  uint8_t r = channel(fog.r), g = channel(fog.g), b = channel(fog.b);
   for (int row = 0; row < n; ++row) {
     for (int column = 0; column < n; ++column) {
       // The picture's centre lies over the map's; row 0 is at the far -z edge of the projection.

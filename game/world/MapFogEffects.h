@@ -33,6 +33,7 @@ class MapFogEffects : public engine::Component {
     fields.Optional("mFogPicSize", &MapFogEffects::mFogPicSize);
     fields.Optional("mFogLineSize", &MapFogEffects::mFogLineSize);
     fields.Optional("mFogColor", &MapFogEffects::mFogColor);
+    fields.Optional("mNightFogColor", &MapFogEffects::mNightFogColor);
     fields.Optional("MapSizeX", &MapFogEffects::MapSizeX);
     fields.Optional("MapSizeY", &MapFogEffects::MapSizeY);
   }
@@ -56,6 +57,7 @@ class MapFogEffects : public engine::Component {
   int mFogPicSize = 128;
   int mFogLineSize = 6;
   engine::Color mFogColor = engine::Color::Hex(0xD9E4DF);
+  engine::Color mNightFogColor = engine::Color::Hex(0x3A4A68);  // the fog in the night half of a day
   int MapSizeX = 160;
   int MapSizeY = 80;
 

@@ -17,6 +17,7 @@
 #include "game/ui/ChooseMapBottomRootLogic.h"
 #include "game/ui/ChooseMapScreenBtn.h"
 #include "game/ui/MapInfoRootLogic.h"
+#include "game/ui/TutorialManager.h"
 #include "game/world/ChooseMapCamMoveCtl.h"
 #include "game/world/ChooseMapSceneManager.h"
 #include "game/world/MapFogEffects.h"
@@ -331,6 +332,10 @@ TEST_F(WorldMapTest, AnItemLockTakesItsItemsFromTheBackpackAndATimeLockOpensOnIt
     prefs.SetString("Location", LocationRecord(10, 10, 0, false, 10));
   }));
   ASSERT_NO_FATAL_FAILURE(EnterWorldMap());
+  // The map's tutorial step waits for a tap that opens the trip's offers; a locked place's window is not one.
+  int reported = 0;
+  TutorialManager::ShowTutorial(TUTORIAL_STEP::CLICK_MAP_TARGET);
+  ChooseMapBottomRootLogic::Instance()->RegisterTutorialEvent([&](bool) { ++reported; });
   // The ranger station's gate takes bolt cutters from the backpack.
   ASSERT_NE(Place(11), nullptr);
   ASSERT_NO_FATAL_FAILURE(BringIntoView(11));
@@ -356,6 +361,12 @@ TEST_F(WorldMapTest, AnItemLockTakesItsItemsFromTheBackpackAndATimeLockOpensOnIt
   EXPECT_FALSE(MapInfoRootLogic::Instance()->CurData()->IsLock());
   EXPECT_EQ(Data().BackPackContainer()->GetItemStackNumById(200022), 0);
   EXPECT_TRUE(Touchable("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk"));
+  Tap("MapInfoRoot/Frame/Close");
+  Steps(kSettle);
+  EXPECT_EQ(reported, 0);
+  ASSERT_NO_FATAL_FAILURE(TapPlace(11));  // now the offers open, and the step hears of it once
+  ASSERT_TRUE(Until([&] { return Touchable("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk"); }, 120, "the offers"));
+  EXPECT_EQ(reported, 1);
   Tap("MapInfoRoot/Frame/Close");
   Steps(kSettle);
   // Whiteout Pass opens on its day, which has come.

@@ -107,8 +107,8 @@ def colour(x, z, y, steep):
     if steep > 0.45:
         return P.STONE if noise.value3(x / 3, 0, z / 3, SEED + 4) > 0.45 else P.shade(P.STONE, 0.8)
     snowy = _smooth((z - 16.0) / 6.0) * _smooth((x + 4.0) / 6.0) > 0.5
-    if track_distance(x, z) < 1.3:
-        return P.mix(P.STONE, P.SNOW, 0.55) if snowy else P.shade(P.EARTH_LIGHT, 0.92)
+    if track_distance(x, z) < 1.0:  # the ground under a track is trodden bare; the track itself lies over it
+        return P.mix(P.STONE, P.SNOW, 0.7) if snowy else P.mix(P.GRASS_LIGHT, P.EARTH_LIGHT, 0.5)
     if snowy:
         return P.SNOW if noise.value3(x / 5, 0, z / 5, SEED + 5) > 0.35 else P.shade(P.SNOW, 0.92)
     for sx, sz, sr in SCREE:
@@ -137,6 +137,34 @@ def _tree(rng, snowy):
         m = M.icosphere(h * 0.3, P.shade(P.GRASS, rng.uniform(0.9, 1.15)), 0).translate(0, h * 0.65, 0)
         m.merge(M.cylinder(0.06, h * 0.45, 4, P.WOOD))
     return m
+
+
+def _track_strips(sample, tile):
+    """Each link's track as a smooth strip of trodden earth laid a hand's breadth over the ground, along the curve the
+    token walks between the two places, faded into the grass at both ends."""
+    for a, links in LINKS.items():
+        for b in links:
+            if b not in LINKS or b < a:
+                continue
+            n = 40
+            pts = [_curve(PLACES[a], PLACES[b], k / n) for k in range(n + 1)]
+            for k in range(n):
+                (x0, z0), (x1, z1) = pts[k], pts[k + 1]
+                if near_place(x0, z0) < 3.2 and near_place(x1, z1) < 3.2:
+                    continue
+                dx, dz = x1 - x0, z1 - z0
+                length = math.hypot(dx, dz) or 1.0
+                ox, oz = -dz / length * 0.75, dx / length * 0.75
+                snowy = _smooth((z0 - 16.0) / 6.0) * _smooth((x0 + 4.0) / 6.0) > 0.5
+                base = P.mix(P.STONE, P.SNOW, 0.5) if snowy else P.EARTH_LIGHT
+                col = P.shade(base, 0.92 + 0.1 * noise.value3(x0, 0, z0, SEED + 12))
+                corners = [(x0 - ox, z0 - oz), (x0 + ox, z0 + oz), (x1 + ox, z1 + oz), (x1 - ox, z1 - oz)]
+                m = tile((x0 + x1) / 2, (z0 + z1) / 2)
+                ids = [m.vertex(terrain.to_gltf((x, sample(x, z) + 0.08, z))) for x, z in corners]
+                for tri in ((0, 1, 2), (0, 2, 3)):
+                    i, j, l = (ids[t] for t in tri)
+                    flip = vm.face_normal(m.v[i], m.v[j], m.v[l])[1] < 0
+                    m.f.append((i, l, j, col) if flip else (i, j, l, col))
 
 
 def build():
@@ -177,6 +205,7 @@ def build():
                 flip = vm.face_normal(m.v[a], m.v[b], m.v[d])[1] < 0
                 m.f.append((a, d, b, col) if flip else (a, b, d, col))
 
+    _track_strips(sample, tile)
     rng = random.Random(SEED)
     for wx, wz, wr in WOODS:
         for k in range(int(wr * wr * 0.5)):
