@@ -5,6 +5,7 @@
 #include "engine/object/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "game/characters/player/MainPlayerCtl.h"
 #include "game/characters/player/SmoothFollow.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/ChooseMapData.h"
@@ -444,6 +445,43 @@ TEST_F(WorldMapTest, TheWayHomeEndsOnTheHomeMap) {
   int64_t left = Location().RemainTime();
   ASSERT_TRUE(Until([&] { return !Location().IsMoving(); }, 60 * (static_cast<int>(left) + 3), "the arrival home"));
   EnterAndExpect(1, 600000, "map_home");
+}
+
+TEST_F(WorldMapTest, LeavingHomeThroughTheCampGateLeadsOntoTheMap) {
+  ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
+  const char* stick = "JoyStickRoot/Ring";
+  ASSERT_TRUE(Until([&] { return Touchable(stick); }, kToAMap, "the stick"));
+  Steps(kSettle);
+  // Steered by the stick along the path to the gate in the north-east corner, until the gate asks.
+  const engine::Vec3 gate(23.25f, 0.0f, 27.73f);
+  const char* yes = "MessageBoxUIRoot/Frame/Buttons/Yes";
+  auto rect = FindWidget(stick)["rect"];
+  float cx = rect[0].get<float>() + rect[2].get<float>() / 2, cy = rect[1].get<float>() + rect[3].get<float>() / 2;
+  float reach = rect[2].get<float>() / 2;
+  Press(stick);
+  // Round the storehouse site that stands by the path.
+  std::vector<engine::Vec3> way = {{1.0f, 0.0f, 11.0f}, {12.0f, 0.0f, 23.0f}, gate};
+  size_t leg = 0;
+  for (int i = 0; i < 60 * 40 && !Touchable(yes); i += 10) {
+    engine::Vec3 at = Player()->GetObject().Position();
+    engine::Vec3 d = way[leg] - at;
+    d.y = 0.0f;
+    if (glm::length(d) < 1.5f && leg + 1 < way.size()) ++leg;
+    engine::Object& camera = engine::Camera::Main()->GetObject();
+    engine::Vec3 forward = camera.Forward(), right = camera.Right();
+    forward.y = right.y = 0.0f;
+    d = glm::normalize(d);
+    MoveTo(cx + glm::dot(d, glm::normalize(right)) * reach, cy - glm::dot(d, glm::normalize(forward)) * reach);
+    Steps(10);
+  }
+  Release();
+  Shot("home_gate_16x9");
+  ASSERT_TRUE(Until([&] { return Touchable(yes); }, 120, "the gate's question"))
+      << Player()->GetObject().Position().x << " " << Player()->GetObject().Position().z;
+  Tap(yes);
+  ASSERT_TRUE(Until([&] { return OnMap(kWorldMap) && Touchable("ChooseMapBaseRoot/Energy"); }, kToAMap, "the map"));
+  EXPECT_NE(Place(1), nullptr);
+  EXPECT_EQ(Location().CurChooseMapId(), 1);
 }
 
 class WorldMapShapes : public WorldMapTest, public ::testing::WithParamInterface<ScreenShape> {};
