@@ -5,6 +5,7 @@
 #include "game/ui/ChooseMapBottomRootLogic.h"
 #include "game/ui/ChooseMapScreenBtn.h"
 #include "game/ui/FollowTargetUIPic.h"
+#include "game/ui/InSceneMapBtn.h"
 #include "game/ui/MapInfoRootLogic.h"
 #include "game/world/ChooseMapCamMoveCtl.h"
 #include "game/world/FootStepLineCtl.h"
@@ -25,4 +26,6 @@ void RegisterChooseMapComponents() {
   ComponentType::Register<ChooseMapBaseRootLogic>("ChooseMapBaseRootLogic");
   ComponentType::Register<ChooseMapBottomRootLogic>("ChooseMapBottomRootLogic");
   ComponentType::Register<MapInfoRootLogic>("MapInfoRootLogic");
+  ComponentType::Register<InSceneMapBtn>("InSceneMapBtn");
+  ComponentType::Register<FollowSceneBtn>("FollowSceneBtn");
 }

@@ -5,9 +5,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/widget/Label.h"
 #include "engine/widget/UISpace.h"
 #include "game/ui/ChooseMapScreenBtn.h"
 #include "game/ui/FollowTargetUIPic.h"
+#include "game/ui/InSceneMapBtn.h"
 #include "game/world/Bezier.h"
 #include "game/world/ChooseMapCamMoveCtl.h"
 #include "game/world/FootStepLineCtl.h"
@@ -255,6 +257,29 @@ TEST_F(WorldMapPiecesTest, AMarkerKeepsToTheBorderAndATargetBehindTheCameraSitsL
   EXPECT_TRUE(marker->OnBorder());
   marker->ShowLabel("01:00");  // without a label there is nothing to write
   marker->HideLabel();
+}
+
+TEST_F(WorldMapPiecesTest, AnInSceneMapButtonRunsWhatItShows) {
+  MakeCamera({0, 40, -30}, {50, 0, 0});
+  engine::Object* holder = World().CreateObject("InSceneMapBtn");
+  auto* button = holder->AddComponent<InSceneMapBtn>();
+  button->RunBtnRoot = World().CreateObject("Run", holder);
+  button->RunBtnLabel = button->RunBtnRoot->AddComponent<engine::Label>();
+  button->EnterBtnRoot = World().CreateObject("Enter", holder);
+  engine::Object* place = World().CreateObject("Place");
+  int runs = 0, enters = 0;
+  button->Reset(
+      place, Vec3(0, 3, 0), [&] { ++runs; }, [&] { ++enters; });
+  button->OnClickIcon();  // nothing shown: nothing happens
+  button->UpdateBtn(true, 12);
+  EXPECT_EQ(button->RunBtnLabel->Text(), "Run -12");
+  button->OnClickIcon();
+  button->UpdateBtn(false, 0);
+  button->OnClickIcon();
+  button->HideBtn();
+  button->OnClickIcon();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(enters, 1);
 }
 
 }  // namespace
