@@ -40,6 +40,12 @@ constexpr int kWorldMap = 999;
 constexpr int kToAMap = 60 * 20;
 constexpr int kSettle = 30;
 
+/// A trip's record: standing on (or going from) cur to target, started at start; no travel events are drawn.
+std::string LocationRecord(int cur, int target, int64_t start, bool run, int lastEnter) {
+  return std::to_string(cur) + "_" + std::to_string(target) + "_" + std::to_string(start) + "_" + (run ? "1" : "0") +
+         "_" + std::to_string(lastEnter) + "_0_99_0";
+}
+
 class WorldMapTest : public PlayFixture {
  protected:
   /// A player who has played a run before: the title offers CONTINUE, which leads onto the world map.
@@ -47,6 +53,8 @@ class WorldMapTest : public PlayFixture {
     engine::Prefs prefs(mHome.string());
     prefs.SetInt("IsTutorialFinish", 1);
     prefs.SetInt("GameProcessID", 1);
+    // At home, with this run's travel events already drawn: the scenarios meet events only where they ask for them.
+    prefs.SetString("Location", LocationRecord(1, 1, 0, false, 1));
     if (more) more(prefs);
     ASSERT_TRUE(prefs.Commit());
   }
@@ -157,12 +165,6 @@ class WorldMapTest : public PlayFixture {
     }
   }
 };
-
-/// A trip's record: standing on (or going from) cur to target, started at start; no travel events are drawn.
-std::string LocationRecord(int cur, int target, int64_t start, bool run, int lastEnter) {
-  return std::to_string(cur) + "_" + std::to_string(target) + "_" + std::to_string(start) + "_" + (run ? "1" : "0") +
-         "_" + std::to_string(lastEnter) + "_0_99_0";
-}
 
 TEST_F(WorldMapTest, ContinueLeadsOntoTheMapWithTheHomePlaceAndItsNeighbours) {
   ASSERT_NO_FATAL_FAILURE(WriteRunUnderWay());
@@ -482,6 +484,33 @@ TEST_F(WorldMapTest, LeavingHomeThroughTheCampGateLeadsOntoTheMap) {
   ASSERT_TRUE(Until([&] { return OnMap(kWorldMap) && Touchable("ChooseMapBaseRoot/Energy"); }, kToAMap, "the map"));
   EXPECT_NE(Place(1), nullptr);
   EXPECT_EQ(Location().CurChooseMapId(), 1);
+}
+
+TEST_F(WorldMapTest, TravelEventsAreAnsweredOnTheWay) {
+  if (!std::filesystem::exists(std::filesystem::path(FOGBOUND_CONTENT_DIR) / "UI" / "EventTipRoot.json"))
+    GTEST_SKIP() << "PENDING: the travel-event window's layout";
+  ASSERT_NO_FATAL_FAILURE(WriteRunUnderWay([](engine::Prefs& prefs) {
+    prefs.SetString("Location", "1_1_0_0_1_0_0_0");  // no events drawn yet in this run
+  }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldMap());
+  ASSERT_NO_FATAL_FAILURE(TapPlace(2));
+  ASSERT_TRUE(Until([&] { return Touchable("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk"); }, 120, "the offers"));
+  Tap("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk");
+  ASSERT_TRUE(Location().IsMoving());
+  size_t drawn = Location().EventDataList().size();
+  ASSERT_GT(drawn, 0u);
+  // The first event falls due after its share of the way.
+  float share = 1.0f / static_cast<float>(drawn + 1);
+  int frames = static_cast<int>(share * static_cast<float>(Location().NeedTime()) * 60.0f) + 120;
+  ASSERT_TRUE(Until([&] { return Touchable("EventTipRoot/Frame/Event/Yes") || Location().EventIndex() > 0; }, frames,
+                    "the first travel event"));
+  Shot("worldmap_event_16x9");
+  Tap("EventTipRoot/Frame/Event/Yes");
+  ASSERT_TRUE(Until([&] { return Touchable("EventTipRoot/Frame/Result/OK"); }, 120, "the event's outcome"));
+  Tap("EventTipRoot/Frame/Result/OK");
+  Steps(kSettle);
+  EXPECT_EQ(Location().EventIndex(), 1);
+  EXPECT_TRUE(Location().IsMoving());
 }
 
 class WorldMapShapes : public WorldMapTest, public ::testing::WithParamInterface<ScreenShape> {};
