@@ -4,6 +4,7 @@
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/widget/Label.h"
+#include "engine/widget/Sprite.h"
 #include "engine/widget/UISpace.h"
 #include "game/core/util/TimeTools.h"
 
@@ -11,6 +12,8 @@
 #include <utility>
 
 namespace {
+constexpr int kNamePadding = 24;  // units of plate around a place's name
+
 void Show(const engine::Ref<engine::Object>& part, bool on) {
   if (part && part->ActiveSelf() != on) part->SetActive(on);
 }
@@ -26,6 +29,8 @@ void ChooseMapScreenBtn::Describe(engine::Fields<ChooseMapScreenBtn>& fields) {
   fields.Optional("RestTimeLabel", &ChooseMapScreenBtn::RestTimeLabel);
   fields.Optional("LockPicRoot", &ChooseMapScreenBtn::LockPicRoot);
   fields.Optional("NewPicRoot", &ChooseMapScreenBtn::NewPicRoot);
+  fields.Optional("NamePlate", &ChooseMapScreenBtn::NamePlate);
+  fields.Optional("NameLabel", &ChooseMapScreenBtn::NameLabel);
   fields.Optional("DeltaPos", &ChooseMapScreenBtn::DeltaPos);
   fields.Handler("OnClickRunBtn", &ChooseMapScreenBtn::OnClickRunBtn);
   fields.Handler("OnClickEnterBtn", &ChooseMapScreenBtn::OnClickEnterBtn);
@@ -59,6 +64,15 @@ void ChooseMapScreenBtn::Place() {
   if (!mMainCamera) return;
   engine::Vec3 v = mMainCamera->WorldToViewportPoint(FollowTarget->Position() + engine::axis::Up * DeltaPos);
   RootObj->SetLocalPosition({v.x * screenWidth, v.y * 480.0f, 0.0f});
+}
+
+void ChooseMapScreenBtn::SetName(const std::string& name) {
+  if (NameLabel) NameLabel->SetText(name);
+  if (NamePlate) {
+    int width = NameLabel ? static_cast<int>(std::ceil(NameLabel->TextSize().x)) + kNamePadding : NamePlate->Width();
+    NamePlate->SetWidth(width);
+    NamePlate->GetObject().SetActive(!name.empty());
+  }
 }
 
 void ChooseMapScreenBtn::UpdateBtn(bool isRun, int val) {

@@ -18,6 +18,7 @@ namespace engine {
 class Camera;
 class Label;
 class Object;
+class Sprite;
 }  // namespace engine
 
 class ChooseMapScreenBtn : public engine::Component {
@@ -44,6 +45,8 @@ class ChooseMapScreenBtn : public engine::Component {
   void CheckTutorialEvent(TUTORIAL_STEP targetStep);
   void ClearTutorialEvent();
 
+  /// The place's name on its plate under the place, the plate fitted to the name.
+  void SetName(const std::string& name);
   /// Moves the button to where its place is on screen.
   void Place();
   /// Shown parts, for tests and the tap routing.
@@ -59,6 +62,8 @@ class ChooseMapScreenBtn : public engine::Component {
   engine::Ref<engine::Label> RestTimeLabel;
   engine::Ref<engine::Object> LockPicRoot;
   engine::Ref<engine::Object> NewPicRoot;
+  engine::Ref<engine::Sprite> NamePlate;
+  engine::Ref<engine::Label> NameLabel;
   float DeltaPos = 3.0f;  // metres above the place
   DelegateDefine::NoParamDelegate onClickRunBtn;
   DelegateDefine::NoParamDelegate onClickEnterBtn;

@@ -70,6 +70,9 @@ void MapItemObj::Reset(std::shared_ptr<ChooseMapGameData> curData, int layer) {
           [me] {
             if (me) me->ClickMapEnterBtn();
           });
+      // The day map's name: the place keeps its name through the night.
+      auto day = row.DayMapData();
+      mInSceneMapBtn->SetName(day ? day->Name : std::string());
       if (mCurData->IsLock()) {
         mInSceneMapBtn->UpdateLockPic(true);
       } else {
