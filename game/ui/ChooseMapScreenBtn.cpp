@@ -12,7 +12,8 @@
 #include <utility>
 
 namespace {
-constexpr int kNamePadding = 24;  // units of plate around a place's name
+constexpr int kNamePadding = 24;    // units of plate around a place's name
+constexpr float kTopLine = 104.0f;  // units of the overlay's panels along the top of the screen
 
 void Show(const engine::Ref<engine::Object>& part, bool on) {
   if (part && part->ActiveSelf() != on) part->SetActive(on);
@@ -64,6 +65,10 @@ void ChooseMapScreenBtn::Place() {
   if (!mMainCamera) return;
   engine::Vec3 v = mMainCamera->WorldToViewportPoint(FollowTarget->Position() + engine::axis::Up * DeltaPos);
   RootObj->SetLocalPosition({v.x * screenWidth, v.y * 480.0f, 0.0f});
+  // Under the overlay's top line a place's button would sit behind its panels: it is tucked away until the map
+  // moves the place down again.
+  bool underTopLine = v.y * 480.0f > 480.0f - kTopLine;
+  RootObj->SetLocalScale(engine::Vec3(underTopLine ? 0.0f : 1.0f));
 }
 
 void ChooseMapScreenBtn::SetName(const std::string& name) {

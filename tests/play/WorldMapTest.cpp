@@ -335,6 +335,10 @@ TEST_F(WorldMapTest, AnItemLockTakesItsItemsFromTheBackpackAndATimeLockOpensOnIt
     prefs.SetString("Location", LocationRecord(10, 10, 0, false, 10));
   }));
   ASSERT_NO_FATAL_FAILURE(EnterWorldMap());
+  // A view over many places keeps within the drawing budget.
+  nlohmann::json cost = Shot("worldmap_explored_16x9");
+  EXPECT_LE(cost["triangles"].get<int>(), 40000);
+  EXPECT_LE(cost["drawCalls"].get<int>(), 200);
   // The map's tutorial step waits for a tap that opens the trip's offers; a locked place's window is not one.
   int reported = 0;
   TutorialManager::ShowTutorial(TUTORIAL_STEP::CLICK_MAP_TARGET);
