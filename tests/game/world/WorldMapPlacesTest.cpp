@@ -18,6 +18,7 @@
 #include "game/ui/ChooseMapScreenBtn.h"
 #include "game/ui/EventTipRootLogic.h"
 #include "game/ui/MapInfoRootLogic.h"
+#include "game/ui/TutorialManager.h"
 #include "game/world/ChooseMapComponents.h"
 #include "game/world/ChooseMapSceneManager.h"
 #include "game/world/MapItemObj.h"
@@ -108,6 +109,18 @@ TEST_F(WorldMapPlacesTest, AnEntryShowsTheVisitedPlacesAndTheirLinksWithNewWeath
   OpenMap();
   auto& nodes = Player().CurMapGameDataList();
   for (size_t i = 0; i < nodes.size() && i < before.size(); ++i) EXPECT_NE(nodes[i]->CurWeatherType(), before[i]);
+}
+
+TEST_F(WorldMapPlacesTest, TheRateInvitationOpensOnceTheFirstTimeAfterTheMapsTutorial) {
+  auto rates = [&] { return std::count(mWindows->Opened.begin(), mWindows->Opened.end(), "RateRoot"); };
+  OpenMap();
+  EXPECT_EQ(rates(), 0);  // the map's tutorial is not finished yet
+  EXPECT_EQ(TutorialManager::CurStep(), TUTORIAL_STEP::CLICK_MAP_TARGET);
+  mGame->SetTutorialFinish(TUTORIAL_TYPE::MAP_TUTORIAL);
+  OpenMap();
+  OpenMap();
+  EXPECT_EQ(rates(), 1);
+  EXPECT_EQ(mPrefs->GetInt("RateFlag"), 1);
 }
 
 TEST_F(WorldMapPlacesTest, TheButtonsFollowTheTrip) {
