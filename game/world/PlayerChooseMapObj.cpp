@@ -99,6 +99,7 @@ void PlayerChooseMapObj::UpdatePlayerPos() {
   PlayerLocationData& location = *mPlayerLocationData;
   if (!location.IsMoving()) {
     if (const auto& here = location.CurChooseMapData()) PlayerObj->SetPosition(here->Pos());
+    mPlaced = true;
     if (PlayerFollowPic) PlayerFollowPic->HideLabel();
     CheckEvent();
     return;
@@ -108,10 +109,13 @@ void PlayerChooseMapObj::UpdatePlayerPos() {
   engine::Vec3 forward;
   engine::Vec3 position = GetPlayerPos(percent, forward);
   if (StepLine) StepLine->UpdateLine(percent);
-  if (percent < 1.0f)
+  // A token just made has no place of its own yet: it starts where the trip has got to, not on its way from the
+  // map's origin.
+  if (percent < 1.0f && mPlaced)
     PlayerObj->SetPosition(engine::Lerp(PlayerObj->Position(), position, kTokenFollow));
   else
     PlayerObj->SetPosition(position);
+  mPlaced = true;
   if (glm::length(forward) > 1e-6f) PlayerObj->SetForward(forward);
   if (PlayerFollowPic) PlayerFollowPic->ShowLabel(TimeTools::GetMinSecStr(std::max<int64_t>(location.RemainTime(), 0)));
 }

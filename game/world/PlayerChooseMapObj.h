@@ -55,4 +55,5 @@ class PlayerChooseMapObj : public SingletonVireo<PlayerChooseMapObj> {
   engine::Ref<engine::Object> mCameraTransform;
   std::vector<engine::Vec3> mPlayerMovePosList;
   float timeCount = 0.0f;
+  bool mPlaced = false;  // the token has been put in its place once
 };
