@@ -273,4 +273,23 @@ TEST_F(WorldMapPlacesTest, ABonusPlaceOffersOnlyTheTripsThatArriveBeforeItCloses
   }
 }
 
+TEST_F(WorldMapPlacesTest, RunningWithoutTheEnergyOffersEnergyAndStartsNothing) {
+  engine::Object* root = World().CreateObject("MapInfoRoot");
+  auto* info = root->AddComponent<MapInfoRootLogic>();
+  info->UnlockRoot = World().CreateObject("Travel", root);
+  OpenMap();
+  MakeToken();
+  auto row = DataManager::GetChooseMapDataById(2);
+  row->DaySceneId = row->NightSceneId = 1000;
+  info->Reset(Player().CurMapGameDataList()[1]->ChooseMapData->ID == 2 ? Player().CurMapGameDataList()[1]
+                                                                       : Player().CurMapGameDataList()[2]);
+  Player().SetEnergy(1);
+  size_t opened = mWindows->Opened.size();
+  info->OnClickRunBtn();
+  EXPECT_FALSE(Location().IsMoving());
+  EXPECT_EQ(Player().Energy(), 1);
+  EXPECT_GT(mWindows->Opened.size(), opened);  // the energy offer
+  EXPECT_TRUE(root->ActiveSelf());             // the window stays open
+}
+
 }  // namespace
