@@ -114,6 +114,7 @@ enum class TUTORIAL_TYPE { START_TUTORIAL = 0, MAP_TUTORIAL = 1, UPGRADE = 2, CL
 /// The object layers the game's rays, cameras and touches filter by (the ones the game names).
 enum class LAYER_DEFINE {
   FLOOR = 9,
+  BRIGE = 11,  // a corpse's model: walked over, never hit
   WALL = 12,
   RESOURCE = 13,
   BUILDING = 14,

@@ -1,9 +1,12 @@
 #include "game/world/GameSceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/object/Object.h"
 #include "engine/object/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Random.h"
 #include "game/characters/combat/DamageBoardManager.h"
@@ -115,6 +118,26 @@ void GameSceneManager::Init(int mapId) {
   CreatePlayer();
   ApplyWeather();
   mReduceStateTimeCount = 0.0f;
+}
+
+namespace {
+constexpr float kNavCellHeight = 0.02f;  // metres
+}  // namespace
+
+void GameSceneManager::BuildNavigation() {
+  // The NPCs walk a mesh of the map's ground with its walls, buildings and rocks cut out, made once the map's
+  // objects stand where the loading put them. PENDING: rebuilding it when a building goes up or a rock or tree is
+  // cleared during play.
+  engine::Navigation* navigation = engine::Navigation::Current();
+  if (!navigation) return;
+  if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) physics->SyncTransforms();
+  uint32_t layers = 0;
+  for (LAYER_DEFINE layer : {LAYER_DEFINE::FLOOR, LAYER_DEFINE::WALL, LAYER_DEFINE::RESOURCE, LAYER_DEFINE::BUILDING})
+    layers |= 1u << static_cast<int>(layer);
+  engine::NavMeshSource source = engine::NavMeshSource::FromScene(engine::World::Current(), layers);
+  // Fine height steps: the mesh lies up to two steps above the ground, and the NPCs stand on the mesh.
+  source.settings.cellHeight = kNavCellHeight;
+  navigation->Build(source);
 }
 
 void GameSceneManager::CreatePlayer() {
@@ -298,6 +321,7 @@ void GameSceneManager::ShowOverlayForm(bool cold) {
 }
 
 void GameSceneManager::OnLoadingFinish() {
+  BuildNavigation();
   if (PlayerData().IsCold()) ShowOverlayForm(true);
   if (PlayerData().IsPoison()) ShowOverlayForm(false);
   if (MiniMapCtl* minimap = MiniMapCtl::Instance()) {

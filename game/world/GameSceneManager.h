@@ -49,6 +49,8 @@ class GameSceneManager : public SceneManager {
   NpcList GetNpcInRange(const engine::Vec3& center, float dis) override;
   /// The cold and poison overlays, then the minimap.
   void OnLoadingFinish() override;
+  /// The NPCs' walking mesh from the map's ground and scenery.
+  void BuildNavigation();
 
   /// The object factory's callback for every placed scene object: parent and layer by kind, reset, listed.
   void OnLoadSceneItemFinished(engine::Object* obj, std::shared_ptr<SceneItemGameData> itemData);

@@ -15,6 +15,7 @@ REPO = pathlib.Path(__file__).resolve().parents[2]
 DATA = REPO / "data"
 SHARED = {"idle": True, "walk": True, "run": True, "die": False}  # clip name: loops
 TOLERANCE = 0.06  # seconds between a clip's strike and the skill's moment of effect
+PACE_TOLERANCE = 0.12  # share of its speed a kind's steps may be off (the dazed shambler is a little slower)
 failures = []
 
 
@@ -72,12 +73,23 @@ def main():
             if name in clips and not clips[name].get("speed", 0) > 0:
                 fail(f"{template}: '{name}' records no ground speed")
         prefix = npc["ActionIndex"] + "_"
+        for name in ("walk", "run"):
+            if prefix + name not in actions:
+                fail(f"{template}: no {prefix + name} row to time its '{name}' to its pace")
         for action in (a for a in actions.values() if a["ID"].startswith(prefix)):
             clip = clips.get(action["AnimName"])
             if clip is None:
                 fail(f"{template}: action {action['ID']} plays '{action['AnimName']}', which the model lacks")
                 continue
             length_ms = float(action["AnimDurationTime"])
+            if action["AnimName"] in ("walk", "run"):
+                # A kind's walk and run are timed to its pace: the clip's ground speed played at that length
+                # must be the speed the kind moves at, or its feet slide.
+                speed = float(npc["MoveSpeed"]) / 10 / (3 if action["AnimName"] == "walk" else 1)
+                pace = clip.get("speed", 0) * clip["length"] * 1000 / length_ms if length_ms > 0 else 0
+                if abs(pace - speed) > PACE_TOLERANCE * speed:
+                    fail(f"{template}: '{action['AnimName']}' steps at {pace:.2f} m/s, the kind moves at {speed:.2f}")
+                continue
             if abs(clip["length"] * 1000 - length_ms) > TOLERANCE * 1000:
                 fail(f"{template}: '{action['AnimName']}' lasts {clip['length']} s, its action {length_ms:.0f} ms")
         for skill_id in filter(None, npc["SkillGroup"].split(";")):

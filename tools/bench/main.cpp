@@ -13,17 +13,25 @@
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Screenshot.h"
 #include "engine/resource/Resources.h"
 #include "engine/time/Time.h"
+#include "game/characters/combat/ObjManager.h"
+#include "game/characters/npc/NPCCtl.h"
+#include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameDefine.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSettingData.h"
+#include "game/core/records/NPCInitData.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/MapData.h"
+#include "game/core/tables/NpcData.h"
+#include "game/state/AttributeGameData.h"
+#include "game/world/GameSceneManager.h"
 #include "game/world/LoadingSceneCtl.h"
 #include "game/world/SceneManager.h"
 
@@ -56,6 +64,8 @@ constexpr int kScreenHeight = 720;
 constexpr int kMaxStepsToMap = 60 * 60;  // a minute of frames to reach the home map from launch
 constexpr int kDrawnFrames = 120;
 constexpr int kMapChanges = 5;
+constexpr int kFightNpcs = 30;
+constexpr int kFightWarmupSteps = 60 * 4;  // frames for the models to come and the NPCs to close in
 
 /// Scenery: a component that overrides no per-frame moment, as rocks and tufts do.
 class Scenery : public engine::Component {};
@@ -252,6 +262,7 @@ double NavMeshBuildMilliseconds() {
 /// one frame draws), and the work of a change of map into it. Everything is -1 when the map cannot be reached.
 struct HomeMapFigures {
   double stepMs = -1.0;
+  double step30NpcsMs = -1.0;
   double fps = -1.0;
   double fpsEffectsOn = -1.0;
   double mapLoadMs = -1.0;
@@ -279,6 +290,58 @@ double StepIntoHomeMap(engine::SimHost& host, GameApp& game, int left = 0) {
     if (HomeMapEntry() > left) return work;
   }
   return -1.0;
+}
+
+/// A step of the home map with 30 NPCs of the kinds that hunt, placed round the player as the map places its own,
+/// chasing and striking; the player's health is topped up between steps so that the fight goes on. Negative when
+/// they could not be placed or never came to blows.
+double FightStepMilliseconds(engine::SimHost& host, GameApp& game) {
+  auto manager = std::dynamic_pointer_cast<GameSceneManager>(GameManager::Instance()->CurSceneManager());
+  MainPlayerCtl* player = ObjManager::MainPlayer().Get();
+  if (!manager || !player) return -1.0;
+  const int kinds[] = {1, 2, 3, 4, 5, 6, 9};  // every zombie and the wolf: they attack on sight
+  engine::Vec3 centre = player->Position();
+  for (int i = 0; i < kFightNpcs; ++i) {
+    float angle = 6.283f * static_cast<float>(i) / kFightNpcs;
+    float metres = 3.0f + 5.0f * Spread(i, 13);
+    float x = centre.x + std::cos(angle) * metres, z = centre.z + std::sin(angle) * metres;
+    engine::RaycastHit hit;
+    if (!SceneManager::GetSceneHitInfo(x, z, hit, SceneManager::kAllLayers)) return -1.0;
+    auto record = std::make_shared<NPCInitData>();
+    record->Pos = hit.point;
+    record->NpcDataId = kinds[i % std::size(kinds)];
+    record->Hp = DataManager::GetNpcDataById(record->NpcDataId)->Hp;
+    std::weak_ptr<SceneManager> weak = manager;
+    ObjManager::Instance()->GetNPC(record, [weak](engine::Object* obj, const std::shared_ptr<NPCInitData>& data) {
+      auto self = std::dynamic_pointer_cast<GameSceneManager>(weak.lock());
+      if (self && data) self->OnGetNPC(obj, *data);
+    });
+  }
+  auto keepAlive = [&] {
+    if (auto vitals = player->GetAttributeGameData()) vitals->SetCurHp(vitals->MaxHp());
+  };
+  // The models come from the loading queue; then the NPCs notice the player and close in.
+  for (int i = 0; i < kFightWarmupSteps; ++i) {
+    keepAlive();
+    host.Advance(engine::Time::kStep);
+    game.GetEngine().Step();
+  }
+  int alive = 0;
+  for (const auto& npc : manager->CurSceneNpcList)
+    if (npc && !npc->IsDie) ++alive;
+  if (alive < kFightNpcs) return -1.0;
+  std::vector<double> samples;
+  int blows = 0;
+  for (int i = 0; i < kMeasuredSteps; ++i) {
+    keepAlive();
+    int before = player->GetAttributeGameData()->CurHp();
+    host.Advance(engine::Time::kStep);
+    auto start = std::chrono::steady_clock::now();
+    game.GetEngine().Step();
+    samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (player->GetAttributeGameData()->CurHp() < before) ++blows;
+  }
+  return blows > 0 ? Median(samples) : -1.0;
 }
 
 HomeMapFigures MeasureHomeMap() {
@@ -348,6 +411,8 @@ HomeMapFigures MeasureHomeMap() {
         if (ms >= 0.0) changes.push_back(ms);
       }
       if (!changes.empty()) figures.mapLoadMs = Median(changes);
+      // Last, so that the fight's NPCs count in no other figure.
+      if (HomeMapEntry() > 0) figures.step30NpcsMs = FightStepMilliseconds(host, game);
     }
   }
   std::error_code error;
@@ -368,6 +433,7 @@ int main() {
   std::printf("navmesh_build_ms %.4f\n", NavMeshBuildMilliseconds());
   HomeMapFigures homeMap = MeasureHomeMap();
   std::printf("step_ms %.4f\n", homeMap.stepMs);
+  std::printf("step_ms_30_npcs %.4f\n", homeMap.step30NpcsMs);
   std::printf("fps_effects_off %.1f\n", homeMap.fps);
   std::printf("fps_effects_on %.1f\n", homeMap.fpsEffectsOn);
   std::printf("triangles %ld\n", homeMap.triangles);

@@ -144,6 +144,8 @@ void AnimationLogic::StartAction(const std::shared_ptr<ActionData>& actionData, 
   FireFinished();
   onAnimFinished = std::move(animFinished);
   mDuration = duration;
+  // The action's own voice: a kind's roar with its blow, a yelp with its flinch, its cry as it falls.
+  if (owner && actionData->SoundID >= 0) owner->PlayVoice(actionData->SoundID);
   if (!actionData->NextActionName.empty())
     mNextActionName = actionData->NextActionName;
   else if (!Repeats(*actionData))

@@ -5,6 +5,7 @@
 #include "engine/object/Object.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/time/Random.h"
@@ -19,6 +20,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/records/NPCInitData.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/core/tables/ActionData.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/NpcData.h"
 #include "game/core/tables/SkillData.h"
@@ -158,6 +160,27 @@ void NPCCtl::OnFrame() {
   if (IsMoving()) UpdateMove(dt);
   UpdateSkillCD(dt);
   if (mHoldTimeCount > 0.0f) mHoldTimeCount -= dt;
+  KeepOnGround();
+}
+
+void NPCCtl::KeepOnGround() {
+  // The walking mesh follows the ground only to within its grid, a hand's breadth above it on a slope: the model
+  // is lowered onto the ground itself. It is looked up again only once the NPC has moved.
+  engine::Object& obj = GetObject();
+  engine::Object* model = obj.ChildCount() > 0 ? obj.Child(0) : nullptr;
+  if (!model) return;
+  engine::Vec3 at = Position();
+  engine::Vec3 moved = at - mGroundCheckedAt;
+  if (mGroundChecked && moved.x * moved.x + moved.z * moved.z < kGroundRecheck * kGroundRecheck &&
+      std::fabs(moved.y) < kGroundRecheck)
+    return;
+  mGroundChecked = true;
+  mGroundCheckedAt = at;
+  engine::RaycastHit hit;
+  if (!SceneManager::GetSceneHitInfo(at.x, at.z, hit, 1 << static_cast<int>(LAYER_DEFINE::FLOOR))) return;
+  float drop = std::clamp(hit.point.y - at.y, -kGroundMaxDrop, 0.0f);
+  engine::Vec3 local = model->LocalPosition();
+  model->SetLocalPosition({local.x, drop, local.z});
 }
 
 void NPCCtl::UpdateMove(float dt) {
@@ -279,6 +302,20 @@ void NPCCtl::DisableNavMeshAgent() {
   if (mNavMeshAgent) mNavMeshAgent->SetEnabled(false);
 }
 
+void NPCCtl::PlayVoice(int soundId) {
+  if (soundId < 0) return;
+  double now = engine::Time::TimeSinceStart();
+  if (soundId == mLastVoice && now - mLastVoiceTime < kVoiceRepeat) return;
+  mLastVoice = soundId;
+  mLastVoiceTime = now;
+  if (SoundManager* sound = GetSoundManager()) sound->PlaySoundEffect(soundId, 1.0f);
+}
+
+int NPCCtl::ActionSound(const std::string& actionName) const {
+  std::shared_ptr<ActionData> row = DataManager::FindActionDataByName(GetActionName(actionName));
+  return row ? row->SoundID : -1;
+}
+
 void NPCCtl::EnableNavMeshAgent() {
   // A corpse's agent stays off whatever ends afterwards, or it would push the living aside.
   if (mNavMeshAgent && !IsDie) mNavMeshAgent->SetEnabled(true);
@@ -322,7 +359,8 @@ void NPCCtl::EnterCombat(CharacterRootCtl* target, SkillUseSuccess onSkillUseSuc
     // A second request for a skill whose first is still waiting replaces the waiting callback.
     if (onSkillUseSuccess) mSkillUseSuccessDic[CurUseSkillId()] = std::move(onSkillUseSuccess);
     mSkillLogic->UseSkill(CurUseSkillId(), this, target);
-    if (SoundManager* sound = GetSoundManager()) sound->PlaySoundEffect(kSoundAttack, 1.0f);
+    // A kind whose attack has a voice of its own cries out with its action instead of the common snarl.
+    if (ActionSound(skill->ActionName) < 0) PlayVoice(kSoundAttack);
     return;
   }
   MoveTo(target->Position(), skill->TraceDistanceMeter() + target->ModelRadius() + ModelRadius() - 0.5f, nullptr);
@@ -423,7 +461,9 @@ void NPCCtl::OnBeaton() {
   for (auto& [id, func] : listeners)
     if (func) func();
   if (CurNpcData && CurNpcData->Type == kZombieType)
-    if (SoundManager* sound = GetSoundManager()) sound->PlaySoundEffect(kSoundBeaton, 1.0f);
+    PlayVoice(kSoundBeaton);
+  else
+    PlayVoice(ActionSound("stun"));  // an animal cries out as it does when it flinches
 }
 
 void NPCCtl::OnDie() {
@@ -435,14 +475,15 @@ void NPCCtl::OnDie() {
   SetCurAnimationState(ANIMATION_STATE::DIE);
   engine::Object& obj = GetObject();
   if (engine::Object* model = obj.Child(0))
-    for (size_t i = 0; i < model->ChildCount(); ++i) model->Child(i)->SetLayer(kBodyLayer);
+    for (size_t i = 0; i < model->ChildCount(); ++i) model->Child(i)->SetLayer(static_cast<int>(LAYER_DEFINE::BRIGE));
   if (auto* capsule = obj.GetComponent<engine::CapsuleCollider>()) capsule->SetEnabled(false);
   if (MiniMapCtl* minimap = MiniMapCtl::Instance()) minimap->OnNpcDie(ID);
   if (CurNpcData && CurNpcData->DropID != -1 && GameManager::Exists()) {
     if (const auto& scene = GameManager::Instance()->CurSceneManager())
       scene->CreateBox(kLootBoxItemId, Position(), DropTools::GetDropItemList(CurNpcData->DropID), ID);
   }
-  if (SoundManager* sound = GetSoundManager()) sound->PlaySoundEffect(kSoundDie, 1.0f);
+  // A kind with a death cry of its own has given it with its fall; the others moan the common death.
+  if (ActionSound(AnimationLogic::dieAction) < 0) PlayVoice(kSoundDie);
   if (CurNpcData && CurNpcData->Type == kZombieType && GameManager::Exists()) {
     PlayerDataManager& player = GameManager::Instance()->PlayerData();
     if (const auto& task = player.CurTaskInfoData(); task && task->TaskTypeE() == TASK_TYPE::KILL) player.AddTaskVal(1);
@@ -502,16 +543,24 @@ void NPCCtl::ChangeIdleState() {
   if (mAnimationLogic) mAnimationLogic->PlayAnimation(0, nullptr);
 }
 
-void NPCCtl::ChangeRunState() {
-  if (mAnimationLogic) mAnimationLogic->PlayAnimation(1, nullptr);
-}
+void NPCCtl::ChangeRunState() { PlayLocomotion(1); }
 
-void NPCCtl::ChangeWalkState() {
-  if (mAnimationLogic) mAnimationLogic->PlayAnimation(2, nullptr);
+void NPCCtl::ChangeWalkState() { PlayLocomotion(2); }
+
+void NPCCtl::PlayLocomotion(int id) {
+  if (!mAnimationLogic) return;
+  // A kind's own row times the shared clip to its own pace, so that its feet do not slide over the ground.
+  if (auto own = DataManager::FindActionDataByName(GetActionName(AnimationLogic::animationName[id])))
+    mAnimationLogic->PlayAnimation(own, nullptr, -1.0f, 0.0f);
+  else
+    mAnimationLogic->PlayAnimation(id, nullptr);
 }
 
 void NPCCtl::ChangeDieState() {
-  if (mAnimationLogic) mAnimationLogic->ForcePlayAnimation(AnimationLogic::animationName[3]);
+  if (!mAnimationLogic) return;
+  // A kind may fall its own way (IndexName_die); the others share the common fall.
+  std::string own = GetActionName(AnimationLogic::animationName[3]);
+  mAnimationLogic->ForcePlayAnimation(DataManager::FindActionDataByName(own) ? own : AnimationLogic::animationName[3]);
 }
 
 // ---------------------------------------------------------------- tutorial

@@ -44,12 +44,14 @@ class NPCCtl : public CharacterRootCtl {
   static constexpr float kArriveSlack = 0.3f;            // metres short of the stop range that counts as arrived
   static constexpr float kBloodHeight = 1.3f;            // metres above the feet a hit bleeds
   static constexpr float kBloodScatter = 4.0f;           // sideways spread of the blood's direction
-  static constexpr int kBodyLayer = 11;                  // a corpse's model layer: walked over, never hit
   static constexpr int kLootBoxItemId = 9999;            // scene item of a corpse's loot box
   static constexpr int kSoundBeaton = 107;               // zombie hit
   static constexpr int kSoundWalk = 108;                 // zombie walking
   static constexpr int kSoundDie = 109;
   static constexpr int kSoundAttack = 110;
+  static constexpr float kVoiceRepeat = 0.25f;    // seconds
+  static constexpr float kGroundRecheck = 0.05f;  // metres moved before the ground is looked up again
+  static constexpr float kGroundMaxDrop = 0.3f;   // metres the model may be lowered below the walking mesh
 
   NPCCtl();
   ~NPCCtl() override;
@@ -134,6 +136,11 @@ class NPCCtl : public CharacterRootCtl {
   CharacterRootCtl* ChooseTarget();
   void DisableNavMeshAgent();
   void EnableNavMeshAgent();
+  /// The NPC's voice heard from the player: fainter with distance, and the same sound from the same NPC again
+  /// within kVoiceRepeat seconds is not doubled (a blow that both hurts and stuns cries out once).
+  void PlayVoice(int soundId);
+  /// The sound of one of the kind's actions (IndexName_actionName), or -1 when it has none.
+  int ActionSound(const std::string& actionName) const;
 
   ListenerId RegisterOnBeaton(DelegateDefine::NoParamDelegate func);
   void DeRegisterOnBeaton(ListenerId id);
@@ -178,8 +185,12 @@ class NPCCtl : public CharacterRootCtl {
  protected:
   void ChangeWalkState();
   void ChangeDieState();
+  /// Plays run (1) or walk (2): the kind's own row when it has one, else the shared one.
+  void PlayLocomotion(int id);
   void UpdateMove(float dt);
   void UpdateSkillCD(float dt);
+  /// Lowers the model from the walking mesh onto the ground beneath it.
+  void KeepOnGround();
   void SpillBlood();
 
   float mStopRange = 1.0f;  // metres
@@ -201,4 +212,8 @@ class NPCCtl : public CharacterRootCtl {
   TutorialManager::OnClickTutorialBtn mOnClickTutorialBtn;
   engine::Ref<MainPlayerCtl> mMainplayer;
   bool mInitDone = false;
+  bool mGroundChecked = false;
+  engine::Vec3 mGroundCheckedAt{0.0f};
+  int mLastVoice = -1;
+  double mLastVoiceTime = -1.0;
 };

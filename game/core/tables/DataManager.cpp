@@ -48,6 +48,8 @@ struct Cached {
   }
   void Reload() { rows = DataReader::LoadTable<K, T>(T::kTableName, keyColumn); }
   std::shared_ptr<T> Row(const K& key) { return DataReader::GetTableRow(Loaded(), key); }
+  /// The row of a key that may well be absent, without the "No Data" line.
+  std::shared_ptr<T> Optional(const K& key) { return Loaded().Find(key); }
 };
 
 struct Cache {
@@ -136,6 +138,10 @@ std::shared_ptr<EquipData> DataManager::GetEquipDataById(int id) { return TheCac
 std::shared_ptr<MapBlockData> DataManager::GetMapBlockDataById(int id) { return TheCache().mMapBlockDataDict.Row(id); }
 std::shared_ptr<ActionData> DataManager::GetActionDataByName(const std::string& id) {
   return TheCache().mActionDataDict.Row(id);
+}
+
+std::shared_ptr<ActionData> DataManager::FindActionDataByName(const std::string& id) {
+  return TheCache().mActionDataDict.Optional(id);
 }
 std::shared_ptr<SkillData> DataManager::GetSkillDataById(int id) { return TheCache().mSkillDataDict.Row(id); }
 std::shared_ptr<EffInfoData> DataManager::GetEffInfoDataById(int id) { return TheCache().mEffInfoDataDict.Row(id); }

@@ -66,6 +66,8 @@ class DataManager {
   static std::shared_ptr<EquipData> GetEquipDataById(int id);
   static std::shared_ptr<MapBlockData> GetMapBlockDataById(int id);
   static std::shared_ptr<ActionData> GetActionDataByName(const std::string& id);
+  /// The same for a row that a kind may or may not have of its own: null, and no warning, when it has none.
+  static std::shared_ptr<ActionData> FindActionDataByName(const std::string& id);
   static std::shared_ptr<SkillData> GetSkillDataById(int id);
   static std::shared_ptr<EffInfoData> GetEffInfoDataById(int id);
   static std::shared_ptr<AIData> GetAIDataById(int id);

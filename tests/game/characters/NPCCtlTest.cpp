@@ -55,7 +55,9 @@ class NPCCtlTest : public testing_support::SceneObjectsFixture {
                  "*,ID,AnimName,AnimWrapMode,AnimDurationTime,AnimCanBeBreak,NextActionName,CrossInTime,CrossOutTime\n"
                  "*,idle,idle,1,0,1,,-1,-1\n*,run,run,1,0,1,,-1,-1\n*,walk,walk,1,0,1,,-1,-1\n"
                  "*,die,die,2,0,0,,200,-1\n*,Zombie_Shambler_attack,attack,0,0,0,,150,-1\n"
-                 "*,Zombie_Shambler_lunge,attack,0,500,0,,-1,-1\n*,Zombie_Shambler_stun,hit,0,0,0,idle,100,-1\n");
+                 "*,Zombie_Shambler_lunge,attack,0,500,0,,-1,-1\n*,Zombie_Shambler_stun,hit,0,0,0,idle,100,-1\n"
+                 "*,Animal_Deer_run,run,1,500,1,,-1,-1\n*,Animal_Deer_die,die,2,0,0,,200,-1\n"
+                 "*,Animal_Deer_roar,roar,0,0,1,,-1,-1\n");
     mBoxes = std::make_shared<BoxSceneManager>();
     mGame->SetCurSceneManager(mBoxes);
     mPlayer = MakePlayer({0.0f, 0.0f, 0.0f});
@@ -392,7 +394,7 @@ class NpcActionsTest : public NPCCtlTest {
     NPCCtlTest::TearDown();
   }
   /// A zombie whose model plays the clips; it stands idle after its reset.
-  NPCCtl* SpawnWithModel() {
+  NPCCtl* SpawnWithModel(int npcId = kZombie) {
     engine::Object* body = World().CreateObject("NPC");
     engine::Object* model = World().CreateObject("Model", body);
     World().CreateObject("spine", model);
@@ -401,7 +403,7 @@ class NpcActionsTest : public NPCCtlTest {
     model->SetActive(true);
     auto* npc = body->AddComponent<NPCCtl>();
     NPCInitData record;
-    record.NpcDataId = kZombie;
+    record.NpcDataId = npcId;
     record.Hp = 60;
     npc->Reset(record);
     mActions = npc->GetAnimationLogic().Get();
@@ -469,6 +471,21 @@ TEST_F(NpcActionsTest, ADelayedActionCutsIntoIdleButIsDroppedDuringAnAttack) {
   Steps(8);
   EXPECT_EQ(Current(), "Zombie_Shambler_attack");
   EXPECT_TRUE(mActions->PlayAnimationDataList().empty()) << "dropped, not postponed";
+}
+
+TEST_F(NpcActionsTest, AKindsOwnRowsTimeItsRunAndItsFallAndAClipTheModelLacksIsSkipped) {
+  NPCCtl* deer = SpawnWithModel(2);
+  deer->MoveTo({0.0f, 0.0f, 40.0f}, 1.0f, nullptr);
+  EXPECT_EQ(Current(), "Animal_Deer_run") << "its own pace";
+  EXPECT_FLOAT_EQ(mActions->AnimaObj()->GetState("run")->speed, 2.0f);
+  mActions->PlayAnimation("roar", nullptr, -1.0f);
+  EXPECT_EQ(Current(), "Animal_Deer_run") << "a clip the model lacks is skipped";
+  Steps(5);
+  EXPECT_EQ(Current(), "Animal_Deer_run");
+  deer->ChangeHpDamage(500, 0);
+  EXPECT_EQ(Current(), "Animal_Deer_die") << "its own fall";
+  Steps(120);
+  EXPECT_EQ(Current(), "Animal_Deer_die");
 }
 
 }  // namespace

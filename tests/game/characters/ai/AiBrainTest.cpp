@@ -5,6 +5,7 @@
 #include "game/characters/npc/ai/AILogic.h"
 #include "game/characters/npc/ai/DecisionState.h"
 #include "game/core/tables/AIData.h"
+#include "game/state/AttributeGameData.h"
 #include "tests/support/EngineFixture.h"
 
 #include <memory>
@@ -77,6 +78,31 @@ TEST_F(AiBrainTest, TheBrainTicksOnlyOnceMoreThanItsPeriodHasPassedAndStopsWhenT
             (std::vector<int>{static_cast<int>(AI_EVENT::ON_BEATON), static_cast<int>(AI_EVENT::ON_SKILLFINISHED)}))
       << "events raised during a death still reach the state";
   EXPECT_EQ(probe->nullOwners, 0);
+}
+
+TEST_F(AiBrainTest, TheNpcsHitAndSkillEndReachTheStateOnceEachUntilTheBrainIsGone) {
+  // The NPC's own brain, listening to the NPC's real events.
+  AILogic* own = mNpc->GetAILogic();
+  ASSERT_NE(own, nullptr);
+  own->ResetAI("", 1, "");
+  own->ResetAI("", 1, "");  // a second reset must not listen twice
+  auto probe = std::make_shared<ProbeState>();
+  own->GetStateMachine()->AddState(probe, static_cast<int>(AISTATE::PATROL_STATE));
+  own->ChangeState(AISTATE::PATROL_STATE);
+  mNpc->GetAttributeGameData()->SetMaxHp(100);
+  mNpc->GetAttributeGameData()->SetCurHp(100);
+
+  mNpc->ChangeHpDamage(10, 0);
+  mNpc->OnSkillFinished();
+  EXPECT_EQ(probe->messages,
+            (std::vector<int>{static_cast<int>(AI_EVENT::ON_BEATON), static_cast<int>(AI_EVENT::ON_SKILLFINISHED)}));
+  EXPECT_EQ(probe->nullOwners, 0);
+
+  World().Destroy(own);
+  Steps(1);
+  mNpc->ChangeHpDamage(10, 0);
+  mNpc->OnSkillFinished();
+  EXPECT_EQ(probe->messages.size(), 2u) << "a brain that is gone hears nothing";
 }
 
 TEST_F(AiBrainTest, AResetKeepsTheMachineAndAnEmptyStateFallsBackToPatrol) {

@@ -9,9 +9,6 @@
 
 #include <cmath>
 
-// PENDING: a play scenario on the home map (a zombie patrols, notices the player, circles, gives up and walks
-// home; a deer flees) once the map places NPCs with their models.
-
 namespace {
 
 constexpr int kDeer = 1;     // flees when hit
