@@ -36,6 +36,8 @@ FollowTargetUIPic* TipMarker() {
 }
 }  // namespace
 
+PlayerDataManager* MapItemObj::PlayerData() const { return mGameManager ? &mGameManager->PlayerData() : nullptr; }
+
 int MapItemObj::Id() const { return mCurData && mCurData->ChooseMapData ? mCurData->ChooseMapData->ID : -1; }
 
 void MapItemObj::Reset(std::shared_ptr<ChooseMapGameData> curData, int layer) {
@@ -82,7 +84,7 @@ void MapItemObj::Reset(std::shared_ptr<ChooseMapGameData> curData, int layer) {
     }
   }
   GameManager* game = GameManager::Instance();
-  PlayerData = game ? &game->PlayerData() : nullptr;
+  mGameManager = game;
   UpdateBtn();
 }
 
@@ -91,8 +93,8 @@ void MapItemObj::OnDestroy() {
 }
 
 void MapItemObj::OnFrame() {
-  if (!PlayerData || !mCurData || !mCurData->ChooseMapData) return;
-  PlayerLocationData& location = PlayerData->LocationData();
+  if (!PlayerData() || !mCurData || !mCurData->ChooseMapData) return;
+  PlayerLocationData& location = PlayerData()->LocationData();
   bool target = location.IsMoving() && location.TargetChooseMapId() == Id();
   if (!target && mCurData->ChooseMapData->MapTypeE() != CHOOSE_MAP_TYPE::BONUS) return;
   timeCount += engine::Time::DeltaTime();
@@ -103,13 +105,13 @@ void MapItemObj::OnFrame() {
 }
 
 void MapItemObj::UpdateBtn() {
-  if (!mInSceneMapBtn || !PlayerData || !mCurData || !mCurData->ChooseMapData) return;
+  if (!mInSceneMapBtn || !PlayerData() || !mCurData || !mCurData->ChooseMapData) return;
   ChooseMapScreenBtn& button = *mInSceneMapBtn;
-  PlayerLocationData& location = PlayerData->LocationData();
+  PlayerLocationData& location = PlayerData()->LocationData();
   const ChooseMapData& row = *mCurData->ChooseMapData;
   int id = row.ID;
   bool bonus = row.MapTypeE() == CHOOSE_MAP_TYPE::BONUS;
-  bool visited = Contains(PlayerData->ArrivedChooseMapIdList(), id);
+  bool visited = Contains(PlayerData()->ArrivedChooseMapIdList(), id);
   bool timeLeft = mCurData->RestTime() > 0;
   FollowTargetUIPic* tip = TipMarker();
   ChooseMapSceneManager* manager = ChooseMapSceneManager::Current();
@@ -117,10 +119,10 @@ void MapItemObj::UpdateBtn() {
     if (manager) manager->RecycleMapItemObj(this);
   };
   auto dropVisited = [&](bool alsoShown) {
-    std::vector<int> arrived = PlayerData->ArrivedChooseMapIdList();
+    std::vector<int> arrived = PlayerData()->ArrivedChooseMapIdList();
     std::erase(arrived, id);
-    PlayerData->SetArrivedChooseMapIdList(arrived);
-    if (alsoShown) std::erase(PlayerData->ShowChooseMapIdList(), id);
+    PlayerData()->SetArrivedChooseMapIdList(arrived);
+    if (alsoShown) std::erase(PlayerData()->ShowChooseMapIdList(), id);
     LocalDataSaveManager::SetArrivedMap();
   };
 
@@ -183,12 +185,12 @@ void MapItemObj::UpdateNewPic() {
 }
 
 bool MapItemObj::OnClickItem() {
-  if (!mCurData || !mCurData->ChooseMapData || !PlayerData) return false;
+  if (!mCurData || !mCurData->ChooseMapData || !PlayerData()) return false;
   if (!mCurData->IsLock()) {
     mCurData->SetIsNew(false);
     if (mInSceneMapBtn) mInSceneMapBtn->UpdateNewPic(false);
   }
-  PlayerLocationData& location = PlayerData->LocationData();
+  PlayerLocationData& location = PlayerData()->LocationData();
   int id = Id();
   if (location.IsMoving() || location.CurChooseMapId() == id) return false;
   if (id == GameDefine::NewUserChooseMapId && location.LastEnterChooseMapId != location.CurChooseMapId()) return false;

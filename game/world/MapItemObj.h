@@ -12,6 +12,7 @@ namespace engine {
 class Object;
 }
 class ChooseMapGameData;
+class GameManager;
 class ChooseMapScreenBtn;
 class PlayerDataManager;
 
@@ -39,6 +40,8 @@ class MapItemObj : public engine::Component {
   std::shared_ptr<ChooseMapGameData> mCurData;
   engine::Ref<engine::Object> MeshObj;
   engine::Ref<ChooseMapScreenBtn> mInSceneMapBtn;
-  PlayerDataManager* PlayerData = nullptr;
+  /// The game manager's player model, or null once the game manager has gone.
+  PlayerDataManager* PlayerData() const;
+  engine::Ref<GameManager> mGameManager;
   float timeCount = 0.0f;
 };

@@ -45,9 +45,13 @@ void PlayerChooseMapObj::Describe(engine::Fields<PlayerChooseMapObj>& fields) {
   fields.Optional("StepLine", &PlayerChooseMapObj::StepLine);
 }
 
+PlayerLocationData* PlayerChooseMapObj::Location() const {
+  return mGameManager ? &mGameManager->PlayerData().LocationData() : nullptr;
+}
+
 void PlayerChooseMapObj::Reset() {
   GameManager* game = GameManager::Instance();
-  mPlayerLocationData = game ? &game->PlayerData().LocationData() : nullptr;
+  mGameManager = game;
   if (engine::Camera* camera = engine::Camera::Main()) mCameraTransform = &camera->GetObject();
   ResetLine();
   CheckEvent();
@@ -55,8 +59,8 @@ void PlayerChooseMapObj::Reset() {
 
 void PlayerChooseMapObj::ResetLine() {
   PlayerChooseMapObj* token = Instance();
-  if (!token || !token->mPlayerLocationData) return;
-  if (token->mPlayerLocationData->IsMoving()) token->DrawLine();
+  if (!token || !token->Location()) return;
+  if (token->Location()->IsMoving()) token->DrawLine();
   token->UpdatePlayerPos();
 }
 
@@ -66,9 +70,9 @@ void PlayerChooseMapObj::ClearLine() {
 }
 
 void PlayerChooseMapObj::DrawLine() {
-  if (!mPlayerLocationData) return;
+  if (!Location()) return;
   engine::Vec3 p0, p1, p2;
-  if (!RouteControl(*mPlayerLocationData, p0, p1, p2)) return;
+  if (!RouteControl(*Location(), p0, p1, p2)) return;
   mPlayerMovePosList = Bezier::GetBezierPointList(p0, p1, p2, kRouteSegments);
   std::vector<engine::Vec3> ups;
   ups.reserve(mPlayerMovePosList.size());
@@ -86,7 +90,7 @@ void PlayerChooseMapObj::DrawLine() {
 
 engine::Vec3 PlayerChooseMapObj::GetPlayerPos(float percent, engine::Vec3& forward) const {
   engine::Vec3 p0, p1, p2;
-  if (!mPlayerLocationData || !RouteControl(*mPlayerLocationData, p0, p1, p2)) {
+  if (!Location() || !RouteControl(*Location(), p0, p1, p2)) {
     forward = engine::Vec3(0.0f);
     return PlayerObj ? PlayerObj->Position() : engine::Vec3(0.0f);
   }
@@ -95,8 +99,8 @@ engine::Vec3 PlayerChooseMapObj::GetPlayerPos(float percent, engine::Vec3& forwa
 }
 
 void PlayerChooseMapObj::UpdatePlayerPos() {
-  if (!mPlayerLocationData || !PlayerObj) return;
-  PlayerLocationData& location = *mPlayerLocationData;
+  if (!Location() || !PlayerObj) return;
+  PlayerLocationData& location = *Location();
   if (!location.IsMoving()) {
     if (const auto& here = location.CurChooseMapData()) PlayerObj->SetPosition(here->Pos());
     mPlaced = true;
@@ -121,8 +125,8 @@ void PlayerChooseMapObj::UpdatePlayerPos() {
 }
 
 void PlayerChooseMapObj::OnFrame() {
-  if (!mPlayerLocationData) return;
-  if (mPlayerLocationData->IsMoving()) {
+  if (!Location()) return;
+  if (Location()->IsMoving()) {
     UpdatePlayerPos();
     timeCount += engine::Time::DeltaTime();
     if (timeCount > 1.0f) {
@@ -143,8 +147,8 @@ void PlayerChooseMapObj::OnLateFrame() {
 }
 
 void PlayerChooseMapObj::CheckEvent() {
-  if (!mPlayerLocationData) return;
-  PlayerLocationData& location = *mPlayerLocationData;
+  if (!Location()) return;
+  PlayerLocationData& location = *Location();
   auto& events = location.EventDataList();
   int count = static_cast<int>(events.size());
   int done = location.EventIndex();

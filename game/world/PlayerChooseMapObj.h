@@ -15,6 +15,7 @@ namespace engine {
 class Object;
 }
 class FollowTargetUIPic;
+class GameManager;
 class FootStepLineCtl;
 class PlayerLocationData;
 
@@ -51,7 +52,9 @@ class PlayerChooseMapObj : public SingletonVireo<PlayerChooseMapObj> {
   engine::Ref<FootStepLineCtl> StepLine;
 
  private:
-  PlayerLocationData* mPlayerLocationData = nullptr;
+  /// The player's travel state, or null once the game manager has gone.
+  PlayerLocationData* Location() const;
+  engine::Ref<GameManager> mGameManager;
   engine::Ref<engine::Object> mCameraTransform;
   std::vector<engine::Vec3> mPlayerMovePosList;
   float timeCount = 0.0f;
