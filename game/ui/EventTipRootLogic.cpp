@@ -1,23 +1,191 @@
 #include "game/ui/EventTipRootLogic.h"
 
+#include "engine/object/Object.h"
+#include "engine/time/Random.h"
+#include "engine/widget/Label.h"
+#include "engine/widget/Sprite.h"
+#include "engine/widget/WidgetTweenAlpha.h"
+#include "game/core/tables/DataManager.h"
+#include "game/core/tables/EventData.h"
+#include "game/core/tables/ItemData.h"
+#include "game/state/LocalDataSaveManager.h"
+#include "game/state/PlayerDataManager.h"
+#include "game/state/PlayerLocationData.h"
+#include "game/ui/UIInfo.h"
+#include "game/ui/UIManager.h"
+
 #include <algorithm>
 
-// PENDING: the pages, the draw and the saving; the queue is kept so the token can already hand events over.
+namespace {
+constexpr const char* kHpIcon = "hp";
+constexpr const char* kHungerIcon = "mian_jiezhi";
+constexpr const char* kThirstIcon = "mian_jikezhi";
+constexpr const char* kColdIcon = "hanleng";
+constexpr const char* kPoisonIcon = "zhongdu";
+constexpr const char* kSickIcon = "shengbing";
 
-void EventTipRootLogic::Describe(engine::Fields<EventTipRootLogic>& /*fields*/) {}
+void Show(const engine::Ref<engine::Object>& object, bool show) {
+  if (object) object->SetActive(show);
+}
+void Replay(const engine::Ref<engine::WidgetTweenAlpha>& tween) {
+  if (!tween) return;
+  tween->ResetToBeginning();
+  tween->PlayForward();
+}
+const char* ConditionIcon(int condition) {
+  switch (condition) {
+    case EventTipRootLogic::kConditionCold:
+      return kColdIcon;
+    case EventTipRootLogic::kConditionPoison:
+      return kPoisonIcon;
+    case EventTipRootLogic::kConditionSick:
+      return kSickIcon;
+    default:
+      return nullptr;
+  }
+}
+}  // namespace
 
-void EventTipRootLogic::Reset(const EventList& dataList) { CurEventDataList = dataList; }
+void EventTipRootLogic::Describe(engine::Fields<EventTipRootLogic>& fields) {
+  fields.Optional("EventRoot", &EventTipRootLogic::EventRoot);
+  fields.Optional("ResultRoot", &EventTipRootLogic::ResultRoot);
+  fields.Optional("EventTitleLabel", &EventTipRootLogic::EventTitleLabel);
+  fields.Optional("EventInfoLabel", &EventTipRootLogic::EventInfoLabel);
+  fields.Optional("ResultTitleLabel", &EventTipRootLogic::ResultTitleLabel);
+  fields.Optional("ResultInfoLabel", &EventTipRootLogic::ResultInfoLabel);
+  fields.Optional("ItemRoot", &EventTipRootLogic::ItemRoot);
+  fields.Optional("ItemNumLabel", &EventTipRootLogic::ItemNumLabel);
+  fields.Optional("ItemIconPic", &EventTipRootLogic::ItemIconPic);
+  fields.Optional("StateRoot", &EventTipRootLogic::StateRoot);
+  fields.Optional("StateLabel", &EventTipRootLogic::StateLabel);
+  fields.Optional("StateIconPic", &EventTipRootLogic::StateIconPic);
+  fields.Optional("YesTween", &EventTipRootLogic::YesTween);
+  fields.Optional("NoTween", &EventTipRootLogic::NoTween);
+  fields.Handler("OnClickEventYesBtn", &EventTipRootLogic::OnClickEventYesBtn);
+  fields.Handler("OnClickEventNoBtn", &EventTipRootLogic::OnClickEventNoBtn);
+  fields.Handler("OnClickResultYesBtn", &EventTipRootLogic::OnClickResultYesBtn);
+}
+
+std::string EventTipRootLogic::AmountText(int value) {
+  return value < 1 ? std::to_string(value) : "+" + std::to_string(value);
+}
+
+void EventTipRootLogic::Reset(const EventList& dataList) {
+  CurEventDataList = dataList;
+  if (!CurEventDataList.empty()) ShowEvent();
+}
 
 void EventTipRootLogic::AddEvent(const std::shared_ptr<EventData>& data) {
   if (std::find(CurEventDataList.begin(), CurEventDataList.end(), data) == CurEventDataList.end())
     CurEventDataList.push_back(data);
 }
 
-void EventTipRootLogic::ShowEvent() {}
-void EventTipRootLogic::ResetResultPage(bool, int) {}
-void EventTipRootLogic::OnClickEventYesBtn() {}
-void EventTipRootLogic::OnClickEventNoBtn() {}
+void EventTipRootLogic::ShowEvent() {
+  if (CurEventDataList.empty() || !CurEventDataList.front()) return;
+  EventData& event = *CurEventDataList.front();
+  Show(EventRoot, true);
+  Show(ResultRoot, false);
+  PlayerLocationData& trip = PlayerData().LocationData();
+  if (EventTitleLabel)
+    EventTitleLabel->SetText(event.EventName + " " + std::to_string(trip.EventIndex() + 1) + "/" +
+                             std::to_string(trip.EventDataList().size()));
+  if (EventInfoLabel) EventInfoLabel->SetText(event.EventInfo);
+  Replay(YesTween);
+  Replay(NoTween);
+}
+
+void EventTipRootLogic::Choose(bool isYes) {
+  if (CurEventDataList.empty() || !CurEventDataList.front()) return;
+  EventData& event = *CurEventDataList.front();
+  event.Init();
+  const auto& chances = isYes ? event.Yes_Chance() : event.No_Chance();
+  int sum = isYes ? event.Yes_Sum_Chance() : event.No_Sum_Chance();
+  int draw = sum > 0 ? engine::Random::Range(0, sum) : 0;
+  int outcome = PickOutcome(draw, chances.empty() ? 0 : chances[0], sum);
+  const auto& effects = isYes ? event.Yes_Eff() : event.No_Eff();
+  const auto& values = isYes ? event.Yes_Value() : event.No_Value();
+  const auto& items = isYes ? event.Yes_Item() : event.No_Item();
+  if (static_cast<size_t>(outcome) < effects.size())
+    PlayerData().ChangeEffectVal(static_cast<ATTRIBUTE_TYPE>(effects[outcome]), values[outcome], items[outcome]);
+  ResetResultPage(isYes, outcome);
+}
+
+void EventTipRootLogic::OnClickEventYesBtn() { Choose(true); }
+void EventTipRootLogic::OnClickEventNoBtn() { Choose(false); }
+
+void EventTipRootLogic::ResetResultPage(bool isYes, int targetType) {
+  if (CurEventDataList.empty() || !CurEventDataList.front()) return;
+  EventData& event = *CurEventDataList.front();
+  event.Init();
+  Show(EventRoot, false);
+  Show(ResultRoot, true);
+  if (ResultTitleLabel && EventTitleLabel) ResultTitleLabel->SetText(EventTitleLabel->Text());
+  const auto& texts = isYes ? event.Yes_Info() : event.No_Info();
+  size_t o = static_cast<size_t>(targetType);
+  if (ResultInfoLabel) ResultInfoLabel->SetText(o < texts.size() ? texts[o] : "");
+  const auto& effects = isYes ? event.Yes_Eff() : event.No_Eff();
+  const auto& values = isYes ? event.Yes_Value() : event.No_Value();
+  const auto& items = isYes ? event.Yes_Item() : event.No_Item();
+  if (o < effects.size())
+    ShowEffect(effects[o], values[o], items[o]);
+  else
+    ShowEffect(0, 0, 0);
+}
+
+void EventTipRootLogic::ShowEffect(int effect, int value, int itemId) {
+  auto type = static_cast<ATTRIBUTE_TYPE>(effect);
+  bool item = type == ATTRIBUTE_TYPE::ITEM_CHANGE;
+  bool state = type == ATTRIBUTE_TYPE::HP_VALUE || type == ATTRIBUTE_TYPE::HUNGRY_VALUE ||
+               type == ATTRIBUTE_TYPE::WATER_VALUE || type == ATTRIBUTE_TYPE::ADD_CONDITION ||
+               type == ATTRIBUTE_TYPE::REMOVE_CONDITION;
+  Show(ItemRoot, item);
+  Show(StateRoot, state);
+  if (item) {
+    auto row = DataManager::GetItemDataById(itemId);
+    if (ItemIconPic && row) ItemIconPic->SetSpriteName(row->BackPackIcon);
+    if (ItemNumLabel) ItemNumLabel->SetText(AmountText(value));
+    return;
+  }
+  if (!state) return;
+  switch (type) {
+    case ATTRIBUTE_TYPE::HP_VALUE:
+      if (StateIconPic) {
+        StateIconPic->SetSpriteName(kHpIcon);
+        StateIconPic->SetSize(kStateIconSize, kStateIconSize);
+      }
+      if (StateLabel) StateLabel->SetText(AmountText(value));
+      break;
+    case ATTRIBUTE_TYPE::HUNGRY_VALUE:
+    case ATTRIBUTE_TYPE::WATER_VALUE:
+      if (StateIconPic) {
+        StateIconPic->SetSpriteName(type == ATTRIBUTE_TYPE::HUNGRY_VALUE ? kHungerIcon : kThirstIcon);
+        StateIconPic->MakePixelPerfect();
+      }
+      if (StateLabel) StateLabel->SetText(AmountText(value));
+      break;
+    default:  // a condition added or removed
+      if (const char* icon = ConditionIcon(value); icon && StateIconPic) {
+        StateIconPic->SetSpriteName(icon);
+        StateIconPic->SetSize(kStateIconSize, kStateIconSize);
+      }
+      if (StateLabel) StateLabel->SetText(type == ATTRIBUTE_TYPE::ADD_CONDITION ? "+1" : "-1");
+      break;
+  }
+}
+
 void EventTipRootLogic::OnClickResultYesBtn() { CloseUI(); }
-void EventTipRootLogic::CloseUI() {}
-void EventTipRootLogic::Choose(bool) {}
-void EventTipRootLogic::ShowEffect(int, int, int) {}
+
+void EventTipRootLogic::CloseUI() {
+  if (!CurEventDataList.empty()) CurEventDataList.erase(CurEventDataList.begin());
+  PlayerDataManager& player = PlayerData();
+  PlayerLocationData& trip = player.LocationData();
+  trip.SetEventIndex(trip.EventIndex() + 1);
+  player.ActiveEventNum += 1;
+  LocalDataSaveManager::SetPlayerLocationData();
+  LocalDataSaveManager::SetPlayerStateData();
+  LocalDataSaveManager::SetContainerData();
+  if (!CurEventDataList.empty())
+    ShowEvent();
+  else if (UIManager::Exists())
+    UIManager::Instance()->CloseUI(UIInfo::EventTipRoot);
+}

@@ -11,6 +11,7 @@
 #include "game/ui/UIBase.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class EventData;
@@ -43,8 +44,18 @@ class EventTipRootLogic : public UIBase<EventTipRootLogic> {
   /// Counts and saves the finished event, then shows the next or closes the window.
   void CloseUI();
 
-  /// The outcome (0 or 1) that a draw in [0, sum of an answer's weights) gives when the first weighs firstChance.
-  static int PickOutcome(int draw, int firstChance) { return draw < firstChance ? 0 : 1; }
+  static constexpr int kConditionCold = 1;
+  static constexpr int kConditionPoison = 2;
+  static constexpr int kConditionSick = 3;
+  static constexpr int kStateIconSize = 45;
+
+  /// The outcome (0 or 1) of an answer for a draw in [0, sumChance): outcome 0 takes the first firstChance draws.
+  /// An answer whose weights add up to nothing always takes outcome 0.
+  static int PickOutcome(int draw, int firstChance, int sumChance) {
+    return sumChance <= 0 || draw < firstChance ? 0 : 1;
+  }
+  /// The result line of an amount: plain when it is below 1, else with a plus.
+  static std::string AmountText(int value);
 
   EventList CurEventDataList;  // the events shown or queued, in the order they fell due; the first is on screen
 

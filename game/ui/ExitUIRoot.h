@@ -1,18 +1,29 @@
 #pragma once
-// The exit window of the title menu and the world map.
-// PENDING: the window itself; only its two page switches are here, and they lay nothing out.
+// The exit window of the title menu and the world map: asks whether to quit. Quitting saves nothing: every change
+// worth keeping has been saved when it happened.
 
+#include "engine/object/Ref.h"
 #include "game/core/SingletonVireo.h"
-#include "game/services/Platform.h"
+
+namespace engine {
+class Object;
+}
 
 class ExitUIRoot : public SingletonVireo<ExitUIRoot> {
  public:
   static constexpr const char* kName = "ExitRoot";
 
-  /// Shows the page without the advert panel.
-  // PENDING: the window's pages.
-  void ShowNoAdsPage() {}
-  /// The form without adverts, with the banner hidden while the window is up.
-  // PENDING: moving the button row and the label; only the banner goes.
-  void ShowAdsPage() { Platform::hideFeatureView(); }
+  static void Describe(engine::Fields<ExitUIRoot>& fields);
+
+  /// The layout the game manager opens the window with: the one without adverts, with the banner hidden.
+  void ShowAdsPage();
+  /// The button row and the question in their places without an advert panel.
+  void ShowNoAdsPage();
+
+  void OnClickYesBtn();
+  void OnClickNoBtn();
+  void OnClickMoreGamesBtn();
+
+  engine::Ref<engine::Object> BtnRoot;
+  engine::Ref<engine::Object> LabelRoot;
 };

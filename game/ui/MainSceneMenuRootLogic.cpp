@@ -20,6 +20,7 @@
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/ShopRootLogic.h"
+#include "game/ui_inventory/UpgradeRootLogic.h"
 #include "game/world/SceneManager.h"
 
 #include <algorithm>
@@ -184,8 +185,8 @@ void MainSceneMenuRootLogic::OpenPage(const UIPathData& window, std::function<vo
 
 void MainSceneMenuRootLogic::OnClickUpgradeBtn() {
   engine::Ref<MainSceneMenuRootLogic> self(this);
-  // PENDING: the upgrade window's set-up.
   OpenPage(UIInfo::UpgradeRoot, [self] {
+    if (UpgradeRootLogic* upgrades = UpgradeRootLogic::Instance()) upgrades->Init();
     if (self) self->CheckTutorialEvent(TUTORIAL_STEP::CLICK_UPGRADE_BTN);
   });
 }

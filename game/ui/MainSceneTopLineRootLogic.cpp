@@ -6,6 +6,7 @@
 #include "game/core/tables/ExpData.h"
 #include "game/services/AdUtil.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/ui/SettingRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/ShopRootLogic.h"
@@ -63,8 +64,11 @@ void ShopPage(SHOP_TYPE page) {
 }
 }  // namespace
 
-// PENDING: the settings window's redraw on opening.
-void MainSceneTopLineRootLogic::OnClickSettingBtn() { OpenPage(UIInfo::SettingRoot, nullptr); }
+void MainSceneTopLineRootLogic::OnClickSettingBtn() {
+  OpenPage(UIInfo::SettingRoot, [] {
+    if (SettingRootLogic* settings = SettingRootLogic::Instance()) settings->Reset();
+  });
+}
 void MainSceneTopLineRootLogic::OnClickShopBtn() {
   OpenPage(UIInfo::ShopRoot, [] { ShopPage(SHOP_TYPE::MAIL_BOX); });
 }

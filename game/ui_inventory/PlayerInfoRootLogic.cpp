@@ -13,6 +13,7 @@
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/ui/SettingRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/world/SceneManager.h"
@@ -174,6 +175,8 @@ void PlayerInfoRootLogic::UpdateTimeUI(int time) {
 
 void PlayerInfoRootLogic::OnClickSettingBtn() {
   AdUtil::ShowAdWhenSwitch(0.1f, "_switch_pages_times_", 5);
-  // PENDING: the settings window's redraw on opening.
-  if (UIManager::Exists()) UIManager::Instance()->ShowUI(UIInfo::SettingRoot);
+  if (!UIManager::Exists()) return;
+  UIManager::Instance()->ShowUI(UIInfo::SettingRoot, [](bool, const std::any&) {
+    if (SettingRootLogic* settings = SettingRootLogic::Instance()) settings->Reset();
+  });
 }

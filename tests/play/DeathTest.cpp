@@ -38,6 +38,8 @@ class DeathTest : public PlayFixture {
   void Returning(bool pendingDeath) {
     engine::Prefs prefs(mHome.string());
     prefs.SetInt("IsTutorialFinish", 1);
+    prefs.SetInt("daily_bonus_day", 0);  // today's daily reward taken: the title menu opens without it
+    prefs.SetString("daily_bonus_time", "63902865600");
     if (pendingDeath) {
       prefs.SetInt("DeadFlag", 1);
       prefs.SetInt("DeadType", 0);
@@ -103,6 +105,9 @@ TEST_F(DeathTest, APaidReviveBringsThePlayerBackWhereHeFell) {
   Tap(kReviveYes);
   Steps(5);
   EXPECT_TRUE(Player()->IsDie);
+  ASSERT_TRUE(Touchable("ShopRoot/Frame/Close")) << "the shop opens for more diamonds";
+  Tap("ShopRoot/Frame/Close");
+  EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f) << "closing the shop leaves the world still behind the offer";
   EXPECT_TRUE(Touchable(kReviveYes));
   EXPECT_EQ(Data().Diamond(), kReviveCost - 2);
   EXPECT_EQ(Data().BackPackContainer()->GetItemStackNumById(kReviveBundle), 0);

@@ -20,7 +20,8 @@ namespace play {
 namespace {
 constexpr int kTitleMap = 998;
 constexpr int kFirstHomeMap = 600000;
-constexpr int kToAMap = 60 * 20;  // frames a change of map may take, the loading overlays included
+constexpr int kToAMap = 60 * 20;                     // frames a change of map may take, the loading overlays included
+constexpr int64_t kStartClockSeconds = 63902865600;  // the driver's start clock, 2026-01-01 12:00, in local seconds
 
 /// The centre of a widget's rect [x, y, w, h].
 std::pair<float, float> Centre(const nlohmann::json& widget) {
@@ -209,6 +210,9 @@ NPCCtl* PlayFixture::SpawnNpc(int npcDataId, float x, float z) {
 void PlayFixture::WriteReturningSave() {
   engine::Prefs prefs(mHome.string());
   prefs.SetInt("IsTutorialFinish", 1);
+  // Today's daily reward is already taken, so the title menu opens on its own menu rather than the reward.
+  prefs.SetInt("daily_bonus_day", 0);
+  prefs.SetString("daily_bonus_time", std::to_string(kStartClockSeconds));
   ASSERT_TRUE(prefs.Commit());
 }
 

@@ -42,7 +42,7 @@ BIOMES = {
                "cliff": (P.shade(P.STONE, 0.9), P.shade(P.STONE, 0.72)), "rim_trees": (P.GRASS_DARK, P.GRASS_DARK)},
     "quarry": {"ground": (P.mix(P.STONE, P.EARTH_LIGHT, 0.4), P.mix(P.GRASS, P.STONE, 0.5), P.STONE),
                "path": P.EARTH_LIGHT, "cliff": (P.STONE, P.shade(P.STONE, 0.75)), "rim_trees": (P.GRASS_DARK, P.GRASS)},
-    "snow": {"ground": (P.SNOW, P.shade(P.SNOW, 0.93), P.mix(P.SNOW, P.STONE, 0.3)), "path": P.mix(P.SNOW, P.STONE, 0.55),
+    "snow": {"ground": (P.SNOW, P.shade(P.mix(P.SNOW, P.WATER, 0.12), 0.95), P.mix(P.SNOW, P.STONE, 0.4)), "path": P.mix(P.SNOW, P.STONE, 0.55),
              "cliff": (P.mix(P.STONE, P.SNOW, 0.2), P.shade(P.STONE, 0.8)), "rim_trees": (P.GRASS_DARK, P.SNOW)},
     "shore": {"ground": (P.GRASS_LIGHT, P.GRASS, P.mix(P.EARTH_LIGHT, P.SNOW, 0.3)), "path": P.EARTH_LIGHT,
               "cliff": (P.STONE, P.shade(P.STONE, 0.8)), "rim_trees": (P.GRASS_DARK, P.GRASS)},

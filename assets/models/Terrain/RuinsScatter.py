@@ -1,0 +1,13 @@
+"""The surface on which the ruins map grows its random resources and monsters. Never drawn; the scene gives it a
+collider on the scatter layer."""
+import pathlib
+import runpy
+
+from model import resource_map as R
+from model import scatter
+
+GROUND = runpy.run_path(str(pathlib.Path(__file__).with_name("Ruins.py")))
+
+
+def build():
+    return scatter.model(GROUND["LAND"], "RuinsScatter", R.SCATTER_EDGE, GROUND["KEEP"])
