@@ -12,6 +12,7 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/state/PlayerLocationData.h"
 #include "game/ui/FollowTargetUIPic.h"
+#include "game/ui/SettingRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/ShopRootLogic.h"
@@ -181,8 +182,10 @@ void ChooseMapBaseRootLogic::OnClickEnergyBtn() {
   if (GetGameManager()) PlayerData().BuyEnergy();
 }
 
-// PENDING: the settings window's redraw on opening.
 void ChooseMapBaseRootLogic::OnClickSettingBtn() {
   AdUtil::ShowAdWhenSwitch(0.1f, "_switch_pages_times_", 5);
-  if (UIManager::Exists()) UIManager::Instance()->ShowUI(UIInfo::SettingRoot);
+  if (!UIManager::Exists()) return;
+  UIManager::Instance()->ShowUI(UIInfo::SettingRoot, [](bool, const std::any&) {
+    if (SettingRootLogic* settings = SettingRootLogic::Instance()) settings->Reset();
+  });
 }

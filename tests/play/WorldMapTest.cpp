@@ -50,8 +50,8 @@ class WorldMapTest : public PlayFixture {
  protected:
   /// A player who has played a run before: the title offers CONTINUE, which leads onto the world map.
   void WriteRunUnderWay(const std::function<void(engine::Prefs&)>& more = nullptr) {
+    ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
     engine::Prefs prefs(mHome.string());
-    prefs.SetInt("IsTutorialFinish", 1);
     prefs.SetInt("GameProcessID", 1);
     // At home, with this run's travel events already drawn: the scenarios meet events only where they ask for them.
     prefs.SetString("Location", LocationRecord(1, 1, 0, false, 1));
@@ -63,7 +63,8 @@ class WorldMapTest : public PlayFixture {
     Launch(width, height);
     Steps(1);
     mProcessStart = TimeTools::GetCurSystemTimeTicks();
-    ASSERT_TRUE(Until([&] { return OnMap(kTitle) && Touchable("Main"); }, kToAMap, "the title menu"));
+    ASSERT_TRUE(Until([&] { return OnMap(kTitle) && Touchable("Main"); }, kToAMap, "the title menu"))
+        << State().dump().substr(0, 300);
     Tap("Main");
     ASSERT_TRUE(
         Until([&] { return OnMap(kWorldMap) && Touchable("ChooseMapBaseRoot/Energy"); }, kToAMap, "the world map"))
