@@ -16,6 +16,7 @@
 #include "game/world/SceneManager.h"
 #include "tests/play/PlayFixture.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -172,6 +173,30 @@ TEST_F(DailyAndMailTest, TheMailIsReadCollectedAndDeletedUntilTheBoxIsEmpty) {
   EXPECT_EQ(data.GetMailPic(), "Buildicon_mailbox1");
   EXPECT_EQ(mailbox->ProduceBtn()->IconPic->SpriteNameText(), "Buildicon_mailbox1") << "nothing new is left";
   EXPECT_EQ(State()["timeScale"].get<float>(), 1.0f);
+}
+
+TEST_F(DailyAndMailTest, PicturesOfTheMailboxFitEveryScreenShape) {
+  const std::filesystem::path home = mHome;
+  // The whole folder goes at the end, also when a picture fails half-way.
+  struct Restore {
+    std::filesystem::path home;
+    std::filesystem::path& folder;
+    ~Restore() { folder = home; }
+  } restore{home, mHome};
+  for (const ScreenShape& shape : kScreenShapes) {
+    // Each picture a new player at camp, on a save of its own inside this test's folder.
+    mGame.reset();
+    mHome = home / shape.name;
+    std::filesystem::create_directories(mHome);
+    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(shape.width, shape.height));
+    Data().MailBoxDataList.push_back(
+        std::make_shared<MailGameData>(2, std::vector<int>{100121, 100112}, std::vector<int>{2, 3}, true, 10, true));
+    UIManager::Instance()->ShowUI(UIInfo::MailBoxRoot,
+                                  [](bool, const std::any&) { MailBoxRootLogic::Instance()->Reset(nullptr); });
+    ASSERT_TRUE(Until([&] { return Touchable(kInfo + "Collect/Label"); }, 60, "the mailbox"));
+    EXPECT_GT(ExpectOnScreen(shape, "UIRoot/BasePopUIRoot/MailBoxRoot"), 10);
+    Shot(std::string("mailbox-") + shape.name);
+  }
 }
 
 TEST_F(DailyAndMailTest, PicturesOfTheDailyRewardFitEveryScreenShape) {
