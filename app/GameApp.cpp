@@ -29,6 +29,7 @@
 #include "game/ui/HudComponents.h"
 #include "game/ui/WindowComponents.h"
 #include "game/ui_inventory/InventoryComponents.h"
+#include "game/world/ChooseMapComponents.h"
 #include "game/world/env/EnvComponents.h"
 
 GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<engine::Engine>(host)) {
@@ -43,6 +44,7 @@ GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<eng
   RegisterWindowComponents();
   RegisterInventoryComponents();
   RegisterEnvComponents();
+  RegisterChooseMapComponents();
   mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/World.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "game/core/GameDefine.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSettingData.h"
@@ -69,6 +70,8 @@ void MenuSceneController::SetUpLight() {
   bool isNight = game && game->IsNight();
   engine::Quat rotation = isNight ? Blend(night, day, kLightBlend) : Blend(day, night, kLightBlend);
   float time = isNight ? kNightTime : kDayTime;
+  // The sky and the distance fog take their night colours too.
+  if (engine::RenderSettings* settings = engine::RenderSettings::Current()) settings->Night = isNight ? 1.0f : 0.0f;
   if (DirLight) {
     DirLight->GetObject().SetRotation(rotation);
     DirLight->LightColor = engine::EvaluateGradient(LightCol, time);

@@ -8,7 +8,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/DataManager.h"
@@ -18,7 +17,6 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/SceneItemGameData.h"
-#include "game/ui/InSceneIcon.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/BoxRootLogic.h"
@@ -89,39 +87,6 @@ class BoxAndBuildTest : public PlayFixture {
     stack.SetStackNum(count);
     if (stack.GetEquipData()) stack.SetEndurance(stack.GetEquipData()->Endurance);
     ASSERT_TRUE(Pack().AddItem(stack)) << "room for " << id;
-  }
-
-  /// The map's building of a scene row, or null.
-  BuildingItemObj* Building(int id) {
-    for (auto& obj : GameManager::Instance()->CurSceneManager()->CurSceneItemObjList) {
-      auto* building = dynamic_cast<BuildingItemObj*>(obj.Get());
-      if (building && building->CurData() && building->CurData()->ItemData() &&
-          building->CurData()->ItemData()->ID == id)
-        return building;
-    }
-    return nullptr;
-  }
-
-  /// Taps a building's floating icon where the camera shows it, turning the camera by a drag over the meadow first
-  /// when the icon is out of view.
-  void TapIcon(BuildingItemObj& building) {
-    InSceneIcon* icon = building.ProduceBtn();
-    ASSERT_NE(icon, nullptr) << "the building has its icon";
-    engine::IVec2 screen = mGame->Host().DrawableSize();
-    auto view = [&] { return engine::Camera::Main()->WorldToViewportPoint(icon->GetObject().Position()); };
-    engine::Vec3 at = view();
-    for (int turn = 0; turn < 30 && (at.z <= 0.0f || at.x < 0.25f || at.x > 0.75f || at.y < 0.3f || at.y > 0.8f);
-         ++turn) {
-      float push = at.z <= 0.0f || at.x > 0.5f ? 80.0f : -80.0f;
-      Drag(screen.x * 0.5f, screen.y * 0.3f, screen.x * 0.5f + push, screen.y * 0.3f, 10);
-      Steps(10);
-      at = view();
-    }
-    ASSERT_GT(at.z, 0.0f) << "the icon is in front of the camera";
-    PressAt(at.x * screen.x, (1.0f - at.y) * screen.y);
-    Steps(1);
-    Release();
-    Steps(1);
   }
 
   /// Puts the player a few metres off an object, turned to it, and waits until the collect button works on it.

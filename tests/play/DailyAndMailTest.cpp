@@ -1,5 +1,4 @@
 #include "engine/host/SimHost.h"
-#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/widget/Sprite.h"
 #include "game/core/GameManager.h"
@@ -44,35 +43,6 @@ class DailyAndMailTest : public PlayFixture {
     Launch(width, height);
     ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable(kDays + "Day1/Icon"); }, kToAMap,
                       "the daily reward on the title menu"));
-  }
-  /// The map's building of a scene row, or null.
-  BuildingItemObj* Building(int id) {
-    for (auto& obj : GameManager::Instance()->CurSceneManager()->CurSceneItemObjList) {
-      auto* building = dynamic_cast<BuildingItemObj*>(obj.Get());
-      if (building && building->CurData() && building->CurData()->ItemData() &&
-          building->CurData()->ItemData()->ID == id)
-        return building;
-    }
-    return nullptr;
-  }
-  /// Taps a building's floating icon where the camera shows it, turning the camera by a drag first when the icon
-  /// is out of view.
-  void TapIcon(BuildingItemObj& building) {
-    InSceneIcon* icon = building.ProduceBtn();
-    ASSERT_NE(icon, nullptr) << "the building has its icon";
-    engine::IVec2 screen = mGame->Host().DrawableSize();
-    auto view = [&] { return engine::Camera::Main()->WorldToViewportPoint(icon->GetObject().Position()); };
-    engine::Vec3 at = view();
-    for (int turn = 0; turn < 30 && (at.z <= 0.0f || at.x < 0.25f || at.x > 0.75f || at.y < 0.3f || at.y > 0.8f);
-         ++turn) {
-      float push = at.z <= 0.0f || at.x > 0.5f ? 80.0f : -80.0f;
-      Drag(screen.x * 0.5f, screen.y * 0.3f, screen.x * 0.5f + push, screen.y * 0.3f, 10);
-      Steps(10);
-      at = view();
-    }
-    ASSERT_GT(at.z, 0.0f) << "the icon is in front of the camera";
-    PressAt(at.x * screen.x, (1.0f - at.y) * screen.y);
-    Release();
   }
   bool Claimed(int day) { return !FindWidget(kDays + "Day" + std::to_string(day) + "/Claimed").is_null(); }
   bool Circled(int day) { return !FindWidget(kDays + "Day" + std::to_string(day) + "/Circle").is_null(); }

@@ -26,9 +26,10 @@
 namespace play {
 namespace {
 
-constexpr int kSettle = 40;   // frames for a weapon-type change to blend the arms into place
-constexpr int kShambler = 1;  // NpcData: a plain zombie
-constexpr int kBrute = 6;     // NpcData: a big, tough zombie
+constexpr int kSettle = 40;         // frames for a weapon-type change to blend the arms into place
+constexpr int kShambler = 1;        // NpcData: a plain zombie
+constexpr int kDazedShambler = 10;  // NpcData: a zombie that stands still and sees only 5 m
+constexpr int kBrute = 6;           // NpcData: a big, tough zombie
 constexpr int kWoodenClub = 100011;
 constexpr int kPistol = 100021;
 constexpr int kRifle = 100022;
@@ -233,7 +234,9 @@ TEST_F(KillTest, APipeBombThrownAlongTheViewBlowsUpAZombieAhead) {
   MainPlayerCtl* player = Player();
   ASSERT_TRUE(player->EquipItem(GiveNew(kPipeBomb, 2), nullptr));
   Steps(kSettle);
-  NPCCtl* zombie = ZombieAhead(10.0f);
+  // A dazed shambler stands where it is put, on the line of the throw, and does not see the player 10 m off; a
+  // plain one would come round the camp's rucksack, which lies between.
+  NPCCtl* zombie = ZombieAhead(10.0f, kDazedShambler);
   ASSERT_NE(zombie, nullptr);
   Tap("PlayerCtlRoot/ItemBtn");
   ASSERT_TRUE(Until([&] { return player->CurBombObj() != nullptr; }, 120, "the bomb in hand"));

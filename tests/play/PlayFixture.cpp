@@ -1,6 +1,7 @@
 #include "tests/play/PlayFixture.h"
 
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "game/characters/combat/ObjManager.h"
 #include "game/characters/npc/NPCCtl.h"
@@ -10,9 +11,13 @@
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/EquipData.h"
 #include "game/core/tables/NpcData.h"
+#include "game/core/tables/SceneItemData.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/state/SceneItemGameData.h"
+#include "game/ui/InSceneIcon.h"
+#include "game/world/BuildingItemObj.h"
 #include "game/world/GameSceneManager.h"
 #include "tests/fixtures/Showcase.h"
 
@@ -210,6 +215,36 @@ NPCCtl* PlayFixture::SpawnNpc(int npcDataId, float x, float z) {
   });
   if (!Until([&] { return Npcs().size() > before; }, 60 * 5, "the NPC's model")) return nullptr;
   return Npcs().back();
+}
+
+BuildingItemObj* PlayFixture::Building(int sceneItemId) {
+  for (auto& obj : GameManager::Instance()->CurSceneManager()->CurSceneItemObjList) {
+    auto* building = dynamic_cast<BuildingItemObj*>(obj.Get());
+    if (building && building->CurData() && building->CurData()->ItemData() &&
+        building->CurData()->ItemData()->ID == sceneItemId)
+      return building;
+  }
+  return nullptr;
+}
+
+void PlayFixture::TapIcon(BuildingItemObj& building) {
+  InSceneIcon* icon = building.ProduceBtn();
+  ASSERT_NE(icon, nullptr) << "the building has its icon";
+  engine::IVec2 screen = mGame->Host().DrawableSize();
+  auto view = [&] { return engine::Camera::Main()->WorldToViewportPoint(icon->GetObject().Position()); };
+  engine::Vec3 at = view();
+  for (int turn = 0; turn < 30 && (at.z <= 0.0f || at.x < 0.25f || at.x > 0.75f || at.y < 0.3f || at.y > 0.8f);
+       ++turn) {
+    float push = at.z <= 0.0f || at.x > 0.5f ? 80.0f : -80.0f;
+    Drag(screen.x * 0.5f, screen.y * 0.3f, screen.x * 0.5f + push, screen.y * 0.3f, 10);
+    Steps(10);
+    at = view();
+  }
+  ASSERT_GT(at.z, 0.0f) << "the icon is in front of the camera";
+  PressAt(at.x * screen.x, (1.0f - at.y) * screen.y);
+  Steps(1);
+  Release();
+  Steps(1);
 }
 
 void PlayFixture::WriteReturningSave() {

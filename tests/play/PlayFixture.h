@@ -15,6 +15,7 @@
 #include <vector>
 
 class ItemDataGameData;
+class BuildingItemObj;
 class MainPlayerCtl;
 class NPCCtl;
 class PlayerDataManager;
@@ -97,6 +98,12 @@ class PlayFixture : public ::testing::Test {
   NPCCtl* SpawnNpc(int npcDataId, float x, float z);
   /// The live NPCs of the current map.
   std::vector<NPCCtl*> Npcs();
+
+  /// The current map's building of a scene row, or null.
+  BuildingItemObj* Building(int sceneItemId);
+  /// Taps a building's floating icon where the camera shows it, turning the camera by a drag over the meadow first
+  /// when the icon is out of view.
+  void TapIcon(BuildingItemObj& building);
 
   /// Makes the game start on the shipped content with the test fixtures' content beside it (linked, in the home
   /// folder), for scenes and templates that only tests use.
