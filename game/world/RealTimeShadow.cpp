@@ -23,6 +23,7 @@ constexpr float kDayLightness = 0.6f;
 constexpr float kBoundsShare = 0.7f;   // of the box's full size, per axis
 constexpr float kCasterReach = 16.0f;  // metres: the shadow fades out towards the box's sides, casters beyond go
 constexpr int kLayers = 32;
+constexpr const char* kWorldMapCentre = "CameraCenterPos";
 const engine::Color kClearWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
 }  // namespace
@@ -108,6 +109,9 @@ void RealTimeShadow::Reset(const std::vector<engine::Object*>& /*targetRenderObj
 
 void RealTimeShadow::EnableRealTimeShadow() {
   SetEnabled(true);
+  // PENDING: the world map's ground is one mesh that the projector would draw whole a second time, past a view's
+  // triangle budget; until that ground is split the shadow is laid only on the play maps.
+  if (engine::World::Current().FindObject(kWorldMapCentre)) return;
   if (mShadowProjector && !mShadowProjector->Enabled()) mShadowProjector->SetEnabled(true);
   if (mShadowCamera && !mShadowCamera->Enabled()) mShadowCamera->SetEnabled(true);
 }
