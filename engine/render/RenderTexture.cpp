@@ -24,6 +24,18 @@ RenderTexture::~RenderTexture() {
   if (mDepth && !mDepthReadable) glDeleteRenderbuffers(1, &mDepth);
 }
 
+void RenderTexture::UnbindTarget() {
+  if (gl::HasContext()) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool RenderTexture::Clear(const Color& color) {
+  if (!BindTarget()) return false;
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  UnbindTarget();
+  return true;
+}
+
 bool RenderTexture::BindTarget() {
   if (!gl::HasContext()) return false;
   if (mFramebuffer && mGeneration == gl::ContextGeneration()) {

@@ -27,6 +27,10 @@ class RenderTexture {
   const std::shared_ptr<Texture>& ColorTexture() const { return mColor; }
   /// Makes it the drawing target, building it first; false with no drawing context.
   bool BindTarget();
+  /// Makes the window the drawing target again.
+  static void UnbindTarget();
+  /// Fills the picture with a colour and its depth with the far plane; false with no drawing context.
+  bool Clear(const Color& color);
 
  private:
   RenderTexture() = default;

@@ -126,8 +126,8 @@ constexpr float kNavCellHeight = 0.02f;  // metres
 
 void GameSceneManager::BuildNavigation() {
   // The NPCs walk a mesh of the map's ground with its walls, buildings, trees and rocks cut out, made once the map's
-  // objects stand where the loading put them. PENDING: rebuilding it when a building goes up or a rock or tree is
-  // cleared during play.
+  // objects stand where the loading put them. It is made once a map: what is raised or cleared later keeps the mesh
+  // of the map as it was loaded.
   engine::Navigation* navigation = engine::Navigation::Current();
   if (!navigation) return;
   if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) physics->SyncTransforms();

@@ -9,7 +9,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
-#include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -72,10 +71,7 @@ void Painting::OnMouseMove(const engine::Vec3& pos) {
 void Painting::OnMouseUp() { startPosition = engine::Vec3(0.0f); }
 
 void Painting::Clear(const std::shared_ptr<engine::RenderTexture>& destTexture) {
-  if (!destTexture || !destTexture->BindTarget()) return;
-  glClearColor(1, 1, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (destTexture) destTexture->Clear(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
 void Painting::DrawBrush(const std::shared_ptr<engine::RenderTexture>& destTexture, const engine::Vec2& pos,
@@ -115,7 +111,7 @@ void Painting::DrawBrush(const std::shared_ptr<engine::RenderTexture>& destTextu
   canvas.Begin(glm::ortho(0.0f, 1.0f, 0.0f, 1.0f, -1.0f, 1.0f), destTexture->Size());
   canvas.DrawQuad(brushTypeTexture.get(), corners);
   canvas.End();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  engine::RenderTexture::UnbindTarget();
 }
 
 void Painting::OnClickClear() { Clear(texRender); }
