@@ -492,8 +492,6 @@ TEST_F(WorldMapTest, LeavingHomeThroughTheCampGateLeadsOntoTheMap) {
 }
 
 TEST_F(WorldMapTest, TravelEventsAreAnsweredOnTheWay) {
-  if (!std::filesystem::exists(std::filesystem::path(FOGBOUND_CONTENT_DIR) / "UI" / "EventTipRoot.json"))
-    GTEST_SKIP() << "PENDING: the travel-event window's layout";
   ASSERT_NO_FATAL_FAILURE(WriteRunUnderWay([](engine::Prefs& prefs) {
     prefs.SetString("Location", "1_1_0_0_1_0_0_0");  // no events drawn yet in this run
   }));
