@@ -8,6 +8,7 @@
 #include "game/core/tables/ChooseMapData.h"
 #include "game/core/util/TimeTools.h"
 #include "game/services/AdUtil.h"
+#include "game/services/Platform.h"
 #include "game/state/ChooseMapGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/PlayerLocationData.h"
@@ -24,7 +25,8 @@
 #include <string>
 
 namespace {
-constexpr float kTick = 1.0f;  // seconds between energy redraws
+constexpr float kTick = 1.0f;          // seconds between energy redraws
+constexpr int kShopOpenedEvent = 912;  // analytics: the shop opened from the world map
 
 void Show(FollowTargetUIPic* marker, bool on) {
   if (marker && marker->GetObject().ActiveSelf() != on) marker->GetObject().SetActive(on);
@@ -175,6 +177,7 @@ void ChooseMapBaseRootLogic::OnClickGoldBtn() {
 
 void ChooseMapBaseRootLogic::OnClickShopBtn() {
   AdUtil::ShowAdWhenSwitch(0.1f, "_switch_pages_times_", 5);
+  Platform::logEventMap(kShopOpenedEvent);
   OpenShop(SHOP_TYPE::MAIL_BOX);
 }
 

@@ -75,7 +75,10 @@ void MapInfoRootLogic::ResetPic(const std::vector<engine::Ref<engine::Sprite>>& 
     if (pics[i]) pics[i]->GetObject().SetActive(static_cast<int>(i) < val);
 }
 
-bool MapInfoRootLogic::TravelPanelShown() const { return UnlockRoot && UnlockRoot->ActiveSelf(); }
+bool MapInfoRootLogic::TravelPanelShown() const {
+  // In the hierarchy: a window closed into the cache keeps its last panel switched on.
+  return UnlockRoot && UnlockRoot->ActiveInHierarchy();
+}
 
 void MapInfoRootLogic::Reset(std::shared_ptr<ChooseMapGameData> mapData) {
   mCurData = std::move(mapData);

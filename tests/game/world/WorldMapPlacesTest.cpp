@@ -10,8 +10,11 @@
 #include "engine/widget/Widgets.h"
 #include "game/core/tables/ChooseMapData.h"
 #include "game/core/tables/DataManager.h"
+#include "game/core/tables/MapData.h"
 #include "game/core/util/TimeTools.h"
 #include "game/state/ChooseMapGameData.h"
+#include "game/state/ItemContainer.h"
+#include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerLocationData.h"
 #include "game/ui/ChooseMapBaseRootLogic.h"
 #include "game/ui/ChooseMapBottomRootLogic.h"
@@ -290,6 +293,91 @@ TEST_F(WorldMapPlacesTest, RunningWithoutTheEnergyOffersEnergyAndStartsNothing) 
   EXPECT_EQ(Player().Energy(), 1);
   EXPECT_GT(mWindows->Opened.size(), opened);  // the energy offer
   EXPECT_TRUE(root->ActiveSelf());             // the window stays open
+}
+
+TEST_F(WorldMapPlacesTest, TheLocksTellWhatTheyTakeAndWhenTheyOpenAndTheNightShowsItsOwnMap) {
+  engine::Object* root = World().CreateObject("MapInfoRoot");
+  auto* info = root->AddComponent<MapInfoRootLogic>();
+  auto part = [&](const char* name) { return World().CreateObject(name, root); };
+  auto button = [&](const char* name) {
+    engine::Object* o = part(name);
+    o->AddComponent<engine::Sprite>();
+    return o->AddComponent<engine::Button>();
+  };
+  info->MapNameLabel = part("Title")->AddComponent<engine::Label>();
+  info->UnlockRoot = part("Travel");
+  info->ItemLockRoot = part("ItemLock");
+  info->TimeLockRoot = part("TimeLock");
+  for (int i = 0; i < 3; ++i) {
+    info->ItemLockPic.push_back(part("Icon")->AddComponent<engine::Sprite>());
+    info->ItemLockNumLabel.push_back(part("Count")->AddComponent<engine::Label>());
+  }
+  info->ItemUnLockBtn = button("UnlockItems");
+  info->TimeLockLabel = part("Day")->AddComponent<engine::Label>();
+  info->TimeUnLockBtn = button("UnlockTime");
+  OpenMap();
+  auto day = DataManager::GetMapDataById(600000), night = DataManager::GetMapDataById(600001);
+  day->Name = "Meadow";
+  night->Name = "Meadow at Night";
+
+  // Only the backpack counts: wood in the storehouse opens nothing.
+  auto gate = DataManager::GetChooseMapDataById(4);
+  gate->DaySceneId = 600000;
+  gate->NightSceneId = 600001;
+  gate->UnlockItem = "1001_3";
+  auto locked = std::make_shared<ChooseMapGameData>(gate, 0, 0, WEATHER_TYPE::SUN, true);
+  struct Packed {
+    int inPack, inStore;
+    const char* shown;
+    bool canOpen;
+  };
+  for (Packed c : {Packed{5, 0, "[6fa62f]5[-]/3", true}, Packed{2, 0, "[ff0000]2[-]/3", false},
+                   Packed{0, 5, "[ff0000]0[-]/3", false}}) {
+    Player().BackPackContainer()->ClearContainer();
+    Player().StoreHouseContainer()[0]->ClearContainer();
+    auto put = [](ItemContainer& container, int count) {
+      ItemDataGameData stack(container.ContainerType());
+      stack.SetItemId(kWood);
+      stack.SetStackNum(count);
+      if (count > 0) {
+        ASSERT_TRUE(container.ForceAddItem(stack, -1));
+      }
+    };
+    put(*Player().BackPackContainer(), c.inPack);
+    put(*Player().StoreHouseContainer()[0], c.inStore);
+    info->Reset(locked);
+    EXPECT_TRUE(info->ItemLockRoot->ActiveSelf());
+    EXPECT_FALSE(info->TravelPanelShown());
+    EXPECT_EQ(info->ItemLockNumLabel[0]->Text(), c.shown) << c.inPack << " " << c.inStore;
+    EXPECT_FALSE(info->ItemLockNumLabel[1]->GetObject().ActiveSelf());
+    EXPECT_FALSE(info->ItemLockPic[2]->GetObject().ActiveSelf());
+    EXPECT_EQ(info->ItemUnLockBtn->IsEnabled(), c.canOpen) << c.inPack << " " << c.inStore;
+  }
+  EXPECT_EQ(info->MapNameLabel->Text(), "Meadow");
+
+  // A lock of day-time 6 reads day 4 and opens once the day counter is there; at night the night map is named.
+  auto pass = DataManager::GetChooseMapDataById(2);
+  pass->MapType = static_cast<int>(CHOOSE_MAP_TYPE::TIME_LOCK);
+  pass->UnlockDay = 6;
+  pass->DaySceneId = 600000;
+  pass->NightSceneId = 600001;
+  auto waiting = std::make_shared<ChooseMapGameData>(pass, 0, 0, WEATHER_TYPE::SUN, true);
+  for (int dayTime : {5, 6, 7}) {
+    mGame->CurDayTime = dayTime;
+    info->Reset(waiting);
+    EXPECT_TRUE(info->TimeLockRoot->ActiveSelf());
+    EXPECT_FALSE(info->ItemLockRoot->ActiveSelf());
+    EXPECT_EQ(info->TimeLockLabel->Text(), "Unlock At Day 4");
+    EXPECT_EQ(info->TimeUnLockBtn->IsEnabled(), dayTime >= 6) << dayTime;
+    EXPECT_EQ(info->MapNameLabel->Text(), dayTime % 2 ? "Meadow at Night" : "Meadow") << dayTime;
+  }
+  info->OnClickTimeUnlockBtn();
+  EXPECT_FALSE(waiting->IsLock());
+  EXPECT_TRUE(info->TravelPanelShown());
+  EXPECT_FALSE(info->TimeLockRoot->ActiveSelf());
+  // Closed into the cache, the window no longer counts as showing the trip's offers.
+  root->SetActive(false);
+  EXPECT_FALSE(info->TravelPanelShown());
 }
 
 }  // namespace
