@@ -93,6 +93,15 @@ class WorldMapTest : public PlayFixture {
     mProcessStart = TimeTools::GetCurSystemTimeTicks();
   }
 
+  /// Further on in a run: standing at the quarry on the day Whiteout Pass opens, the ranger station's gate next door.
+  void WriteExploredRun() {
+    WriteRunUnderWay([](engine::Prefs& prefs) {
+      prefs.SetInt("GameDayTime", 10);
+      prefs.SetString("ArrivedMapId", "1;9;6;10;8");
+      prefs.SetString("Location", LocationRecord(10, 10, 0, false, 10));
+    });
+  }
+
   ChooseMapSceneManager* Manager() { return ChooseMapSceneManager::Current(); }
 
   static constexpr int64_t kStartClock = 1767268800;  // 2026-01-01T12:00:00, where every start's clock begins
@@ -186,9 +195,11 @@ TEST_F(WorldMapTest, WalkToAPlaceSwitchToRunningArriveAndEnterIt) {
   ASSERT_TRUE(
       Until([&] { return Touchable("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk"); }, 120, "the trip's offers"));
   Shot("worldmap_info_16x9");
+  int rested = Data().Energy();
   Tap("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk");
   Steps(kSettle);
   ASSERT_TRUE(Location().IsMoving());
+  EXPECT_EQ(Data().Energy(), rested) << "walking is free";
   EXPECT_EQ(Location().TargetChooseMapId(), 9);
   EXPECT_FALSE(Location().IsRun);
   // On the way the target offers the run, which costs energy and shortens what is left.
@@ -330,11 +341,7 @@ TEST_F(WorldMapTest, AtNightAPlaceLeadsToItsNightMap) {
 }
 
 TEST_F(WorldMapTest, AnItemLockTakesItsItemsFromTheBackpackAndATimeLockOpensOnItsDay) {
-  ASSERT_NO_FATAL_FAILURE(WriteRunUnderWay([](engine::Prefs& prefs) {
-    prefs.SetInt("GameDayTime", 10);
-    prefs.SetString("ArrivedMapId", "1;9;6;10;8");
-    prefs.SetString("Location", LocationRecord(10, 10, 0, false, 10));
-  }));
+  ASSERT_NO_FATAL_FAILURE(WriteExploredRun());
   ASSERT_NO_FATAL_FAILURE(EnterWorldMap());
   // A view over many places keeps within the drawing budget.
   nlohmann::json cost = Shot("worldmap_explored_16x9");
@@ -447,8 +454,13 @@ TEST_F(WorldMapTest, TheWayHomeEndsOnTheHomeMap) {
   EXPECT_FALSE(Touchable("ChooseMapScreenBtnRoot/Space/Btn9/Enter"));
   ASSERT_NO_FATAL_FAILURE(TapPlace(1));
   ASSERT_TRUE(Until([&] { return Touchable("MapInfoRoot/Frame/Panels/Travel/RunRow/Run"); }, 120, "the way home"));
+  // The run costs the energy that its row shows.
+  std::string cost = FindWidget("MapInfoRoot/Frame/Panels/Travel/RunRow/Cost")["text"].get<std::string>();
+  ASSERT_EQ(cost.substr(0, 1), "-");
+  int energy = Data().Energy();
   Tap("MapInfoRoot/Frame/Panels/Travel/RunRow/Run");
   ASSERT_TRUE(Location().IsMoving());
+  EXPECT_EQ(Data().Energy(), energy - std::stoi(cost.substr(1)));
   int64_t left = Location().RemainTime();
   ASSERT_TRUE(Until([&] { return !Location().IsMoving(); }, 60 * (static_cast<int>(left) + 3), "the arrival home"));
   EnterAndExpect(1, 600000, "map_home");
@@ -532,6 +544,28 @@ TEST_P(WorldMapShapes, TheOverlayButtonsAndTheInformationWindowFitTheScreen) {
   std::string window = FindWidget("MapInfoRoot/Frame/Background")["path"].get<std::string>();
   EXPECT_GT(ExpectOnScreen(screen, window.substr(0, window.size() - std::string("/Background").size())), 10);
   Shot(std::string("worldmap_info_") + screen.name);
+}
+
+TEST_P(WorldMapShapes, TheLockPanelsFitTheScreen) {
+  const ScreenShape& screen = GetParam();
+  ASSERT_NO_FATAL_FAILURE(WriteExploredRun());
+  ASSERT_NO_FATAL_FAILURE(EnterWorldMap(screen.width, screen.height));
+  struct Lock {
+    int place;
+    const char* button;
+    const char* shot;
+  };
+  for (Lock lock : {Lock{11, "MapInfoRoot/Frame/Panels/ItemLock/Unlock", "itemlock"},
+                    Lock{12, "MapInfoRoot/Frame/Panels/TimeLock/Unlock", "timelock"}}) {
+    ASSERT_NO_FATAL_FAILURE(BringIntoView(lock.place));
+    ASSERT_NO_FATAL_FAILURE(TapPlace(lock.place));
+    ASSERT_TRUE(Until([&] { return FindWidget(lock.button).is_object(); }, 120, lock.shot));
+    std::string window = FindWidget("MapInfoRoot/Frame/Background")["path"].get<std::string>();
+    EXPECT_GT(ExpectOnScreen(screen, window.substr(0, window.size() - std::string("/Background").size())), 8);
+    Shot(std::string("worldmap_") + lock.shot + "_" + screen.name);
+    Tap("MapInfoRoot/Frame/Close");
+    Steps(kSettle);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldMapShapes, ::testing::ValuesIn(kScreenShapes),
