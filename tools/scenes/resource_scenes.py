@@ -106,6 +106,14 @@ LANDSCAPES = {
     },
 }
 
+# The ruined camp's ground and scenery serve several places; each stands round a landmark of its own, turned to face
+# the path that comes up to it.
+for _key, _model, _yaw, _size, _centre in (
+        ("ruins_truck", "Models/Maps/SunkenTruck", 110, [2.8, 3.4, 7.6], [0, 1.4, 0.4]),
+        ("ruins_station", "Models/Maps/RangerCabin", 150, [6.6, 4.2, 5.0], [0, 2.1, 0]),
+        ("ruins_quarantine", "Models/Maps/QuarantineWard", 150, [4.8, 3.0, 7.2], [0, 1.5, 0])):
+    LANDSCAPES[_key] = dict(LANDSCAPES["ruins"], landmark=(_model, _yaw, _size, _centre, FAR))
+
 
 def camera_rig():
     distances = [0.0] * 32
