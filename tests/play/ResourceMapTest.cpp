@@ -10,17 +10,20 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/widget/Label.h"
 #include "game/characters/npc/NPCCtl.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameDefine.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/MapData.h"
+#include "game/core/util/TimeTools.h"
 #include "game/state/AttributeGameData.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui_inventory/PackWorkShopRootLogic.h"
+#include "game/ui_inventory/PlayerInfoRootLogic.h"
 #include "game/ui_inventory/WorkShopItemObj.h"
 #include "game/world/LoadingSceneCtl.h"
 #include "game/world/TeleportController.h"
@@ -271,6 +274,10 @@ TEST_F(ResourceMapTest, EveryResourceMapLoadsCleanlyWithItsThingsOnTheGround) {
     ASSERT_TRUE(Until(
         [&] { return OnMap(mapId) && Player() && FindWidget("ChangeSceneLoadingRoot").is_null() && Touchable(kStick); },
         kToAMap, row->Name));
+    PlayerInfoRootLogic* status = PlayerInfoRootLogic::Instance();
+    ASSERT_TRUE(status && status->TimeLabel) << row->Name;
+    EXPECT_EQ(status->TimeLabel->Text(), "TIME LEFT: " + TimeTools::GetMinSecStr(Map().RemainTime))
+        << row->Name << ": the stay's length shows from the first frame";
     Steps(kSettle);
     EXPECT_EQ(State()["errors"].get<int>(), 0) << row->Name;
     EXPECT_TRUE(Player()->IsInGrounded()) << row->Name;
