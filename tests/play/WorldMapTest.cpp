@@ -159,6 +159,21 @@ class WorldMapTest : public PlayFixture {
     return std::filesystem::exists(std::filesystem::path(FOGBOUND_CONTENT_DIR) / "Scenes" / (name + ".json"));
   }
 
+  /// Stays on a place until its time is up and takes the escape it offers, answering each box on the way, and
+  /// comes back onto the world map.
+  void StayUntilThrownOut() {
+    const std::string yes = "MessageBoxUIRoot/Frame/Buttons/Yes";
+    // A box pauses the game, so looking for one only now and then loses none of the place's time.
+    for (int frames = 0; frames < 60 * 240 && !OnMap(kWorldMap); frames += 30) {
+      if (Touchable(yes))
+        Tap(yes);
+      else
+        Steps(30);
+    }
+    ASSERT_TRUE(Until([&] { return OnMap(kWorldMap) && Touchable("ChooseMapBaseRoot/Energy"); }, kToAMap,
+                      "the world map again"));
+  }
+
   /// Taps the place's enter button and expects the map to change to mapId (back to the world map while that map's
   /// scene is not shipped).
   void EnterAndExpect(int placeId, int mapId, const std::string& scene) {
@@ -218,6 +233,7 @@ TEST_F(WorldMapTest, WalkToAPlaceSwitchToRunningArriveAndEnterIt) {
                     60 * (static_cast<int>(left) + 3), "the enter button"));
   EXPECT_FALSE(Location().IsMoving());
   EXPECT_EQ(Location().CurChooseMapId(), 9);
+  Steps(kSettle);
   Shot("worldmap_arrived_16x9");
   EnterAndExpect(9, 10091, "map_forest");
 }
@@ -280,7 +296,8 @@ TEST_F(WorldMapTest, ATripGoesOnWhileTheGameIsClosedAndEndsByTheWallClock) {
   ASSERT_TRUE(Location().IsMoving());
   int64_t left = Location().RemainTime();
   ASSERT_GT(left, 30);
-  // Closed a third of the way there: back a third later, the token stands two thirds of the way along its route.
+  // Closed just after setting out and back a third of the trip later: the token stands a third of the way along its
+  // route, and the camera has glided there.
   ASSERT_NO_FATAL_FAILURE(LaunchLater(left / 3));
   ASSERT_TRUE(Until([&] { return OnMap(kTitle) && Touchable("Main"); }, kToAMap, "the title menu"));
   Tap("Main");
@@ -294,6 +311,13 @@ TEST_F(WorldMapTest, ATripGoesOnWhileTheGameIsClosedAndEndsByTheWallClock) {
   PlayerChooseMapObj* token = PlayerChooseMapObj::Instance();
   ASSERT_NE(token, nullptr);
   EXPECT_EQ(token->MovePosList().size(), 11u);
+  engine::Vec3 forward;
+  engine::Vec3 onRoute = token->GetPlayerPos(Location().GetMovePercent(), forward);
+  engine::Vec3 at = token->PlayerObj->Position();
+  EXPECT_LT(glm::distance(engine::Vec2(at.x, at.z), engine::Vec2(onRoute.x, onRoute.z)), 0.5f);
+  engine::Vec3 rig = ChooseMapCamMoveCtl::Instance()->GetObject().Position();
+  EXPECT_LT(glm::distance(engine::Vec2(rig.x, rig.z), engine::Vec2(at.x, at.z)), 2.0f)
+      << "the camera is over the token";
   Shot("worldmap_resumed_16x9");
   // Closed again past the end: the trip is over on the next visit.
   left = Location().RemainTime();
@@ -318,8 +342,7 @@ TEST_F(WorldMapTest, EnteringAPlaceOpensTheFogOverTheNewPlacesItShows) {
   Shot("worldmap_fog_before_16x9");
   EnterAndExpect(9, 10091, "map_forest");
   if (!OnMap(kWorldMap)) {
-    GameManager::Instance()->NormalLeaveGameScene();
-    ASSERT_TRUE(Until([&] { return OnMap(kWorldMap) && Touchable("ChooseMapBaseRoot/Energy"); }, kToAMap, "back"));
+    ASSERT_NO_FATAL_FAILURE(StayUntilThrownOut());
   }
   Steps(kSettle);
   fog = engine::Camera::Main()->GetObject().GetComponent<MapFogEffects>();
@@ -424,8 +447,7 @@ TEST_F(WorldMapTest, ABonusPlaceCountsDownIsVisitedAndIsGoneAfterwards) {
                     60 * (static_cast<int>(left) + 3), "the crate's enter button"));
   EnterAndExpect(98, 10981, "map_lakeshore");
   if (!OnMap(kWorldMap)) {
-    GameManager::Instance()->NormalLeaveGameScene();
-    ASSERT_TRUE(Until([&] { return OnMap(kWorldMap) && Touchable("ChooseMapBaseRoot/Energy"); }, kToAMap, "back"));
+    ASSERT_NO_FATAL_FAILURE(StayUntilThrownOut());
   }
   // Back on the map, standing on it, the crate stays until the player walks on; then it is gone for good.
   Steps(kSettle);
@@ -519,6 +541,7 @@ TEST_F(WorldMapTest, TravelEventsAreAnsweredOnTheWay) {
   int frames = static_cast<int>(share * static_cast<float>(Location().NeedTime()) * 60.0f) + 120;
   ASSERT_TRUE(Until([&] { return Touchable("EventTipRoot/Frame/Event/Yes") || Location().EventIndex() > 0; }, frames,
                     "the first travel event"));
+  Steps(kSettle);  // the window has finished opening
   Shot("worldmap_event_16x9");
   Tap("EventTipRoot/Frame/Event/Yes");
   ASSERT_TRUE(Until([&] { return Touchable("EventTipRoot/Frame/Result/OK"); }, 120, "the event's outcome"));
