@@ -30,7 +30,7 @@ class SettingsTest : public PlayFixture {
 TEST_F(SettingsTest, EverySwitchOnTheTitlePageIsKeptAfterARestart) {
   ASSERT_NO_FATAL_FAILURE(OpenOnTitle());
   EXPECT_TRUE(Shows(kPanel + "Menu/Notification/Switch/On"));
-  EXPECT_FALSE(Shows(kPanel + "Game/Speed/Slow")) << "no camera speed on the title menu";
+  EXPECT_FALSE(Shows(kPanel + "Game/Camera")) << "no camera speed on the title menu";
   EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f) << "the window pauses the game";
   for (const char* row : {"Music", "Sound", "Effects", "Menu/Notification"}) {
     bool wasOn = Shows(kPanel + row + "/Switch/On");
@@ -63,12 +63,15 @@ TEST_F(SettingsTest, OnAHomeMapTheCameraSpeedIsKeptAndGivingUpEndsTheRun) {
   ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
   ASSERT_TRUE(Until([&] { return Touchable("SettingBtn"); }, 240, "the status panel"));
   Tap("SettingBtn");
-  ASSERT_TRUE(Until([&] { return Touchable(kPanel + "Game/Speed/Fast/Label"); }, 60, "the game page"));
+  ASSERT_TRUE(Until([&] { return Touchable(kPanel + "Game/Speed/Fast/Off"); }, 60, "the game page"));
   EXPECT_TRUE(Shows(kPanel + "Game/GiveUp"));
   EXPECT_FALSE(Shows(kPanel + "Game/MainMenu"));
   Shot("settings-home");
   EXPECT_FALSE(Shows(kPanel + "Menu/Notification/Label"));
-  Tap(kPanel + "Game/Speed/Fast/Label");
+  EXPECT_TRUE(Shows(kPanel + "Game/Speed/Normal/On")) << "a new save's speed is chosen";
+  Tap(kPanel + "Game/Speed/Fast/Off");
+  EXPECT_TRUE(Shows(kPanel + "Game/Speed/Fast/On"));
+  EXPECT_FALSE(Shows(kPanel + "Game/Speed/Normal/On")) << "one speed at a time";
   EXPECT_EQ(GameSettingData::SensitiveVal, GameSettingData::kFastSensitivity);
 
   // Cancel leaves everything as it was.
@@ -110,12 +113,12 @@ TEST_F(SettingsTest, OnTheWorldMapTheTitleMenuButtonLeavesAndKeepsTheSwitches) {
   ASSERT_TRUE(Until([&] { return Touchable(kPanel + "Game/MainMenu"); }, 60, "the world map's page"));
   EXPECT_FALSE(Shows(kPanel + "Game/GiveUp"));
   EXPECT_FALSE(Shows(kPanel + "Menu/Notification/Label"));
-  EXPECT_TRUE(Shows(kPanel + "Game/Speed/Slow/Label"));
+  EXPECT_TRUE(Shows(kPanel + "Game/Camera"));
   EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f);
   Shot("settings-worldmap");
   bool music = GameSettingData::IsBGMEnable;
   Tap(kPanel + (music ? "Music/Switch/On" : "Music/Switch/Off"));
-  Tap(kPanel + "Game/Speed/Slow/Label");  // normal is where a new save starts
+  Tap(kPanel + "Game/Speed/Slow/Off");  // normal is where a new save starts
   Tap(kPanel + "Game/MainMenu");
   ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main") && !Shows(kPanel + "Game/MainMenu"); }, kToAMap,
                     "the title menu again"));
