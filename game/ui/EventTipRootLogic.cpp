@@ -71,18 +71,18 @@ std::string EventTipRootLogic::AmountText(int value) {
 }
 
 void EventTipRootLogic::Reset(const EventList& dataList) {
-  CurEventDataList = dataList;
-  if (!CurEventDataList.empty()) ShowEvent();
+  mCurEventDataList = dataList;
+  if (!mCurEventDataList.empty()) ShowEvent();
 }
 
 void EventTipRootLogic::AddEvent(const std::shared_ptr<EventData>& data) {
-  if (std::find(CurEventDataList.begin(), CurEventDataList.end(), data) == CurEventDataList.end())
-    CurEventDataList.push_back(data);
+  if (std::find(mCurEventDataList.begin(), mCurEventDataList.end(), data) == mCurEventDataList.end())
+    mCurEventDataList.push_back(data);
 }
 
 void EventTipRootLogic::ShowEvent() {
-  if (CurEventDataList.empty() || !CurEventDataList.front()) return;
-  EventData& event = *CurEventDataList.front();
+  if (mCurEventDataList.empty() || !mCurEventDataList.front()) return;
+  EventData& event = *mCurEventDataList.front();
   Show(EventRoot, true);
   Show(ResultRoot, false);
   PlayerLocationData& trip = PlayerData().LocationData();
@@ -95,8 +95,8 @@ void EventTipRootLogic::ShowEvent() {
 }
 
 void EventTipRootLogic::Choose(bool isYes) {
-  if (CurEventDataList.empty() || !CurEventDataList.front()) return;
-  EventData& event = *CurEventDataList.front();
+  if (mCurEventDataList.empty() || !mCurEventDataList.front()) return;
+  EventData& event = *mCurEventDataList.front();
   event.Init();
   const auto& chances = isYes ? event.Yes_Chance() : event.No_Chance();
   int sum = isYes ? event.Yes_Sum_Chance() : event.No_Sum_Chance();
@@ -114,8 +114,8 @@ void EventTipRootLogic::OnClickEventYesBtn() { Choose(true); }
 void EventTipRootLogic::OnClickEventNoBtn() { Choose(false); }
 
 void EventTipRootLogic::ResetResultPage(bool isYes, int targetType) {
-  if (CurEventDataList.empty() || !CurEventDataList.front()) return;
-  EventData& event = *CurEventDataList.front();
+  if (mCurEventDataList.empty() || !mCurEventDataList.front()) return;
+  EventData& event = *mCurEventDataList.front();
   event.Init();
   Show(EventRoot, false);
   Show(ResultRoot, true);
@@ -176,7 +176,7 @@ void EventTipRootLogic::ShowEffect(int effect, int value, int itemId) {
 void EventTipRootLogic::OnClickResultYesBtn() { CloseUI(); }
 
 void EventTipRootLogic::CloseUI() {
-  if (!CurEventDataList.empty()) CurEventDataList.erase(CurEventDataList.begin());
+  if (!mCurEventDataList.empty()) mCurEventDataList.erase(mCurEventDataList.begin());
   PlayerDataManager& player = PlayerData();
   PlayerLocationData& trip = player.LocationData();
   trip.SetEventIndex(trip.EventIndex() + 1);
@@ -184,7 +184,7 @@ void EventTipRootLogic::CloseUI() {
   LocalDataSaveManager::SetPlayerLocationData();
   LocalDataSaveManager::SetPlayerStateData();
   LocalDataSaveManager::SetContainerData();
-  if (!CurEventDataList.empty())
+  if (!mCurEventDataList.empty())
     ShowEvent();
   else if (UIManager::Exists())
     UIManager::Instance()->CloseUI(UIInfo::EventTipRoot);

@@ -57,7 +57,8 @@ class EventTipRootLogic : public UIBase<EventTipRootLogic> {
   /// The result line of an amount: plain when it is below 1, else with a plus.
   static std::string AmountText(int value);
 
-  EventList CurEventDataList;  // the events shown or queued, in the order they fell due; the first is on screen
+  /// The events shown or queued, in the order they fell due; the first is on screen.
+  const EventList& CurEventDataList() const { return mCurEventDataList; }
 
   engine::Ref<engine::Object> EventRoot;
   engine::Ref<engine::Object> ResultRoot;
@@ -77,4 +78,6 @@ class EventTipRootLogic : public UIBase<EventTipRootLogic> {
  private:
   void Choose(bool isYes);
   void ShowEffect(int effect, int value, int itemId);
+
+  EventList mCurEventDataList;
 };

@@ -142,6 +142,9 @@ void SettingRootLogic::OnEnable() {
 }
 
 void SettingRootLogic::OnDisable() {
+  // The window also goes without its close button: the back key's exit question closes every pop-up first, and a
+  // switch made just before quitting from there would otherwise be lost.
+  LocalDataSaveManager::SetSettingData();
   engine::Time::SetTimeScale(1.0f);
   Platform::hideFeatureView();
   UIBase<SettingRootLogic>::OnDisable();

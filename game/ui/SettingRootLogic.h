@@ -2,7 +2,7 @@
 // The settings window: music, sound effects and visual effects switches on every page; the notification switch on
 // the title menu; the camera's drag sensitivity, the credits and either giving up the run (home and resource maps)
 // or going back to the title menu (world map) elsewhere. It pauses the game and shows the banner while open and
-// saves the settings when it is closed.
+// saves the settings whenever it is closed, by its close button or by another window closing it.
 
 #include "engine/object/Ref.h"
 #include "game/ui/UIBase.h"

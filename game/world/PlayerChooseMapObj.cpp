@@ -159,7 +159,7 @@ void PlayerChooseMapObj::CheckEvent() {
   EventTipRootLogic::EventList dueEvents(events.begin() + done, events.begin() + last);
   if (EventTipRootLogic::IsActive()) {
     EventTipRootLogic* window = EventTipRootLogic::Instance();
-    if (static_cast<int>(window->CurEventDataList.size()) + done < last)
+    if (static_cast<int>(window->CurEventDataList().size()) + done < last)
       for (const auto& event : dueEvents) window->AddEvent(event);
     return;
   }

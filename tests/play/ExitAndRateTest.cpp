@@ -1,4 +1,5 @@
 #include "engine/host/SimHost.h"
+#include "game/core/GameSettingData.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "tests/play/PlayFixture.h"
@@ -26,11 +27,13 @@ class ExitAndRateTest : public PlayFixture {
 };
 
 // The back key on the title menu asks before quitting: Stay closes the question, a second key press while it is up
-// changes nothing, and Quit ends the game.
+// changes nothing, and Quit ends the game. A switch made in the settings that the question closed is kept.
 TEST_F(ExitAndRateTest, TheBackKeyAsksAndQuitEndsTheGame) {
   ASSERT_NO_FATAL_FAILURE(OnTitle());
   Tap("MainSceneTopLineRoot/Money/Setting");
   ASSERT_TRUE(Until([&] { return Touchable("SettingRoot/Frame/Close"); }, 60, "the settings"));
+  bool music = GameSettingData::IsBGMEnable;
+  Tap(std::string("SettingRoot/Frame/Settings/Music/Switch/") + (music ? "On" : "Off"));
   Escape();
   ASSERT_TRUE(Touchable(kExit + "Buttons/Yes")) << "the question comes up";
   EXPECT_TRUE(FindWidget("SettingRoot/Frame/Close").is_null()) << "pop-up windows close first";
@@ -44,6 +47,10 @@ TEST_F(ExitAndRateTest, TheBackKeyAsksAndQuitEndsTheGame) {
   ASSERT_TRUE(Touchable(kExit + "Buttons/Yes")) << "asked again";
   Tap(kExit + "Buttons/Yes");
   EXPECT_TRUE(mGame->Host().QuitRequested());
+
+  Launch();
+  ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main"); }, kToAMap, "the title menu again"));
+  EXPECT_EQ(GameSettingData::IsBGMEnable, !music) << "the music switch outlives the quit";
 }
 
 // The invitation to rate closes by either answer.

@@ -1,16 +1,14 @@
-#include "game/core/GameManager.h"
+#include "engine/storage/Prefs.h"
 #include "game/core/GameSettingData.h"
-#include "game/core/tables/MapData.h"
-#include "game/world/SceneManager.h"
 #include "tests/play/PlayFixture.h"
 
-#include <memory>
 #include <string>
 
 namespace play {
 namespace {
 
 constexpr int kTitleMap = 998;
+constexpr int kWorldMap = 999;
 constexpr int kToAMap = 60 * 20;
 const std::string kPanel = "SettingRoot/Frame/Settings/";
 
@@ -32,7 +30,7 @@ class SettingsTest : public PlayFixture {
 TEST_F(SettingsTest, EverySwitchOnTheTitlePageIsKeptAfterARestart) {
   ASSERT_NO_FATAL_FAILURE(OpenOnTitle());
   EXPECT_TRUE(Shows(kPanel + "Menu/Notification/Switch/On"));
-  EXPECT_FALSE(Shows(kPanel + "Game/Speed/Slow")) << "no camera speed on the title menu";
+  EXPECT_FALSE(Shows(kPanel + "Game/Camera")) << "no camera speed on the title menu";
   EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f) << "the window pauses the game";
   for (const char* row : {"Music", "Sound", "Effects", "Menu/Notification"}) {
     bool wasOn = Shows(kPanel + row + "/Switch/On");
@@ -65,12 +63,15 @@ TEST_F(SettingsTest, OnAHomeMapTheCameraSpeedIsKeptAndGivingUpEndsTheRun) {
   ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
   ASSERT_TRUE(Until([&] { return Touchable("SettingBtn"); }, 240, "the status panel"));
   Tap("SettingBtn");
-  ASSERT_TRUE(Until([&] { return Touchable(kPanel + "Game/Speed/Fast/Label"); }, 60, "the game page"));
+  ASSERT_TRUE(Until([&] { return Touchable(kPanel + "Game/Speed/Fast/Off"); }, 60, "the game page"));
   EXPECT_TRUE(Shows(kPanel + "Game/GiveUp"));
   EXPECT_FALSE(Shows(kPanel + "Game/MainMenu"));
   Shot("settings-home");
   EXPECT_FALSE(Shows(kPanel + "Menu/Notification/Label"));
-  Tap(kPanel + "Game/Speed/Fast/Label");
+  EXPECT_TRUE(Shows(kPanel + "Game/Speed/Normal/On")) << "a new save's speed is chosen";
+  Tap(kPanel + "Game/Speed/Fast/Off");
+  EXPECT_TRUE(Shows(kPanel + "Game/Speed/Fast/On"));
+  EXPECT_FALSE(Shows(kPanel + "Game/Speed/Normal/On")) << "one speed at a time";
   EXPECT_EQ(GameSettingData::SensitiveVal, GameSettingData::kFastSensitivity);
 
   // Cancel leaves everything as it was.
@@ -96,26 +97,36 @@ TEST_F(SettingsTest, OnAHomeMapTheCameraSpeedIsKeptAndGivingUpEndsTheRun) {
 // leaving that way is kept by the change of map's own saving.
 TEST_F(SettingsTest, OnTheWorldMapTheTitleMenuButtonLeavesAndKeepsTheSwitches) {
   ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
+  {
+    // A run under way, standing at home with its travel events drawn: CONTINUE leads onto the world map.
+    engine::Prefs prefs(mHome.string());
+    prefs.SetInt("GameProcessID", 1);
+    prefs.SetString("Location", "1_1_0_0_1_0_99_0");
+    ASSERT_TRUE(prefs.Commit());
+  }
   Launch();
-  ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("MainSceneTopLineRoot/Money/Setting"); }, kToAMap,
-                    "the title menu"));
-  // The settings judge the page by the current map's type: the title menu stands in for the world map here.
-  auto& manager = GameManager::Instance()->CurSceneManager();
-  auto worldMap = std::make_shared<MapData>(*manager->CurMapData);
-  worldMap->MapType = static_cast<int>(MAP_TYPE::CHOOSE_MAP);
-  manager->CurMapData = worldMap;
-  Tap("MainSceneTopLineRoot/Money/Setting");
+  ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main"); }, kToAMap, "the title menu"));
+  Tap("Main");
+  ASSERT_TRUE(
+      Until([&] { return OnMap(kWorldMap) && Touchable("ChooseMapBaseRoot/Settings"); }, kToAMap, "the world map"));
+  Tap("ChooseMapBaseRoot/Settings");
   ASSERT_TRUE(Until([&] { return Touchable(kPanel + "Game/MainMenu"); }, 60, "the world map's page"));
   EXPECT_FALSE(Shows(kPanel + "Game/GiveUp"));
-  EXPECT_TRUE(Shows(kPanel + "Game/Speed/Slow/Label"));
+  EXPECT_FALSE(Shows(kPanel + "Menu/Notification/Label"));
+  EXPECT_TRUE(Shows(kPanel + "Game/Camera"));
+  EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f);
+  Shot("settings-worldmap");
   bool music = GameSettingData::IsBGMEnable;
   Tap(kPanel + (music ? "Music/Switch/On" : "Music/Switch/Off"));
+  Tap(kPanel + "Game/Speed/Slow/Off");  // normal is where a new save starts
   Tap(kPanel + "Game/MainMenu");
   ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main") && !Shows(kPanel + "Game/MainMenu"); }, kToAMap,
                     "the title menu again"));
+  EXPECT_EQ(State()["timeScale"].get<float>(), 1.0f);
   Launch();
   ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main"); }, kToAMap, "the title after a restart"));
   EXPECT_EQ(GameSettingData::IsBGMEnable, !music);
+  EXPECT_EQ(GameSettingData::SensitiveVal, GameSettingData::kSlowSensitivity);
 }
 
 TEST_F(SettingsTest, PicturesOfTheSettingsFitEveryScreenShape) {

@@ -203,15 +203,15 @@ TEST_F(WorldMapPlacesTest, TravelEventsFallDueAtEqualSharesOfTheRoute) {
   for (Case c : {Case{0.2f, 0}, Case{0.3f, 1}, Case{0.55f, 2}, Case{0.8f, 3}}) {
     Steps(static_cast<int>((c.share - done) * need * 60.0f));
     done = c.share;
-    EXPECT_EQ(events->CurEventDataList.size(), c.due) << c.share;
+    EXPECT_EQ(events->CurEventDataList().size(), c.due) << c.share;
   }
   EXPECT_GT(std::count(mWindows->Opened.begin(), mWindows->Opened.end(), "EventTipRoot"), 0);
   // An open window with the first answered is handed only what is new.
   holder->SetActive(true);
-  Location().SetEventIndex(1);
-  events->CurEventDataList.erase(events->CurEventDataList.begin());
+  events->CloseUI();
+  ASSERT_EQ(Location().EventIndex(), 1);
   Steps(61);
-  EXPECT_EQ(events->CurEventDataList.size(), 2u);
+  EXPECT_EQ(events->CurEventDataList().size(), 2u);
 }
 
 TEST_F(WorldMapPlacesTest, TheOverlayCountsDaysInPairsAndFillsTheEnergyBar) {
