@@ -74,6 +74,7 @@ TEST_F(ShopTest, MailGoodsArriveByMailAndTheOfferSellsOut) {
   EXPECT_TRUE(Data().MailBoxDataList.back()->IsCanDelete);
   EXPECT_TRUE(offer->IsSoldOut);
   EXPECT_TRUE(Touchable(kCell + "0/SoldOut")) << "the mark covers the buy button";
+  Shot("shop-soldout-16x9");
   Steps(2);
   Launch();
   Steps(2);
@@ -174,6 +175,7 @@ TEST_F(ShopTest, OnAPlayMapTheShopPausesAndPutsBackTheTimeScaleItFound) {
   ASSERT_TRUE(Until([&] { return Touchable(kCell + "0/Buy"); }, 60, "the boosters"));
   EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f);
   EXPECT_TRUE(FindWidget(kFrame + "GoodsPage/BoosterTip").is_null()) << "no hint on a play map";
+  Shot("shop-on-home-map-16x9");
   Tap(kFrame + "Close");
   Steps(1);
   EXPECT_EQ(State()["timeScale"].get<float>(), 1.0f);

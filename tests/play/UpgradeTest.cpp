@@ -165,6 +165,19 @@ TEST_F(UpgradeTest, PicturesOfBothPagesFitEveryScreenShape) {
     Steps(2);
     Shot(std::string("skills-genius-") + shape.name);
   }
+  // A finished class, a level under way and the effect of a purchase, at the end of the list.
+  Data().PlayerUpgradeDataList = {kToughnessOne, kToughnessTwo, kToughnessThree};
+  Data().SetLevel(3);
+  Data().SetGold(10000);
+  Tap("UpgradeRoot/Frame/Tabs/Strength/Label");
+  Tap(kRow + "0/Buy");
+  auto bar = FindWidget("UpgradeRoot/Frame/List/ScrollBar");
+  ASSERT_FALSE(bar.is_null());
+  float x = bar["rect"][0].get<float>() - 200.0f, top = bar["rect"][1].get<float>();
+  float height = bar["rect"][3].get<float>();
+  Drag(x, top + height * 0.9f, x, top + height * 0.1f, 12);
+  Steps(20);
+  Shot("skills-finished-21x9");
 }
 
 }  // namespace
