@@ -1,4 +1,4 @@
-#include "engine/time/Time.h"
+#include "engine/storage/Prefs.h"
 #include "engine/widget/Sprite.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/DataManager.h"
@@ -8,6 +8,7 @@
 #include "game/state/MailGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/ShopDataGameData.h"
+#include "game/ui/ChooseMapBaseRootLogic.h"
 #include "game/ui/InSceneIcon.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui_inventory/ShopItemLogic.h"
@@ -23,6 +24,7 @@ namespace play {
 namespace {
 
 constexpr int kTitleMap = 998;
+constexpr int kWorldMap = 999;
 constexpr int kToAMap = 60 * 20;
 const std::string kFrame = "ShopRoot/Frame/";
 const std::string kCell = kFrame + "GoodsPage/Cells/";
@@ -36,6 +38,10 @@ class ShopTest : public PlayFixture {
                       "the title menu"));
     Tap("MainSceneTopLineRoot/Money/Shop");
     ASSERT_TRUE(Until([&] { return Touchable(kCell + "0/Buy"); }, 60, "the mail goods"));
+  }
+  std::string Text(const std::string& path) {
+    auto widget = FindWidget(path);
+    return widget.is_null() ? "" : widget["text"].get<std::string>();
   }
   int BackPackCount(int itemId) { return Data().BackPackContainer()->GetItemStackNumById(itemId); }
   // An offer of the test's own making in the first cell.
@@ -68,6 +74,7 @@ TEST_F(ShopTest, MailGoodsArriveByMailAndTheOfferSellsOut) {
   EXPECT_TRUE(Data().MailBoxDataList.back()->IsCanDelete);
   EXPECT_TRUE(offer->IsSoldOut);
   EXPECT_TRUE(Touchable(kCell + "0/SoldOut")) << "the mark covers the buy button";
+  Shot("shop-soldout-16x9");
   Steps(2);
   Launch();
   Steps(2);
@@ -120,9 +127,9 @@ TEST_F(ShopTest, BoostersFillTheBackPackAndAreRefusedUnpaidWhenTheirStacksDoNotF
   EXPECT_EQ(ShopRootLogic::Instance()->CurType(), SHOP_TYPE::BOOSTER);
   EXPECT_TRUE(!FindWidget(kFrame + "GoodsPage/BoosterTip").is_null()) << "the hint shows off the play maps";
   PutOffer(ShopItemLogic::kBoosterType, PlayerDataManager::kCostGold, 150, "100121_2");
-  int gold = Data().Gold();
+  int gold = Data().Gold(), bandages = BackPackCount(100121);
   Tap(kCell + "0/Buy");
-  EXPECT_EQ(BackPackCount(100121), 2);
+  EXPECT_EQ(BackPackCount(100121), bandages + 2);
   EXPECT_EQ(Data().Gold(), gold - 150);
 
   // Fill every slot but one with single wood; then two new stacks cannot both go in.
@@ -141,6 +148,23 @@ TEST_F(ShopTest, BoostersFillTheBackPackAndAreRefusedUnpaidWhenTheirStacksDoNotF
   ASSERT_TRUE(Until([&] { return Touchable("MessageBoxUIRoot/Frame/Buttons/Yes"); }, 60, "Bag Is Full"));
   EXPECT_EQ(Data().Gold(), gold) << "nothing paid";
   EXPECT_EQ(BackPackCount(100109), 0);
+  Tap("MessageBoxUIRoot/Frame/Buttons/Yes");
+
+  // With room again, an offer as drawn from the shop's own rows: paid in its money, its first stack arrives as the
+  // cell counts it.
+  for (int i = 0; i < pack.ContainerSize(); ++i)
+    if (pack.GetItemByIndex(i)->ItemId() == 200001) pack.RemoveItem(i);
+  Data().SetGold(10000);
+  Data().SetDiamond(100);
+  auto drawn = ShopRootLogic::Instance()->ItemList[1]->CurData;
+  ASSERT_TRUE(drawn && drawn->Data);
+  ShopData& row = *drawn->Data;
+  int first = row.ItemIdList().front(), before = BackPackCount(first);
+  Tap(kCell + "1/Buy");
+  EXPECT_EQ(BackPackCount(first), before + row.ItemNumList().front());
+  EXPECT_EQ(row.Cost_Type == PlayerDataManager::kCostGold ? Data().Gold() : Data().Diamond(),
+            (row.Cost_Type == PlayerDataManager::kCostGold ? 10000 : 100) - row.Cost_Num);
+  EXPECT_TRUE(drawn->IsSoldOut);
 }
 
 // On a play map the shop stands the game still and gives back the time scale it found.
@@ -151,20 +175,24 @@ TEST_F(ShopTest, OnAPlayMapTheShopPausesAndPutsBackTheTimeScaleItFound) {
   ASSERT_TRUE(Until([&] { return Touchable(kCell + "0/Buy"); }, 60, "the boosters"));
   EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f);
   EXPECT_TRUE(FindWidget(kFrame + "GoodsPage/BoosterTip").is_null()) << "no hint on a play map";
+  Shot("shop-on-home-map-16x9");
   Tap(kFrame + "Close");
   Steps(1);
   EXPECT_EQ(State()["timeScale"].get<float>(), 1.0f);
 
-  // A window beneath that holds the game still keeps it still after the shop closes.
-  Tap("PlayerCtlRoot/ShopBtn");
-  ASSERT_TRUE(Until([&] { return Touchable(kCell + "0/Buy"); }, 60, "the boosters again"));
+  // Opened from the hand workshop, which holds the game still, the shop leaves it still when it closes; the
+  // workshop's own close lets the game run again.
+  Tap("PlayerCtlRoot/WorkShopBtn");
+  ASSERT_TRUE(Until([&] { return Touchable("PackWorkShopRoot/Frame/Diamonds/Add"); }, 60, "the hand workshop"));
+  Tap("PackWorkShopRoot/Frame/Diamonds/Add");
+  ASSERT_TRUE(Until([&] { return Touchable(kFrame + "Close"); }, 60, "the shop over the workshop"));
+  EXPECT_EQ(ShopRootLogic::Instance()->CurType(), SHOP_TYPE::DIAMOND);
   Tap(kFrame + "Close");
-  engine::Time::SetTimeScale(0.0f);
-  Tap("PlayerCtlRoot/ShopBtn");
-  ASSERT_TRUE(Until([&] { return Touchable(kCell + "0/Buy"); }, 60, "the boosters a third time"));
-  Tap(kFrame + "Close");
+  Steps(5);
+  EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f) << "the workshop is still open";
+  Tap("PackWorkShopRoot/Frame/Close");
   Steps(1);
-  EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f);
+  EXPECT_EQ(State()["timeScale"].get<float>(), 1.0f);
 }
 
 // The goods countdown reads the seconds left and draws new offers once they are up; SALES opens the gold page.
@@ -185,6 +213,54 @@ TEST_F(ShopTest, TheCountdownDrawsNewGoodsWhenItRunsOutAndSalesShowsTheGoldPage)
   Steps(1);
   EXPECT_EQ(ShopRootLogic::Instance()->CurType(), SHOP_TYPE::GOLD);
   EXPECT_TRUE(Touchable(kFrame + "GoldPage/Small/Watch/Button"));
+}
+
+// Energy is bought on the world map for diamonds: the offer prices what is missing; with too few diamonds nothing
+// is bought and the diamond page opens; with enough the energy is full, shown, and kept across a restart.
+TEST_F(ShopTest, EnergyIsBoughtForDiamondsOnTheWorldMap) {
+  ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
+  {
+    // A run under way, standing at home: CONTINUE leads onto the world map.
+    engine::Prefs prefs(mHome.string());
+    prefs.SetInt("GameProcessID", 1);
+    prefs.SetString("Location", "1_1_0_0_1_0_99_0");
+    ASSERT_TRUE(prefs.Commit());
+  }
+  Launch();
+  ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main"); }, kToAMap, "the title menu"));
+  Tap("Main");
+  ASSERT_TRUE(
+      Until([&] { return OnMap(kWorldMap) && Touchable("ChooseMapBaseRoot/Energy"); }, kToAMap, "the world map"));
+  const std::string box = "IconMessageBoxUIRoot/Frame/";
+  Data().SetEnergy(35);
+  Data().SetDiamond(5);
+  ChooseMapBaseRootLogic::UpdateEnergy();
+  Tap("ChooseMapBaseRoot/Energy");
+  ASSERT_TRUE(Until([&] { return Touchable(box + "Buttons/Yes"); }, 60, "the energy offer"));
+  EXPECT_EQ(Text(box + "TitleBar/Title"), "Energy");
+  Shot("energy-offer-16x9");
+  EXPECT_NE(Text(box + "Text").find("PAY 17 GEM"), std::string::npos) << Text(box + "Text");
+  Tap(box + "Buttons/Yes");
+  ASSERT_TRUE(Until([&] { return Touchable(kFrame + "DiamondPage/Small/Watch/Button"); }, 60, "the diamond page"));
+  EXPECT_EQ(Data().Energy(), 35);
+  EXPECT_EQ(Data().Diamond(), 5);
+  Tap(kFrame + "Close");
+
+  Data().SetDiamond(50);
+  Tap("ChooseMapBaseRoot/Energy");
+  ASSERT_TRUE(Until([&] { return Touchable(box + "Buttons/Yes"); }, 60, "the energy offer again"));
+  Tap(box + "Buttons/Yes");
+  Steps(2);
+  EXPECT_EQ(Data().Energy(), 100);
+  EXPECT_EQ(Data().Diamond(), 33);
+  EXPECT_EQ(Text("ChooseMapBaseRoot/Energy/Value"), "100/100");
+  Tap("ChooseMapBaseRoot/Energy");
+  Steps(2);
+  EXPECT_FALSE(Touchable(box + "Buttons/Yes")) << "full energy is not offered";
+  Launch();
+  ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main"); }, kToAMap, "the title after a restart"));
+  EXPECT_EQ(Data().Energy(), 100);
+  EXPECT_EQ(Data().Diamond(), 33);
 }
 
 TEST_F(ShopTest, PicturesOfEveryPageFitEveryScreenShape) {

@@ -1,5 +1,6 @@
 #include "engine/object/Object.h"
 #include "engine/widget/Label.h"
+#include "engine/widget/Toggle.h"
 #include "game/core/tables/UpgradeData.h"
 #include "game/state/AttributeGameData.h"
 #include "game/state/PlayerDataManager.h"
@@ -20,6 +21,7 @@ constexpr int kToAMap = 60 * 20;
 constexpr int kToughnessOne = 50001;
 constexpr int kToughnessTwo = 50002;
 constexpr int kToughnessThree = 50003;
+constexpr int kForagerOne = 50051;
 const std::string kRow = "UpgradeRoot/Frame/List/View/Content/";
 
 class UpgradeTest : public PlayFixture {
@@ -97,6 +99,28 @@ TEST_F(UpgradeTest, DuringTheSkillTutorialThePageRefreshesAtOnce) {
   TutorialManager::ShowTutorial(TUTORIAL_STEP::INVALID);
 }
 
+// The refresh a second after a Genius purchase redraws that page only while its tab is on: a player who has turned
+// back to Strength meanwhile goes on seeing the Strength rows under the Strength tab.
+TEST_F(UpgradeTest, ALateGeniusRefreshLeavesTheStrengthPageDrawn) {
+  ASSERT_NO_FATAL_FAILURE(OpenOnTitle());
+  Data().SetGold(10000);
+  Data().SetLevel(2);  // the first Genius skill opens at level 2
+  Tap("UpgradeRoot/Frame/Tabs/Genius/Label");
+  Steps(2);
+  UpgradeRootLogic& window = *UpgradeRootLogic::Instance();
+  ASSERT_EQ(window.UpgradeLineList[0]->CurData()->ID, kForagerOne);
+  Tap(kRow + "0/Buy");
+  ASSERT_TRUE(Owns(kForagerOne));
+  Tap("UpgradeRoot/Frame/Tabs/Strength/Label");
+  Steps(70);
+  EXPECT_TRUE(window.StrengthTog->Value());
+  for (auto& line : window.UpgradeLineList) {
+    if (!line->GetObject().ActiveSelf()) continue;
+    EXPECT_EQ(line->CurData()->SkillType, UpgradeRootLogic::kStrengthType);
+  }
+  EXPECT_EQ(Text(kRow + "0/Lv"), "Lv.0/3");
+}
+
 // Locked rows say what unlocks them; too little gold buys nothing and opens the shop's gold page.
 TEST_F(UpgradeTest, LockedRowsNameTheirConditionAndShortGoldOpensTheShop) {
   ASSERT_NO_FATAL_FAILURE(OpenOnTitle());
@@ -141,6 +165,19 @@ TEST_F(UpgradeTest, PicturesOfBothPagesFitEveryScreenShape) {
     Steps(2);
     Shot(std::string("skills-genius-") + shape.name);
   }
+  // A finished class, a level under way and the effect of a purchase, at the end of the list.
+  Data().PlayerUpgradeDataList = {kToughnessOne, kToughnessTwo, kToughnessThree};
+  Data().SetLevel(3);
+  Data().SetGold(10000);
+  Tap("UpgradeRoot/Frame/Tabs/Strength/Label");
+  Tap(kRow + "0/Buy");
+  auto bar = FindWidget("UpgradeRoot/Frame/List/ScrollBar");
+  ASSERT_FALSE(bar.is_null());
+  float x = bar["rect"][0].get<float>() - 200.0f, top = bar["rect"][1].get<float>();
+  float height = bar["rect"][3].get<float>();
+  Drag(x, top + height * 0.9f, x, top + height * 0.1f, 12);
+  Steps(20);
+  Shot("skills-finished-21x9");
 }
 
 }  // namespace
