@@ -6,7 +6,6 @@
 #include "engine/widget/Label.h"
 #include "engine/widget/Sprite.h"
 #include "engine/widget/UISpace.h"
-#include "game/core/util/TimeTools.h"
 
 #include <cmath>
 #include <utility>
@@ -14,22 +13,11 @@
 namespace {
 constexpr int kNamePadding = 24;    // units of plate around a place's name
 constexpr float kTopLine = 104.0f;  // units of the overlay's panels along the top of the screen
-
-void Show(const engine::Ref<engine::Object>& part, bool on) {
-  if (part && part->ActiveSelf() != on) part->SetActive(on);
-}
-bool Shown(const engine::Ref<engine::Object>& part) { return part && part->ActiveSelf(); }
 }  // namespace
 
 void ChooseMapScreenBtn::Describe(engine::Fields<ChooseMapScreenBtn>& fields) {
   fields.Optional("RootObj", &ChooseMapScreenBtn::RootObj);
-  fields.Optional("RunBtnRoot", &ChooseMapScreenBtn::RunBtnRoot);
-  fields.Optional("RunBtnLabel", &ChooseMapScreenBtn::RunBtnLabel);
-  fields.Optional("EnterBtnRoot", &ChooseMapScreenBtn::EnterBtnRoot);
-  fields.Optional("RestTimeRoot", &ChooseMapScreenBtn::RestTimeRoot);
-  fields.Optional("RestTimeLabel", &ChooseMapScreenBtn::RestTimeLabel);
-  fields.Optional("LockPicRoot", &ChooseMapScreenBtn::LockPicRoot);
-  fields.Optional("NewPicRoot", &ChooseMapScreenBtn::NewPicRoot);
+  DescribeParts(fields);
   fields.Optional("NamePlate", &ChooseMapScreenBtn::NamePlate);
   fields.Optional("NameLabel", &ChooseMapScreenBtn::NameLabel);
   fields.Optional("DeltaPos", &ChooseMapScreenBtn::DeltaPos);
@@ -47,13 +35,7 @@ void ChooseMapScreenBtn::OnCreate() {
 void ChooseMapScreenBtn::Reset(engine::Object* target, DelegateDefine::NoParamDelegate clickRunBtn,
                                DelegateDefine::NoParamDelegate clickEnterBtn) {
   FollowTarget = target;
-  onClickRunBtn = std::move(clickRunBtn);
-  onClickEnterBtn = std::move(clickEnterBtn);
-  Show(RestTimeRoot, false);
-  Show(EnterBtnRoot, false);
-  Show(RunBtnRoot, false);
-  Show(NewPicRoot, false);
-  Show(LockPicRoot, false);
+  ResetParts(std::move(clickRunBtn), std::move(clickEnterBtn));
   Place();
 }
 
@@ -80,29 +62,6 @@ void ChooseMapScreenBtn::SetName(const std::string& name) {
   }
 }
 
-void ChooseMapScreenBtn::UpdateBtn(bool isRun, int val) {
-  Show(RestTimeRoot, false);
-  Show(RunBtnRoot, isRun);
-  Show(EnterBtnRoot, !isRun);
-  if (isRun && RunBtnLabel) RunBtnLabel->SetText(std::to_string(val));
-}
-
-void ChooseMapScreenBtn::HideBtn() {
-  Show(EnterBtnRoot, false);
-  Show(RunBtnRoot, false);
-  Show(RestTimeRoot, false);
-}
-
-void ChooseMapScreenBtn::UpdateLockPic(bool isActive) { Show(LockPicRoot, isActive); }
-void ChooseMapScreenBtn::UpdateNewPic(bool isActive) { Show(NewPicRoot, isActive); }
-
-void ChooseMapScreenBtn::UpdateTimeLabel(int restTime) {
-  Show(RunBtnRoot, false);
-  Show(EnterBtnRoot, false);
-  Show(RestTimeRoot, true);
-  if (RestTimeLabel) RestTimeLabel->SetText(TimeTools::GetMinSecStr(restTime));
-}
-
 void ChooseMapScreenBtn::OnClickRunBtn() {
   if (onClickRunBtn) onClickRunBtn();
 }
@@ -110,9 +69,6 @@ void ChooseMapScreenBtn::OnClickRunBtn() {
 void ChooseMapScreenBtn::OnClickEnterBtn() {
   if (onClickEnterBtn) onClickEnterBtn();
 }
-
-bool ChooseMapScreenBtn::RunShown() const { return Shown(RunBtnRoot); }
-bool ChooseMapScreenBtn::EnterShown() const { return Shown(EnterBtnRoot); }
 
 void ChooseMapScreenBtn::RegisterTutorialEvent(TutorialManager::OnClickTutorialBtn tutorialEvent) {
   mOnClickTutorialBtn = std::move(tutorialEvent);

@@ -9,6 +9,7 @@
 #include "engine/object/Ref.h"
 #include "game/core/DelegateDefine.h"
 #include "game/core/SingletonVireo.h"
+#include "game/ui/MapPlaceBtnParts.h"
 #include "game/ui/TutorialManager.h"
 
 #include <string>
@@ -21,7 +22,7 @@ class Object;
 class Sprite;
 }  // namespace engine
 
-class ChooseMapScreenBtn : public engine::Component {
+class ChooseMapScreenBtn : public engine::Component, public MapPlaceBtnParts {
  public:
   static void Describe(engine::Fields<ChooseMapScreenBtn>& fields);
 
@@ -31,13 +32,6 @@ class ChooseMapScreenBtn : public engine::Component {
   /// Binds the button to a place and its two handlers; hides every part and places it at once.
   void Reset(engine::Object* target, DelegateDefine::NoParamDelegate clickRunBtn,
              DelegateDefine::NoParamDelegate clickEnterBtn);
-  /// The run offer with its energy cost (isRun), or the enter button.
-  void UpdateBtn(bool isRun, int val);
-  void HideBtn();
-  void UpdateLockPic(bool isActive);
-  void UpdateNewPic(bool isActive);
-  /// A bonus place's time left, as minutes and seconds.
-  void UpdateTimeLabel(int restTime);
   void OnClickRunBtn();
   void OnClickEnterBtn();
 
@@ -49,24 +43,12 @@ class ChooseMapScreenBtn : public engine::Component {
   void SetName(const std::string& name);
   /// Moves the button to where its place is on screen.
   void Place();
-  /// Shown parts, for tests and the tap routing.
-  bool RunShown() const;
-  bool EnterShown() const;
 
   engine::Ref<engine::Object> FollowTarget;
   engine::Ref<engine::Object> RootObj;
-  engine::Ref<engine::Object> RunBtnRoot;
-  engine::Ref<engine::Label> RunBtnLabel;
-  engine::Ref<engine::Object> EnterBtnRoot;
-  engine::Ref<engine::Object> RestTimeRoot;
-  engine::Ref<engine::Label> RestTimeLabel;
-  engine::Ref<engine::Object> LockPicRoot;
-  engine::Ref<engine::Object> NewPicRoot;
   engine::Ref<engine::Sprite> NamePlate;
   engine::Ref<engine::Label> NameLabel;
   float DeltaPos = 3.0f;  // metres above the place
-  DelegateDefine::NoParamDelegate onClickRunBtn;
-  DelegateDefine::NoParamDelegate onClickEnterBtn;
   TutorialManager::OnClickTutorialBtn mOnClickTutorialBtn;
   engine::Ref<engine::Camera> mMainCamera;
   float screenWidth = 853.0f;

@@ -7,13 +7,14 @@
 #include "engine/object/Ref.h"
 #include "game/core/DelegateDefine.h"
 #include "game/ui/InSceneIcon.h"
+#include "game/ui/MapPlaceBtnParts.h"
 
 namespace engine {
 class Label;
 class Object;
 }  // namespace engine
 
-class InSceneMapBtn : public InSceneIcon {
+class InSceneMapBtn : public InSceneIcon, public MapPlaceBtnParts {
  public:
   static void Describe(engine::Fields<InSceneMapBtn>& fields);
 
@@ -21,23 +22,11 @@ class InSceneMapBtn : public InSceneIcon {
 
   void Reset(engine::Object* target, engine::Vec3 deltaPos, DelegateDefine::NoParamDelegate clickRunBtn,
              DelegateDefine::NoParamDelegate clickEnterBtn);
-  void UpdateLockPic(bool isActive);
-  void UpdateNewPic(bool isActive);
-  void HideBtn();
-  void UpdateBtn(bool isRun, int val);
-  void UpdateTimeLabel(int restTime);
   /// The run offer when it shows, else the enter button when it shows; a missing handler does nothing.
   void OnClickIcon() override;
 
-  engine::Ref<engine::Object> RunBtnRoot;
-  engine::Ref<engine::Label> RunBtnLabel;
-  engine::Ref<engine::Object> EnterBtnRoot;
-  engine::Ref<engine::Object> RestTimeRoot;
-  engine::Ref<engine::Label> RestTimeLabel;
-  engine::Ref<engine::Object> LockPicRoot;
-  engine::Ref<engine::Object> NewPicRoot;
-  DelegateDefine::NoParamDelegate onClickRunBtn;
-  DelegateDefine::NoParamDelegate onClickEnterBtn;
+ protected:
+  std::string RunCostText(int val) const override { return "Run -" + std::to_string(val); }
 };
 
 /// A marker of a scene button that follows an object; it has no behaviour of its own.
