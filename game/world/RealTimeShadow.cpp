@@ -2,6 +2,7 @@
 
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,6 +36,8 @@ void RealTimeShadow::OnCreate() {
 }
 
 void RealTimeShadow::InitShadow() {
+  // Shadows fall away from the scene's sun; the fixed angle serves a scene without one.
+  if (engine::Light* sun = engine::Light::Sun()) ShadowAngle = sun->GetObject().EulerAngles();
   mShadowPic = engine::RenderTexture::Create({ShadowPicSizeW, ShadowPicSizeH}, false);
   engine::Object* carrier = engine::World::Current().CreateObject(kCarrierName);
   carrier->SetEulerAngles(ShadowAngle);

@@ -58,7 +58,8 @@ class RealTimeShadow : public SingletonVireo<RealTimeShadow> {
   float CastingDistance = 10.0f;       // metres
   int ShadowPicSizeW = 1024;           // pixels
   int ShadowPicSizeH = 1024;
-  engine::Vec3 ShadowAngle{47.0f, -116.0f, -94.0f};  // Euler degrees of the way the shadow falls
+  // Euler degrees of the way the shadow falls: the sun's, where the scene has one when the shadow is made.
+  engine::Vec3 ShadowAngle{47.0f, -116.0f, -94.0f};
   std::vector<engine::Ref<engine::MeshRenderer>> mRenderList;
   float mLightNess = 0.4f;
   bool initFlag = false;

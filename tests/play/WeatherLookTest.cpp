@@ -3,11 +3,14 @@
 // near ground, and the effects switch changes the picture at once, both ways.
 
 #include "engine/object/Object.h"
+#include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screenshot.h"
 #include "game/characters/player/MainPlayerCtl.h"
+#include "game/core/GameDefine.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSettingData.h"
 #include "game/core/tables/DataManager.h"
@@ -73,6 +76,8 @@ TEST_F(WeatherLookTest, TheGroundUnderThePlayerIsDarkerInTheShadow) {
   // The shadow of the chest (about 1.2 m up) falls along the shadow's direction onto the ground.
   engine::Vec3 feet = Player()->GetObject().Position();
   engine::Vec3 way = shadow->Carrier()->Forward();
+  ASSERT_NE(engine::Light::Sun(), nullptr);
+  EXPECT_GT(glm::dot(way, engine::Light::Sun()->Direction()), 0.99f) << "the shadow falls away from the sun";
   engine::Vec3 ground = feet + engine::Vec3(way.x, 0.0f, way.z) * (1.2f / -way.y);
   engine::Picture lit = Capture();
   ASSERT_FALSE(lit.Empty());
@@ -149,6 +154,78 @@ TEST_F(WeatherLookTest, TheEffectsSwitchChangesThePictureAtOnceBothWays) {
   EXPECT_TRUE(passOn());
   EXPECT_TRUE(RealTimeShadow::Instance()->ShadowProjector()->IsActiveAndEnabled());
   EXPECT_EQ(RealTimeShadow::Instance()->TargetRenderObj.Get(), &Player()->GetObject());
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+/// Pixels whose red, green or blue differs clearly between two pictures of one size.
+int ChangedPixels(const engine::Picture& a, const engine::Picture& b) {
+  int changed = 0;
+  for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4)
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 16) {
+        ++changed;
+        break;
+      }
+  return changed;
+}
+
+TEST_F(WeatherLookTest, TheSettingsSwitchTakesEffectInTheNextPictureOnAPlayMapAndOnTheWorldMap) {
+  const std::string effects = "SettingRoot/Frame/Settings/Effects/Switch/";
+  auto flip = [&] {
+    std::string face = Touchable(effects + "On") ? "On" : "Off";
+    Tap(effects + face);
+  };
+  auto weatherPass = [] {
+    auto passes = engine::Camera::Main()->ActiveEffects();
+    return std::find(passes.begin(), passes.end(), WeatherEffectBase::kPassName) != passes.end();
+  };
+
+  // The home map in fog with effects on, the settings window open over it (the game is paused under it).
+  ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
+  ASSERT_NO_FATAL_FAILURE(EnterHome(WEATHER_TYPE::FOG, true));
+  ASSERT_TRUE(Until([&] { return Touchable("SettingBtn"); }, 240, "the status panel"));
+  Tap("SettingBtn");
+  ASSERT_TRUE(Until([&] { return Touchable(effects + "On"); }, 60, "the effects switch, on"));
+  engine::Picture high = Capture();
+  ASSERT_FALSE(high.Empty());
+  EXPECT_TRUE(weatherPass());
+  flip();
+  EXPECT_TRUE(Touchable(effects + "Off"));
+  EXPECT_FALSE(GameSettingData::IsEffectOn);
+  engine::Picture low = Capture();
+  EXPECT_FALSE(weatherPass()) << "the noise fog goes in the very next picture";
+  EXPECT_LT(low.stats.triangles, high.stats.triangles) << "the shadow's casters are no longer drawn";
+  EXPECT_GT(ChangedPixels(high, low), high.size.x * high.size.y / 20) << "the fog lifts off the picture";
+  flip();
+  EXPECT_TRUE(GameSettingData::IsEffectOn);
+  engine::Picture again = Capture();
+  EXPECT_TRUE(weatherPass());
+  EXPECT_GT(again.stats.triangles, low.stats.triangles) << "the shadow is drawn again";
+  EXPECT_LT(ChangedPixels(high, again), ChangedPixels(high, low) / 4) << "the fog is back as it was";
+  Tap("SettingRoot/Frame/Close");
+  Steps(2);
+
+  // The world map: its fog of war goes and comes back with the switch.
+  GameManager::Instance()->NormalLeaveGameScene();
+  ASSERT_TRUE(Until([&] { return OnMap(GameDefine::ChooseMapScene) && Touchable("ChooseMapBaseRoot/Energy"); }, kToAMap,
+                    "the world map"));
+  Steps(kSettle);
+  engine::Object* fogOfWar = engine::World::Current().FindObject("FogOfWar");
+  ASSERT_NE(fogOfWar, nullptr);
+  Tap("ChooseMapBaseRoot/Settings");
+  ASSERT_TRUE(Until([&] { return Touchable(effects + "On"); }, 60, "the effects switch on the world map"));
+  high = Capture();
+  EXPECT_TRUE(fogOfWar->ActiveInHierarchy());
+  flip();
+  low = Capture();
+  EXPECT_FALSE(fogOfWar->ActiveInHierarchy());
+  EXPECT_LT(low.stats.drawCalls, high.stats.drawCalls) << "the fog of war is not drawn";
+  EXPECT_GT(ChangedPixels(high, low), high.size.x * high.size.y / 50) << "the hidden land shows";
+  flip();
+  again = Capture();
+  EXPECT_TRUE(fogOfWar->ActiveInHierarchy());
+  EXPECT_GT(again.stats.drawCalls, low.stats.drawCalls);
+  EXPECT_LT(ChangedPixels(high, again), ChangedPixels(high, low) / 4);
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 

@@ -272,6 +272,69 @@ def _scatter(land, field, rng, tile, tile_of):
         tile(tile_of(x, z)).merge(_placed(log, x, y, z))
 
 
+def bed_model(land, name, edge, coarse=2):
+    """The ground under a lake's water, or within `edge` metres above it, as one node in the ground's own colours:
+    what a water surface shows through itself. Its cells are `coarse` ground cells across; seen through the water
+    the bed needs less detail than the ground."""
+    from .gltf import Model, Node
+    extent = land.half + land.rim
+    cell = land.cell * coarse
+    n = int(round(2 * extent / cell))
+    origin = (-extent, -extent)
+    lx, lz, lr, _ = land.lake
+    biome = BIOMES[land.biome]
+    m = M.Mesh()
+    for j in range(n):
+        for i in range(n):
+            x0, z0 = origin[0] + i * cell, origin[1] + j * cell
+            if math.hypot(x0 - lx, z0 - lz) > lr * 1.5:
+                continue
+            x1, z1 = x0 + cell, z0 + cell
+            c = [(x0, height(land, x0, z0), z0), (x1, height(land, x1, z0), z0), (x0, height(land, x0, z1), z1),
+                 (x1, height(land, x1, z1), z1)]
+            if min(p[1] for p in c) > edge:
+                continue
+            ids = [m.vertex(to_gltf(p)) for p in c]
+            for tri in ((0, 1, 3), (0, 3, 2)):
+                pts = [c[k] for k in tri]
+                cx, cz = sum(p[0] for p in pts) / 3, sum(p[2] for p in pts) / 3
+                col = _ground_colour(land, biome, pts, cx, cz)
+                a, b, d = (ids[k] for k in tri)
+                m.f.append((a, d, b, col) if _up_after_flip(m, a, b, d) else (a, b, d, col))
+    return Model(name, [Node(name, m)])
+
+
+def mirror_model(land, name, coarse=4):
+    """A coarse stand-in for the whole ground, for a lake's mirror image alone: cells `coarse` ground cells across
+    in the ground's colours, and along the rim a dark band as high as the forest that tops the cliffs."""
+    from .gltf import Model, Node
+    extent = land.half + land.rim
+    cell = land.cell * coarse
+    n = int(round(2 * extent / cell))
+    origin = (-extent, -extent)
+    biome = BIOMES[land.biome]
+    forest = land.half + 6.0  # metres from the centre where the rim's trees begin
+    canopy = 8.0  # metres over the cliff's top: the trees, roughly
+
+    def top(x, z):
+        return height(land, x, z) + (canopy if max(abs(x), abs(z)) > forest else 0.0)
+
+    m = M.Mesh()
+    for j in range(n):
+        for i in range(n):
+            x0, z0 = origin[0] + i * cell, origin[1] + j * cell
+            x1, z1 = x0 + cell, z0 + cell
+            c = [(x0, top(x0, z0), z0), (x1, top(x1, z0), z0), (x0, top(x0, z1), z1), (x1, top(x1, z1), z1)]
+            ids = [m.vertex(to_gltf(p)) for p in c]
+            for tri in ((0, 1, 3), (0, 3, 2)):
+                pts = [c[k] for k in tri]
+                cx, cz = sum(p[0] for p in pts) / 3, sum(p[2] for p in pts) / 3
+                col = biome["rim_trees"][0] if max(abs(cx), abs(cz)) > forest else _ground_colour(land, biome, pts, cx, cz)
+                a, b, d = (ids[k] for k in tri)
+                m.f.append((a, d, b, col) if _up_after_flip(m, a, b, d) else (a, b, d, col))
+    return Model(name, [Node(name, m)])
+
+
 def model(land):
     """The baked model for a map: ground tiles, optional water, the height field beside it."""
     from .gltf import Model, Node

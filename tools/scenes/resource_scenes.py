@@ -80,15 +80,16 @@ LANDSCAPES = {
         "terrain": "Lakeshore", "fog": (26, 95), "snow": False,
         "landmark": ("Models/Maps/Lighthouse", 160, [4.4, 14.0, 4.4], [0, 7.0, 0], FAR),
         "scenery": [
-            # PENDING: the gulls wheeling over the water come with the environment dressing.
-            scenery("Models/Nature/Reeds", TUFT, 26, near_water=(0.85, 1.2)),
-            scenery("Models/Nature/TreeBirch", TREE, 20),
-            scenery("Models/Nature/TreeOak", TREE, 8),
-            scenery("Models/Nature/TreePine", TREE, 30, (1.1, 1.5), band=(43, 52)),
+            scenery("Models/Nature/Reeds", TUFT, 18, near_water=(0.85, 1.2)),
+            # Fewer than elsewhere: the lake mirrors the trees round it, which costs them twice.
+            scenery("Models/Nature/TreeBirch", TREE, 16),
+            scenery("Models/Nature/TreeOak", TREE, 6),
+            scenery("Models/Nature/TreePine", TREE, 24, (1.1, 1.5), band=(43, 52)),
             scenery("Models/Nature/RockB", ROCK, 8),
             scenery("Models/Nature/GrassTuft", TUFT, 26),
             scenery("Models/Nature/FlowerTuft", TUFT, 16),
         ],
+        "dressing": "lake",
     },
     "ruins": {
         "terrain": "Ruins", "fog": (24, 90), "snow": False,
@@ -115,14 +116,21 @@ for _key, _model, _yaw, _size, _centre in (
     LANDSCAPES[_key] = dict(LANDSCAPES["ruins"], landmark=(_model, _yaw, _size, _centre, FAR))
 
 
-def camera_rig():
+def camera_rig(hidden=(), reaches=()):
+    """The follow camera; `hidden` are layers it leaves to other cameras, `reaches` (layer, metres) more cull
+    distances."""
+    mask = -268435457
+    for layer in hidden:
+        mask &= ~(1 << layer)
     distances = [0.0] * 32
     distances[NEAR], distances[MIDDLE], distances[FAR] = 30.0, 60.0, 110.0
+    for layer, metres in reaches:
+        distances[layer] = metres
     return {"name": "CameraRig", "position": [0, 9, -59],
             "components": [{"type": "CameraCtl"},
                            {"type": "SmoothFollow", "distance": 6.0, "height": 4.0, "UseRayTest": True}],
             "children": [{"name": "Main Camera",
-                          "components": [{"type": "Camera", "IsMain": True, "Far": 140, "CullingMask": -268435457,
+                          "components": [{"type": "Camera", "IsMain": True, "Far": 140, "CullingMask": mask,
                                           "Effects": ["FXAA"]},
                                          {"type": "CullDistance", "distances": distances}]}]}
 
@@ -177,6 +185,102 @@ def free_spot(land, keep, taken, rng, item):
     return None
 
 
+WATER = 4  # the lake's own layer: it never shows in its own pictures
+LAKE_BED = 5  # the ground under the water, drawn only in the water's picture of what lies beneath
+LAKE_MIRROR = 6  # a coarse ground and rim forest, drawn only in the water's mirror image
+LAKE_RADIUS = 21.0  # metres: the water sheet model's radius before scaling
+LAKE_SEEN = 58.0  # metres from the lake's middle within which its surface is drawn; the ground's flat water beyond
+# What the water mirrors: the landmark, and a coarse ground and trees of its own. The tufts, the reeds and the
+# rocks stay out of the mirror, and only the lake's own bed is seen through it: the whole ground and the trees
+# themselves in every picture would cost as much as the view again.
+REFLECTED = (1 << FAR) | (1 << LAKE_MIRROR)
+# Each tree's stand-in in the mirror (model scale across, model scale up) for its crown's width and height.
+MIRRORED_TREES = {"Models/Nature/TreeBirch": (1.2, 1.2), "Models/Nature/TreeOak": (2.2, 1.15),
+                  "Models/Nature/TreePine": (1.6, 1.25)}
+REFRACTED = 1 << LAKE_BED
+
+
+def shore_point(land, field, angle, beyond=0.0):
+    """Where the ground comes up out of the water along a bearing (degrees) from the lake's centre, or that many
+    metres further out."""
+    lx, lz, lr, _ = land.lake
+    a = math.radians(angle)
+    d = lr * 0.8
+    while field.sample(lx + math.cos(a) * d, lz + math.sin(a) * d) < 0.0:
+        d += 0.1
+    d += beyond
+    return lx + math.cos(a) * d, lz + math.sin(a) * d
+
+
+def lake_dressing(land, field, taken):
+    """The open water with its mirror, gulls wheeling over it, clouds drifting above, foam in the shallows by the
+    path, and an old drying rack on the west bank with a rope down into the water and midges over the reeds."""
+    lx, lz, lr, _ = land.lake
+    # A little way in under the banks all round, over the terrain's own flat water.
+    scale = round((lr * 1.1 + 2.0) / LAKE_RADIUS, 2)
+    objects = [
+        {"name": "Lake", "layer": WATER, "position": [lx, 0.05, lz], "scale": scale,
+         "components": [{"type": "MeshRenderer", "Model": "Models/Nature/LakeSurface",
+                         "Materials": ["Materials/Water/Lake"]},
+                        {"type": "WaterTest", "ReflectLayers": REFLECTED, "RefractLayers": REFRACTED}]},
+        {"name": "Lake Bed", "layer": LAKE_BED,
+         "components": [{"type": "MeshRenderer", "Model": f"Models/Terrain/{land.name}Bed",
+                         "Materials": [f"Materials/Maps/{land.name}Ground"]}]},
+        {"name": "Lake Mirror", "layer": LAKE_MIRROR,
+         "components": [{"type": "MeshRenderer", "Model": f"Models/Terrain/{land.name}Mirror",
+                         "Materials": [f"Materials/Maps/{land.name}Ground"]}]},
+        {"name": "Gull Circle", "position": [lx - 2.0, 7.0, lz], "children": [
+            {"name": "Gull A", "template": "Env/Seagull", "position": [4.0, 0.0, 0.0]},
+            {"name": "Gull B", "template": "Env/Seagull", "position": [-3.0, 1.0, 2.0]},
+            {"name": "Gull C", "template": "Env/Seagull", "position": [0.0, -1.0, -4.0]}]},
+        {"name": "Clouds", "position": [lx, 45.0, lz], "scale": 150.0,
+         "components": [{"type": "MeshRenderer", "Model": "Models/Nature/FlatDisc",
+                         "Materials": ["Materials/Water/Clouds"]},
+                        {"type": "UVmovesky", "rate": 0.004}]},
+    ]
+    # Foam where the shallows meet the south bank, the way in from the start; its streaks run east and west, along
+    # that bank, and the bank hides each disc's landward half.
+    for i, angle in enumerate((258, 276)):
+        x, z = shore_point(land, field, angle, -0.6)
+        objects.append({"name": f"Shore Foam {i + 1}", "position": [round(x, 2), 0.12, round(z, 2)], "scale": 3.5,
+                        "components": [{"type": "MeshRenderer", "Model": "Models/Nature/FlatDisc",
+                                        "Materials": ["Materials/Water/Foam"]},
+                                       {"type": "UVmove", "rate": 0.05}]})
+    # The rack stands on the bank facing the water (its +z), the rope runs from its ridge pole into the shallows.
+    def clear(x, z):
+        return all(math.hypot(x - a, z - b) > 2.5 for a, b in taken) and terrain.path_distance(land, x, z) > 2.5
+
+    # The first open spot on the west bank, from the path's side of the water northwards.
+    rx, rz = next(p for p in (shore_point(land, field, a, 2.2) for a in range(186, 150, -2)) if clear(*p))
+    ry = field.sample(rx, rz)
+    yaw = math.degrees(math.atan2(lx - rx, lz - rz))
+    taken.append((rx, rz))
+    water = -0.25 - ry  # the rope's end, under the surface
+
+    def point(name, x, y, z):
+        return {"name": name, "position": [x, round(y, 2), z]}
+
+    objects.append({"name": "Drying Rack", "layer": NEAR, "position": [round(rx, 2), round(ry - 0.05, 3), round(rz, 2)],
+                    "rotation": [0, round(yaw, 1), 0],
+                    "components": [{"type": "MeshRenderer", "Model": "Models/Props/FishRack"},
+                                   {"type": "BoxCollider", "Size": [2.0, 1.5, 0.9], "Center": [0, 0.75, 0]}],
+                    "children": [{"name": "Mooring Rope",
+                                  "components": [{"type": "LineRenderer", "Width": 0.025, "Color": "#4E3A2A",
+                                                  "EndColor": "#4E3A2A"},
+                                                 {"type": "Bezier", "controlPoints": [
+                                                     "@Drying Rack/Mooring Rope/Start", "@Drying Rack/Mooring Rope/Sag",
+                                                     "@Drying Rack/Mooring Rope/End"]}],
+                                  "children": [point("Start", 0.8, 1.38, 0.0), point("Sag", 0.9, water * 0.4, 1.7),
+                                               point("End", 0.85, water, 3.7)]}]})
+    mx, mz = shore_point(land, field, 200, -0.5)
+    objects.append({"name": "Midges", "position": [round(mx, 2), 0.9, round(mz, 2)], "components": [
+        {"type": "ParticleSystem", "Loop": True, "Rate": 14, "MaxParticles": 40, "Lifetime": [2.0, 3.5],
+         "Speed": [0.05, 0.25], "Size": [0.03, 0.05], "Shape": 1, "ShapeRadius": 0.6,
+         "ColorOverLife": ["#2C353B00", "#2C353BFF", "#2C353BFF", "#2C353B00"]},
+        {"type": "RealTimeParticle"}]})
+    return objects
+
+
 def scene(key, spec):
     ground = runpy.run_path(str(ROOT / "assets/models/Terrain" / (spec["terrain"] + ".py")))
     land, keep, landmark = ground["LAND"], ground["KEEP"], ground["LANDMARK"]
@@ -186,7 +290,8 @@ def scene(key, spec):
                                                           "FogEnd": spec["fog"][1]}]},
                {"name": "Directional light", "rotation": [42, 35, 0],
                 "components": [{"type": "Light", "Intensity": 1.0}]},
-               camera_rig(), floor(spec["terrain"], spec["snow"]),
+               camera_rig((LAKE_BED, LAKE_MIRROR), [(WATER, LAKE_SEEN)]) if spec.get("dressing") == "lake" else camera_rig(),
+               floor(spec["terrain"], spec["snow"]),
                {"name": "ScatterArea", "layer": SCATTER,
                 "components": [{"type": "MeshRenderer", "Model": f"Models/Terrain/{spec['terrain']}Scatter",
                                 "enabled": False}, {"type": "MeshCollider"}]}]
@@ -215,6 +320,13 @@ def scene(key, spec):
             sink = 0.15 if item["kind"] is TREE else 0.05
             objects.append(placed(name, item["model"], x, field.sample(x, z) - sink, z, rng.uniform(0, 360),
                                   rng.uniform(*item["scale"]), item["kind"]["layer"], item["kind"]["collider"]))
+            if spec.get("dressing") == "lake" and item["model"] in MIRRORED_TREES:
+                wide, high = MIRRORED_TREES[item["model"]]
+                objects[-1]["children"] = [{"name": "Mirror", "layer": LAKE_MIRROR, "scale": [wide, high, wide],
+                                            "components": [{"type": "MeshRenderer",
+                                                            "Model": "Models/Nature/TreeMirror"}]}]
+    if spec.get("dressing") == "lake":
+        objects += lake_dressing(land, field, taken)
     # Floating combat texts and in-scene icons hang here, on a world sheet of 2 cm units.
     objects.append({"name": "DamageBoadRoot", "position": [0, 0, 0], "scale": [0.02, 0.02, 0.02]})
     # Last, so the ground it places things on is already there.

@@ -8,7 +8,7 @@ from model import palette as P
 from model.gltf import Model, Node
 
 RADIUS = 21.0  # metres
-CELLS = 28  # across the diameter
+CELLS = 14  # across the diameter
 
 
 def build():

@@ -5,12 +5,16 @@
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -35,6 +39,20 @@ void EnsureTexture(std::shared_ptr<engine::RenderTexture>& texture, int& madeSiz
   if (texture && madeSize == size) return;
   texture = engine::RenderTexture::Create({size, size}, true);
   madeSize = size;
+}
+
+/// Whether any of a box lies inside a camera's view: the six planes of its frustum and its cull distance.
+bool InView(engine::Camera& camera, const engine::Bounds& box, int layer) {
+  engine::Mat4 t = glm::transpose(camera.ViewProjection());
+  engine::Vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (const engine::Vec4& plane : planes) {
+    engine::Vec3 n(plane);
+    engine::Vec3 farthest(n.x >= 0 ? box.max.x : box.min.x, n.y >= 0 ? box.max.y : box.min.y,
+                          n.z >= 0 ? box.max.z : box.min.z);
+    if (glm::dot(n, farthest) + plane.w < 0.0f) return false;
+  }
+  // Measured to the box's middle, as the renderer culls.
+  return glm::distance(camera.GetObject().Position(), box.Center()) <= camera.CullDistance(layer);
 }
 
 void CopyCamera(const engine::Camera& from, engine::Camera& to) {
@@ -166,6 +184,9 @@ engine::Vec4 WaterTest::CameraSpacePlane(engine::Camera& camera, const engine::V
 void WaterTest::OnWillRender(engine::Camera& current) {
   auto material = SharedMaterialOf(GetObject());
   if (!IsActiveAndEnabled() || !material || _sInsideWater) return;
+  // A camera that does not see the surface does not draw it, so it needs none of its pictures.
+  auto* surface = GetObject().GetComponent<engine::MeshRenderer>();
+  if (!InView(current, surface->WorldBounds(), GetObject().Layer())) return;
   _sInsideWater = true;
   _mHardwareWaterSupport = FindHardwareWaterSupport();
   WaterMode mode = GetWaterMode();
@@ -195,8 +216,7 @@ void WaterTest::RenderReflection(engine::Camera& current, engine::Camera& reflec
   engine::Vec4 clipPlane = CameraSpacePlane(reflection, pos, normal, 1.0f);
   reflection.SetProjectionMatrix(CalculateObliqueMatrix(current.ProjectionMatrix(), clipPlane));
   reflection.CullingMask = ReflectLayers & ~kWaterLayerBit;
-  // The oblique near plane cuts away what is under the water; things wholly under it are not even sent.
-  reflection.CullPlane = engine::Vec4(normal, -glm::dot(normal, pos));
+  reflection.CullPlane = NearSideCut(current.GetObject().Position(), pos, normal);
   reflection.SetTarget(_mReflectionTexture);
   engine::Object& eye = reflection.GetObject();
   engine::Vec3 currentPos = current.GetObject().Position();
@@ -208,6 +228,46 @@ void WaterTest::RenderReflection(engine::Camera& current, engine::Camera& reflec
   if (auto* renderer = engine::Renderer::Current()) renderer->Render(reflection);
   eye.SetPosition(currentPos);
   engine::Renderer::SetInvertCulling(invert);
+}
+
+namespace {
+
+/// How far along a direction from the eye the nearest point of a renderer's mesh lies.
+float NearestAlong(const engine::MeshRenderer& renderer, const engine::Vec3& eye, const engine::Vec3& way) {
+  const engine::Mat4& world = renderer.GetObject().LocalToWorld();
+  float nearest = std::numeric_limits<float>::max();
+  auto scan = [&](const engine::Mesh& mesh, const engine::Mat4& matrix) {
+    for (const engine::Vec3& p : mesh.positions)
+      nearest = std::min(nearest, glm::dot(way, engine::Vec3(matrix * engine::Vec4(p, 1.0f)) - eye));
+  };
+  if (renderer.ModelAsset) {
+    for (const auto& node : renderer.ModelAsset->nodes)
+      if (node.mesh >= 0) scan(*renderer.ModelAsset->meshes[node.mesh], world * node.toModel);
+  } else if (renderer.MeshAsset) {
+    scan(*renderer.MeshAsset, world);
+  }
+  if (nearest == std::numeric_limits<float>::max()) {  // no vertices to go by: the box
+    engine::Bounds box = renderer.WorldBounds();
+    nearest = glm::dot(way, box.Center() - eye) - glm::dot(glm::abs(way), box.Extents());
+  }
+  return nearest;
+}
+
+}  // namespace
+
+engine::Vec4 WaterTest::NearSideCut(const engine::Vec3& eye, const engine::Vec3& pos,
+                                    const engine::Vec3& normal) const {
+  // The oblique near plane already cuts away what is under the water. What stands between the eye and the
+  // surface's near edge cannot be seen in it either: a point's mirror image meets the water nearer to the eye
+  // than the point stands. So what lies wholly on the eye's side of the near edge is not sent.
+  auto* surface = GetObject().GetComponent<engine::MeshRenderer>();
+  engine::Vec3 toSurface = pos - eye;
+  toSurface -= normal * glm::dot(toSurface, normal);
+  float along = glm::length(toSurface);
+  if (!surface || along < 1e-3f || glm::dot(eye - pos, normal) <= 0.0f)
+    return engine::Vec4(normal, -glm::dot(normal, pos));
+  engine::Vec3 way = toSurface / along;
+  return engine::Vec4(way, -glm::dot(way, eye) - NearestAlong(*surface, eye, way));
 }
 
 void WaterTest::RenderRefraction(engine::Camera& current, engine::Camera& refraction) {

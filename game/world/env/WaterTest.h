@@ -3,6 +3,7 @@
 // material allows, the scene seen straight through it and that view's depth) into textures its shader reads, and
 // picks the shader's variant by global keywords; each frame it scrolls the waves. Scenes and templates carry it.
 
+#include "engine/math/Math.h"
 #include "engine/object/ComponentType.h"
 
 #include <memory>
@@ -70,6 +71,8 @@ class WaterTest : public engine::Component {
   void RenderReflection(engine::Camera& current, engine::Camera& reflection, const engine::Vec3& pos,
                         const engine::Vec3& normal);
   void RenderRefraction(engine::Camera& current, engine::Camera& refraction);
+  /// The reflection's cull plane: what lies wholly nearer the eye than the surface's near edge is left out.
+  engine::Vec4 NearSideCut(const engine::Vec3& eye, const engine::Vec3& pos, const engine::Vec3& normal) const;
   void SetKeywords(WaterMode mode) const;
   engine::Vec4 CameraSpacePlane(engine::Camera& camera, const engine::Vec3& pos, const engine::Vec3& normal,
                                 float side) const;
