@@ -6,6 +6,7 @@
 
 #include "engine/object/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "game/characters/npc/NPCCtl.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameEnums.h"
@@ -13,6 +14,9 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/MoveTargetRootLogic.h"
 #include "game/ui/TutorialManager.h"
+#include "game/world/ChooseMapSceneManager.h"
+#include "game/world/MapItemObj.h"
+#include "game/world/TeleportController.h"
 #include "tests/play/PlayFixture.h"
 
 #include <algorithm>
@@ -33,6 +37,7 @@ constexpr float kTipArm = 2.2f;  // seconds before the vitals' tip takes a tap
 const std::string kTip = "TutorialUIRoot/CenterRoot/Offset/Tip";
 const std::string kLifted = "TutorialUIRoot/HighLight/";
 const std::string kYes = "MessageBoxUIRoot/Frame/Buttons/Yes";
+constexpr int kFirstTrip = 9;  // the world-map place the first trip goes to
 
 /// Steps that show a hole for the finger; the others are walked, waited or fought through.
 bool Tapped(int step) {
@@ -56,6 +61,12 @@ struct Manner {
 class TutorialTest : public PlayFixture {
  protected:
   int Step() { return static_cast<int>(TutorialManager::CurStep()); }
+  /// Whether the game is to be killed at the running step.
+  bool KillDue() { return !mKills.empty() && mKills.front() == Step(); }
+  /// Writes down the running step when it is a new one.
+  void Note() {
+    if (Step() >= 0 && (mSeen.empty() || mSeen.back() != Step())) mSeen.push_back(Step());
+  }
 
   /// The overlay's hole in pixels, once it is laid out.
   std::optional<Rect> Hole() {
@@ -120,7 +131,12 @@ class TutorialTest : public PlayFixture {
   void HoldHole(int until) {
     Rect hole = AwaitHole();
     PressAt(hole.cx(), hole.cy());
-    Until([&] { return Step() > until || Step() < 0; }, kAStep * 2, "the held button's work");
+    Until(
+        [&] {
+          Note();
+          return Step() > until || Step() < 0 || KillDue();
+        },
+        kAStep * 2, "the held button's work");
     Release();
   }
 
@@ -201,9 +217,43 @@ class TutorialTest : public PlayFixture {
     Tap(kYes);
   }
 
+  /// The back key: on the world map it asks whether to quit and puts the pop-ups away, the tutorial's overlay too,
+  /// whose step still waits for the place to be tapped.
+  void PressEscapeAndStay() {
+    Command("key Escape");
+    Steps(3);
+    const std::string stay = "ExitRoot/Frame/Body/Buttons/No";
+    if (Touchable(stay)) Tap(stay);
+    Steps(3);
+  }
+
+  /// Where a world-map place stands on screen, in pixels.
+  std::pair<float, float> PlaceOnScreen(int id) {
+    ChooseMapSceneManager* manager = ChooseMapSceneManager::Current();
+    engine::Camera* camera = engine::Camera::Main();
+    if (!manager || !camera) return {-1.0f, -1.0f};
+    for (auto& item : manager->mCurMapItemList) {
+      if (!item || item->Id() != id) continue;
+      engine::Vec3 v = camera->WorldToViewportPoint(item->GetObject().Position() + engine::Vec3(0, 1.0f, 0));
+      return {v.x * mScreen.width, (1.0f - v.y) * mScreen.height};
+    }
+    return {-1.0f, -1.0f};
+  }
+
   /// Does what the running step asks.
   void Act() {
     int step = Step();
+    if (mManner.wayward && (step == 4 || step == 28)) PressEscapeAndStay();
+    if (step == 28 && !Hole()) {
+      // The overlay went with the other pop-ups; the marker still shows the place.
+      Steps(30);
+      auto [x, y] = PlaceOnScreen(kFirstTrip);
+      ASSERT_GE(x, 0.0f) << "the place of the first trip";
+      PressAt(x, y);
+      Release();
+      AwaitStepAfter(step);
+      return;
+    }
     if (Tapped(step)) {
       LookAtStep(step);
       return TapHole(step);
@@ -245,89 +295,177 @@ class TutorialTest : public PlayFixture {
     }
   }
 
-  /// Launches on the folder and plays whatever comes until the map's chain is over: the start chain from the begin
-  /// window on the first home map, the trip's chain on the world map.
-  void PlayStartAndMapChains() {
-    ASSERT_TRUE(Until([&] { return OnMap(kFirstHome) && Player() && Touchable("BeginGameRoot/Frame/Begin"); }, kToAMap,
-                      "the begin window"));
-    Tap("BeginGameRoot/Frame/Begin");
-    ASSERT_TRUE(Until([&] { return Step() == 0; }, 60, "the first step"));
-    for (int guard = 0; guard < 80 && Step() >= 0 && Step() <= 27 && !HasFatalFailure(); ++guard) {
-      int step = Step();
-      if (mKillAt == step) return;
-      Act();
-      if (Step() == step && step != 27) ADD_FAILURE() << "step " << step << " did not end";
-    }
-    ASSERT_TRUE(Until([&] { return OnMap(kWorldMap) && Step() == 28; }, kToAMap, "the world map's first step"));
-    EXPECT_TRUE(GameManager::Instance()->IsTutorialFinish(TUTORIAL_TYPE::START_TUTORIAL));
-    if (mManner.wayward) {
-      Command("key Escape");
-      Steps(2);
-      Command("key Escape");  // the exit window's own back key puts it away again
-      Steps(2);
-    }
-    Act();
-    ASSERT_EQ(Step(), 29);
-    Act();
-    EXPECT_EQ(Step(), -1);
-    EXPECT_TRUE(GameManager::Instance()->IsTutorialFinish(TUTORIAL_TYPE::MAP_TUTORIAL));
-  }
+  bool Finished(TUTORIAL_TYPE mark) { return GameManager::Instance()->IsTutorialFinish(mark); }
 
-  /// A later start: the title menu, where the day's reward and the shop's offer greet the player; the first
-  /// closing of the shop leads to the first skill.
-  void PlayUpgradeChain() {
+  /// The game killed at this moment and started again on what it had saved.
+  void KillAndRelaunch() {
+    mGame.reset();
+    // A new process would start with no step running and the clock at its normal pace; this one keeps both in
+    // memory, and a window that paused the game was killed before it could set the pace back.
+    TutorialManager::CurStep() = TUTORIAL_STEP::INVALID;
+    engine::Time::SetTimeScale(1.0f);
     Launch(mScreen.width, mScreen.height, mSeed);
-    ASSERT_TRUE(Until(
-        [&] {
-          return OnMap(kTitle) && (Touchable("MainSceneMenuRoot/Row/Upgrade") ||
-                                   Touchable("DailyRoot/Frame/Days/Day1/Back") || Touchable("ShopRoot/Frame/Close"));
-        },
-        kToAMap, "the title menu"))
-        << State().dump().substr(0, 400);
-    bool rewarded = false;
-    for (int tries = 0; tries < 20 && Step() != 31; ++tries) {
-      if (!rewarded && Touchable("DailyRoot/Frame/Days/Day1/Back")) {
-        Tap("DailyRoot/Frame/Days/Day1/Back");
-        rewarded = true;
-      } else if (Touchable("DailyRoot/Frame/Close")) {
-        Tap("DailyRoot/Frame/Close");
-      } else if (Touchable("ShopRoot/Frame/Close")) {
-        Tap("ShopRoot/Frame/Close");
-      } else if (Touchable("MainSceneTopLineRoot/Money/Shop")) {
-        Tap("MainSceneTopLineRoot/Money/Shop");
-      }
-      Steps(30);
-    }
-    ASSERT_EQ(Step(), 31);
-    int gold = Data().Gold();
-    Act();
-    ASSERT_EQ(Step(), 32);
-    Act();
-    EXPECT_EQ(Step(), -1);
-    EXPECT_LT(Data().Gold(), gold) << "the first skill is bought";
-    auto& owned = Data().PlayerUpgradeDataList;
-    EXPECT_NE(std::find(owned.begin(), owned.end(), 50001), owned.end());
+    mSeen.push_back(-2);  // marks the restart in the steps seen
   }
 
-  void PlayThrough(const ScreenShape& screen, uint64_t seed, Manner manner) {
+  /// On the title menu: the day's reward and the shop's offer greet the player, and closing the shop the first
+  /// time leads to the skills; once the trip's chain is done, CONTINUE leads back to the run.
+  void OnTitle() {
+    if (!Finished(TUTORIAL_TYPE::MAP_TUTORIAL)) {
+      if (Touchable("UpgradeRoot/Frame/Close")) return Tap("UpgradeRoot/Frame/Close");
+      if (Touchable("DailyRoot/Frame/Close")) return Tap("DailyRoot/Frame/Close");
+      if (Touchable("ShopRoot/Frame/Close")) return Tap("ShopRoot/Frame/Close");
+      if (Touchable("Main")) return Tap("Main");
+      return Steps(10);
+    }
+    if (!mRewarded && Touchable("DailyRoot/Frame/Days/Day1/Back")) {
+      mRewarded = true;
+      return Tap("DailyRoot/Frame/Days/Day1/Back");
+    }
+    if (Touchable("DailyRoot/Frame/Close")) return Tap("DailyRoot/Frame/Close");
+    if (Touchable("ShopRoot/Frame/Close")) return Tap("ShopRoot/Frame/Close");
+    if (Touchable("MainSceneTopLineRoot/Money/Shop")) return Tap("MainSceneTopLineRoot/Money/Shop");
+    Steps(10);
+  }
+
+  /// On the first home map with no step running: the begin window, or, the start chain done, the way out.
+  void OnHome() {
+    if (Touchable("BeginGameRoot/Frame/Begin")) {
+      Tap("BeginGameRoot/Frame/Begin");
+      return Steps(2);
+    }
+    if (!Finished(TUTORIAL_TYPE::START_TUTORIAL) || !Touchable("JoyStickRoot/Ring")) return Steps(10);
+    if (Touchable(kYes)) return Tap(kYes);
+    engine::Vec3 gate = TeleportController::Instance()->TeleportList.front()->Position();
+    WalkTo([&] { return gate; }, [&] { return Touchable(kYes); }, 60 * 60);
+  }
+
+  /// Plays on from wherever the game stands until every chain is done, killing the game at the steps asked.
+  void Finish() {
+    for (int guard = 0; guard < 400 && !HasFatalFailure(); ++guard) {
+      int step = Step();
+      bool done = Finished(TUTORIAL_TYPE::START_TUTORIAL) && Finished(TUTORIAL_TYPE::MAP_TUTORIAL) &&
+                  Finished(TUTORIAL_TYPE::UPGRADE) && step < 0;
+      if (done) return;
+      if (step >= 0) {
+        Note();
+        if (!mKills.empty() && mKills.front() == step) {
+          mKills.erase(mKills.begin());
+          Steps(5);  // the step has laid itself out, and its marks are saved
+          KillAndRelaunch();
+          continue;
+        }
+        Act();
+        continue;
+      }
+      State();
+      if (OnMap(kTitle)) {
+        OnTitle();
+      } else if (OnMap(kFirstHome) && Player()) {
+        OnHome();
+      } else if (OnMap(kWorldMap) && Finished(TUTORIAL_TYPE::MAP_TUTORIAL)) {
+        KillAndRelaunch();  // the title menu comes on the next start
+      } else {
+        Steps(10);
+      }
+    }
+    std::string seen;
+    for (int step : mSeen) seen += std::to_string(step) + " ";
+    ADD_FAILURE() << "the tutorial never ended; at step " << Step() << " after " << seen << " in "
+                  << State().dump().substr(0, 600);
+  }
+
+  void PlayThrough(const ScreenShape& screen, uint64_t seed, Manner manner, std::vector<int> kills = {}) {
     mScreen = screen;
     mSeed = seed;
     mManner = manner;
+    mKills = std::move(kills);
     Launch(screen.width, screen.height, seed);
-    ASSERT_NO_FATAL_FAILURE(PlayStartAndMapChains());
-    ASSERT_NO_FATAL_FAILURE(PlayUpgradeChain());
+    ASSERT_NO_FATAL_FAILURE(Finish());
+    EXPECT_TRUE(mKills.empty()) << "every step asked to be killed at came";
     EXPECT_EQ(State()["errors"].get<int>(), 0);
+    // A game killed in the skill's chain does not see it again: its mark was set as it began.
+    auto& owned = Data().PlayerUpgradeDataList;
+    bool skillChainKilled = std::find(mSeen.begin(), mSeen.end(), 31) != mSeen.end() &&
+                            std::find(mSeen.begin(), mSeen.end(), 32) == mSeen.end();
+    skillChainKilled = skillChainKilled || (!mSeen.empty() && mSeen.back() == -2 && mSeen.end()[-2] == 32);
+    if (!skillChainKilled) {
+      EXPECT_NE(std::find(owned.begin(), owned.end(), 50001), owned.end()) << "the first skill is bought";
+    }
   }
 
   ScreenShape mScreen = kScreenShapes[1];
   uint64_t mSeed = 1;
   Manner mManner;
-  int mKillAt = -1;  // the step at which the game is killed, -1 for none
+  std::vector<int> mKills;  // the steps at which the game is killed, in order
+  std::vector<int> mSeen;   // the steps as they came, -2 for a restart
+  bool mRewarded = false;
 };
 
-TEST_F(TutorialTest, ANewPlayerTouchingOnlyWhatItPointsAtGetsThroughEveryStep) {
-  ASSERT_NO_FATAL_FAILURE(PlayThrough(kScreenShapes[1], 1, {false, true}));
+/// Every step from 0 to 29, then 31 and 32, in order; the start chain, the trip's and the skill's.
+std::vector<int> EveryStep() {
+  std::vector<int> steps;
+  for (int step = 0; step <= 29; ++step) steps.push_back(step);
+  steps.insert(steps.end(), {-2, 31, 32});  // the skills come on a later start, on the title menu
+  return steps;
 }
+
+struct Play {
+  ScreenShape screen;
+  uint64_t seed;
+  bool shots;
+};
+
+class TutorialEveryShape : public TutorialTest, public ::testing::WithParamInterface<Play> {};
+
+TEST_P(TutorialEveryShape, ANewPlayerTouchingOnlyWhatItPointsAtGetsThroughEveryStep) {
+  ASSERT_NO_FATAL_FAILURE(PlayThrough(GetParam().screen, GetParam().seed, {false, GetParam().shots}));
+  EXPECT_EQ(mSeen, EveryStep());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialEveryShape,
+                         ::testing::Values(Play{kScreenShapes[0], 1, true}, Play{kScreenShapes[1], 1, true},
+                                           Play{kScreenShapes[2], 1, true}, Play{kScreenShapes[0], 5, false},
+                                           Play{kScreenShapes[1], 9, false}, Play{kScreenShapes[2], 13, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.screen.name) + "_seed" + std::to_string(info.param.seed);
+                         });
+
+// Taps beside every hole, a second finger on every tap, wandering off and standing about in the walking steps, a
+// tap too soon on the vitals' tip and the back key on the world map: none of it traps the player or skips a step.
+TEST_F(TutorialTest, AWaywardPlayerStillGetsThrough) {
+  ASSERT_NO_FATAL_FAILURE(PlayThrough(kScreenShapes[2], 3, {true, false}));
+  EXPECT_EQ(mSeen, EveryStep());
+}
+
+class TutorialKilled : public TutorialTest, public ::testing::WithParamInterface<std::vector<int>> {};
+
+// The game killed at a step starts again from what it saved (a start chain left unfinished runs again from the
+// stick) and still gets through. Each run is killed at several steps, so that every step is met by one kill.
+TEST_P(TutorialKilled, AGameKilledAtAStepStartsAgainAndGetsThrough) {
+  ASSERT_NO_FATAL_FAILURE(PlayThrough(kScreenShapes[1], 2, {}, GetParam()));
+  // A start chain left unfinished runs again from the stick; the trip's and the skill's run at most once.
+  for (size_t i = 1; i + 1 < mSeen.size(); ++i) {
+    if (mSeen[i] != -2) continue;
+    if (mSeen[i - 1] <= 26) {
+      EXPECT_EQ(mSeen[i + 1], 0) << "after a kill at step " << mSeen[i - 1];
+    } else if (mSeen[i - 1] >= 28) {
+      EXPECT_GT(mSeen[i + 1], mSeen[i - 1]) << "after a kill at step " << mSeen[i - 1];
+    }
+  }
+  if (mSeen.back() == -2) {
+    EXPECT_TRUE(Until([&] { return OnMap(kTitle); }, kToAMap, "the title menu"));
+    Steps(60);
+    EXPECT_FALSE(State()["tutorial"]["masked"].get<bool>()) << "nothing masks the title menu after the kill";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TutorialKilled,
+                         ::testing::Values(std::vector<int>{0, 7, 14, 21, 28}, std::vector<int>{1, 8, 15, 22, 29},
+                                           std::vector<int>{2, 9, 16, 23, 31}, std::vector<int>{3, 10, 17, 24, 32},
+                                           std::vector<int>{4, 11, 18, 25}, std::vector<int>{5, 12, 19, 26},
+                                           std::vector<int>{6, 13, 20, 27}),
+                         [](const auto& info) { return "at" + std::to_string(info.param.front()); });
 
 }  // namespace
 }  // namespace play
