@@ -11,9 +11,11 @@
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameEnums.h"
 #include "game/core/GameManager.h"
+#include "game/state/ItemContainer.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/MoveTargetRootLogic.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/UIManager.h"
 #include "game/world/ChooseMapSceneManager.h"
 #include "game/world/MapItemObj.h"
 #include "game/world/TeleportController.h"
@@ -436,6 +438,69 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TutorialEveryShape,
 TEST_F(TutorialTest, AWaywardPlayerStillGetsThrough) {
   ASSERT_NO_FATAL_FAILURE(PlayThrough(kScreenShapes[2], 3, {true, false}));
   EXPECT_EQ(mSeen, EveryStep());
+}
+
+// However the overlay goes, what it lifted goes home: here the window manager puts every pop-up away while the
+// stick is lifted, and the stick is back in its window and still walks.
+TEST_F(TutorialTest, ClosingEveryPopUpPutsTheLiftedWidgetBack) {
+  mScreen = kScreenShapes[1];
+  Launch(mScreen.width, mScreen.height, 1);
+  ASSERT_TRUE(Until([&] { return OnMap(kFirstHome) && Player() && Touchable("BeginGameRoot/Frame/Begin"); }, kToAMap,
+                    "the begin window"));
+  Tap("BeginGameRoot/Frame/Begin");
+  AwaitHole();
+  ASSERT_NE(FindWidget(kLifted + "JoyStickRoot/Ring"), nullptr) << "the stick is lifted";
+  UIManager::Instance()->CloseAllPOPUI();
+  Steps(2);
+  EXPECT_TRUE(FindWidget(kLifted + "JoyStickRoot/Ring").is_null());
+  EXPECT_TRUE(Touchable("BaseUIRoot/JoyStickRoot/Ring")) << "back in the HUD";
+  EXPECT_FALSE(State()["tutorial"]["masked"].get<bool>());
+  Tap("BaseUIRoot/JoyStickRoot/Ring");
+  EXPECT_EQ(Step(), 1) << "the stick still tells its step";
+}
+
+// A step whose target is missing says so in the log and masks nothing, so the player is never shut in: here the
+// club the bag step points at has gone from the backpack.
+TEST_F(TutorialTest, AStepWithoutItsTargetLogsItAndMasksNothing) {
+  mScreen = kScreenShapes[1];
+  Launch(mScreen.width, mScreen.height, 1);
+  ASSERT_TRUE(Until([&] { return OnMap(kFirstHome) && Player() && Touchable("BeginGameRoot/Frame/Begin"); }, kToAMap,
+                    "the begin window"));
+  Tap("BeginGameRoot/Frame/Begin");
+  for (int guard = 0; guard < 20 && Step() >= 0 && Step() < 6 && !HasFatalFailure(); ++guard) Act();
+  ASSERT_EQ(Step(), 6);
+  int club = 1;
+  ASSERT_TRUE(Data().BackPackContainer()->RemoveItem(100011, club));
+  TapHole(6);
+  ASSERT_EQ(Step(), 7);
+  Steps(5);
+  EXPECT_EQ(State()["errors"].get<int>(), 1) << "the missing cell is logged";
+  EXPECT_FALSE(State()["tutorial"]["masked"].get<bool>());
+  EXPECT_TRUE(Touchable("BackPackRoot/Frame/Close")) << "the bag can still be closed";
+}
+
+// The skill step ends the tutorial when the skill cannot be bought, rather than mask a button that does nothing;
+// and a step that leads nowhere ends it too.
+TEST_F(TutorialTest, TheSkillStepEndsTheTutorialWhenTheSkillCannotBeBought) {
+  ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
+  mScreen = kScreenShapes[1];
+  Launch(mScreen.width, mScreen.height, 1);
+  ASSERT_TRUE(
+      Until([&] { return OnMap(kTitle) && Touchable("MainSceneTopLineRoot/Money/Shop"); }, kToAMap, "the title menu"));
+  Data().SetGold(0);
+  Tap("MainSceneTopLineRoot/Money/Shop");
+  ASSERT_TRUE(Until([&] { return Touchable("ShopRoot/Frame/Close"); }, 120, "the shop"));
+  Tap("ShopRoot/Frame/Close");
+  ASSERT_EQ(Step(), 31);
+  TapHole(31);
+  EXPECT_EQ(Step(), -1) << "too little gold for the skill";
+  Steps(5);
+  EXPECT_FALSE(State()["tutorial"]["masked"].get<bool>());
+  EXPECT_TRUE(Touchable("UpgradeRoot/Frame/Close"));
+
+  TutorialManager::ShowTutorial(TUTORIAL_STEP::CLICK_WORKSHOP_CLOSE_BTN_PICKAXE);  // a step no chain leads on from
+  TutorialManager::MoveNext(false);
+  EXPECT_EQ(Step(), -1);
 }
 
 class TutorialKilled : public TutorialTest, public ::testing::WithParamInterface<std::vector<int>> {};
