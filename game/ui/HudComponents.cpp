@@ -22,6 +22,7 @@
 #include "game/ui/ReduceHpLine.h"
 #include "game/ui/ReduceHpUILogic.h"
 #include "game/ui/TaskInfoRootLogic.h"
+#include "game/ui/TutorialUIRootLogic.h"
 #include "game/ui/UIHpLineLogic.h"
 #include "game/ui_inventory/PlayerInfoRootLogic.h"
 
@@ -48,6 +49,7 @@ void RegisterHudComponents() {
   ComponentType::Register<BeginGameRootLogic>("BeginGameRootLogic");
   ComponentType::Register<PlayerInfoRootLogic>("PlayerInfoRootLogic");
   ComponentType::Register<MoveTargetRootLogic>("MoveTargetRootLogic");
+  ComponentType::Register<TutorialUIRootLogic>("TutorialUIRootLogic");
   ComponentType::Register<ProgressLineLogic>("ProgressLineLogic");
   ComponentType::Register<ReduceHpUILogic>("ReduceHpUILogic");
   ComponentType::Register<ReduceHpLine>("ReduceHpLine");

@@ -17,6 +17,7 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/ChooseMapBaseRootLogic.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/TutorialUIRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/world/ChooseMapCamMoveCtl.h"
@@ -96,8 +97,10 @@ void ChooseMapSceneManager::Init(int mapId) {
   if (ChooseMapCamMoveCtl* camera = ChooseMapCamMoveCtl::Instance())
     if (PlayerChooseMapObj && PlayerChooseMapObj->PlayerObj) camera->MoveTo(PlayerChooseMapObj->PlayerObj->Position());
 
-  // PENDING: the world map's tutorial overlay; while the step chain is absent no invisible input mask is opened,
-  // since nothing would ever take it away again.
+  // Until its tutorial step starts at the end of loading, the first visit's map takes no touch.
+  if (!game->IsTutorialFinish(TUTORIAL_TYPE::MAP_TUTORIAL))
+    TutorialUIRootLogic::ShowChangePannelTutorial(nullptr, {}, 0, 0, std::string(), SCREEN_DIRECTION::BOTTOM, false,
+                                                  true, false, false, false);
 }
 
 void ChooseMapSceneManager::Update() {}

@@ -249,7 +249,10 @@ void PlayFixture::TapIcon(BuildingItemObj& building) {
 
 void PlayFixture::WriteReturningSave() {
   engine::Prefs prefs(mHome.string());
-  prefs.SetInt("IsTutorialFinish", 1);
+  // The start and world-map tutorials are behind them, and they were asked to rate the game on that first visit.
+  prefs.SetInt("IsTutorialFinish", (1 << static_cast<int>(TUTORIAL_TYPE::START_TUTORIAL)) |
+                                       (1 << static_cast<int>(TUTORIAL_TYPE::MAP_TUTORIAL)));
+  prefs.SetInt("RateFlag", 1);
   // Today's daily reward is already taken, so the title menu opens on its own menu rather than the reward.
   prefs.SetInt("daily_bonus_day", 0);
   prefs.SetString("daily_bonus_time", std::to_string(kStartClockSeconds));

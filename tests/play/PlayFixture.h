@@ -70,7 +70,7 @@ class PlayFixture : public ::testing::Test {
   /// The player's saved state.
   PlayerDataManager& Data();
 
-  /// Writes a save whose start tutorial is finished, as a returning player has; before Launch.
+  /// Writes a save whose start and world-map tutorials are finished, as a returning player has; before Launch.
   void WriteReturningSave();
   /// A returning player's game from a new launch through the title menu and the greeting onto the first home map.
   void EnterHomeReturning(int width = 1280, int height = 720);

@@ -18,6 +18,7 @@
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui_inventory/ItemRootLogic.h"
 #include "game/ui_inventory/ModelUIRootLogic.h"
 #include "tests/play/PlayFixture.h"
@@ -37,6 +38,7 @@ class PreviewPanelTest : public play::PlayFixture {
   /// The panel alone on a menu layer of the home map, drawn from the player's state.
   void Open() {
     ASSERT_NO_FATAL_FAILURE(EnterHomeNew());
+    TutorialManager::CloseTutorial();  // its mask would take the drags meant for the figure
     Steps(30);
     engine::World& world = mGame->GetEngine().GetWorld();
     engine::Object* layer = world.CreateObject("PreviewLayer");

@@ -89,7 +89,7 @@ TEST_F(ShopTest, TheFirstClosingOnTheTitleMenuLeadsToTheSkills) {
   Tap(kFrame + "Close");
   EXPECT_TRUE(GameManager::Instance()->IsTutorialFinish(TUTORIAL_TYPE::UPGRADE));
   EXPECT_EQ(TutorialManager::CurStep(), TUTORIAL_STEP::CLICK_UPGRADE_BTN);
-  TutorialManager::ShowTutorial(TUTORIAL_STEP::INVALID);
+  TutorialManager::CloseTutorial();
   Tap("MainSceneTopLineRoot/Money/Shop");
   ASSERT_TRUE(Until([&] { return Touchable(kFrame + "Close"); }, 60, "the shop again"));
   Tap(kFrame + "Close");

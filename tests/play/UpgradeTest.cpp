@@ -90,7 +90,7 @@ TEST_F(UpgradeTest, AClassIsBoughtLevelByLevelAndItsTopLevelIsPaidOnce) {
 // During the skill tutorial step a purchase re-sorts the page at once.
 TEST_F(UpgradeTest, DuringTheSkillTutorialThePageRefreshesAtOnce) {
   ASSERT_NO_FATAL_FAILURE(OpenOnTitle());
-  TutorialManager::ShowTutorial(TUTORIAL_STEP::CLICK_UPGRADE_SKILL_BTN);
+  TutorialManager::CurStep() = TUTORIAL_STEP::CLICK_UPGRADE_SKILL_BTN;  // the step's holder alone, without its overlay
   bool reported = false;
   UpgradeRootLogic::Instance()->RegisterTutorialEvent([&](bool) { reported = true; });
   Tap(kRow + "0/Buy");

@@ -372,7 +372,7 @@ TEST_F(WorldMapTest, AnItemLockTakesItsItemsFromTheBackpackAndATimeLockOpensOnIt
   EXPECT_LE(cost["drawCalls"].get<int>(), 200);
   // The map's tutorial step waits for a tap that opens the trip's offers; a locked place's window is not one.
   int reported = 0;
-  TutorialManager::ShowTutorial(TUTORIAL_STEP::CLICK_MAP_TARGET);
+  TutorialManager::CurStep() = TUTORIAL_STEP::CLICK_MAP_TARGET;  // the step's holder alone, without its overlay
   ChooseMapBottomRootLogic::Instance()->RegisterTutorialEvent([&](bool) { ++reported; });
   // The ranger station's gate takes bolt cutters from the backpack.
   ASSERT_NE(Place(11), nullptr);

@@ -5,6 +5,7 @@
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/widget/UISpace.h"
 #include "game/characters/CharacterRootCtl.h"
 #include "game/characters/combat/ObjManager.h"
 #include "game/characters/npc/NPCCtl.h"
@@ -19,6 +20,7 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/state/SceneItemGameData.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/TutorialUIRootLogic.h"
 #include "game/world/SceneItemObj.h"
 #include "game/world/SceneManager.h"
 
@@ -32,6 +34,22 @@ constexpr const char* kWindowPanels[] = {"BaseUIRoot",    "BasePopUIRoot", "Menu
                                          "MessageUIRoot", "MenuPopUIRoot", "MenuTopUIRoot"};
 
 json Vector(const engine::Vec3& v) { return json::array({v.x, v.y, v.z}); }
+
+// The tutorial's overlay as a finger sees it: the hole's rect in pixels [x, y, w, h] from the top left (null while
+// it points at nothing) and whether it blocks touches elsewhere.
+json Tutorial() {
+  json tutorial = {{"hole", nullptr}, {"masked", false}};
+  TutorialUIRootLogic* overlay = TutorialUIRootLogic::Exists() ? TutorialUIRootLogic::Instance() : nullptr;
+  if (!overlay) return tutorial;
+  tutorial["masked"] = overlay->Masking();
+  if (auto hole = overlay->HoleRect()) {
+    float scale = engine::UISpace::PixelScale();
+    engine::Vec2 centre = engine::UISpace::UnitsToPixels({hole->x, hole->y});
+    float w = hole->z * scale, h = hole->w * scale;
+    tutorial["hole"] = json::array({centre.x - w / 2, centre.y - h / 2, w, h});
+  }
+  return tutorial;
+}
 
 int Hp(const CharacterRootCtl& character) {
   return character.GetAttributeGameData() ? character.GetAttributeGameData()->CurHp() : 0;
@@ -69,6 +87,7 @@ std::string PlaytestState::ToJson() {
   state["map"] = manager && manager->CurMapData ? json(manager->CurMapData->ID) : json(nullptr);
   state["timeScale"] = engine::Time::TimeScale();
   state["tutorialStep"] = static_cast<int>(TutorialManager::CurStep());
+  state["tutorial"] = Tutorial();
   state["windows"] = Windows();
   state["gold"] = game ? game->PlayerData().Gold() : 0;
   state["diamonds"] = game ? game->PlayerData().Diamond() : 0;
