@@ -29,9 +29,9 @@ class LakeTest : public PlayFixture {
     PlayFixture::SetUp();
     UseFixtureContent();
   }
-  void LaunchLake(bool draw = true) {
+  void LaunchLake(bool draw = true, const char* scene = "FixtureLake") {
     Launch(1280, 720);
-    World().LoadScene("FixtureLake");
+    World().LoadScene(scene);
     Steps(2);
     mWater = World().FindComponent<WaterTest>();
     ASSERT_NE(mWater, nullptr);
@@ -81,6 +81,7 @@ TEST_F(LakeTest, TheLakeMirrorsTheShoreAndShowsThroughAtTheEdge) {
   EXPECT_FALSE(engine::Shader::IsKeywordEnabled("WATER_SIMPLE"));
   EXPECT_TRUE(engine::Shader::IsKeywordEnabled("GERSTNER_ON"));
   ASSERT_TRUE(mWater->_mRefractionTexture && mWater->_mDepthTexture);
+  EXPECT_TRUE(mWater->_renderDepth) << "the depth shader is found, so the shallows show the bed's depth";
   // The water's own pictures, for looking at.
   std::string folder = FOGBOUND_SCREENSHOT_DIR;
   engine::Screenshot::SavePng(engine::Screenshot::ReadRenderTexture(*mWater->_mReflectionTexture),
@@ -97,6 +98,35 @@ TEST_F(LakeTest, TheLakeMirrorsTheShoreAndShowsThroughAtTheEdge) {
   auto plain = Shot("lake_shore_simple");
   std::printf("triangles: %d with the lake's pictures, %d without\n", mFirst["triangles"].get<int>(),
               plain["triangles"].get<int>());
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+// The map itself keeps its mirror to a few layers of its own: the lighthouse, and a coarse ground and forest that
+// only the water's camera draws. Looking west across the water from the east bank, the lighthouse on the far shore
+// and those banks show in the lake.
+TEST_F(LakeTest, TheLakeShoreMapMirrorsItsLighthouseAndItsBanks) {
+  LaunchLake(false, "map_lakeshore");
+  engine::Object& eye = engine::Camera::Main()->GetObject();
+  eye.SetPosition({26.0f, 3.0f, -3.7f});
+  eye.LookAt({-11.0f, 5.0f, 22.0f});
+  Shot("lake_shore_map");
+  int mirrored = MirrorPixels();
+  EXPECT_GT(mirrored, 300) << "the lighthouse shows upside down in the water before it";
+
+  // The mirror's own ground is drawn in the water and nowhere else.
+  engine::Object* banks = World().FindObject("Lake Mirror");
+  ASSERT_NE(banks, nullptr);
+  engine::Picture with = Frame();
+  banks->SetActive(false);
+  engine::Picture without = Frame();
+  banks->SetActive(true);
+  engine::Vec2 foot = LandmarkFoot();
+  int above = static_cast<int>(foot.y) - 40;  // the far shore and the sky over it
+  EXPECT_GT(Changed(with, without, 0, above + 40, 1280, 720), 300) << "the banks show in the water";
+  EXPECT_LT(Changed(with, without, 0, 0, 1280, above), 20) << "the player's camera leaves them to the water";
+
+  mWater->_waterMode = WaterTest::WaterMode::Simple;
+  EXPECT_LT(MirrorPixels(), mirrored / 10);
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 

@@ -2,20 +2,22 @@
 // A drawing board for trying out touch input: the finger paints with a brush picture on a screen-sized canvas
 // drawn over everything. Strokes are joined dab by dab so a quick drag leaves no gaps. Test scenes carry it.
 //
-// PENDING: the on-screen controls (the "clear" and "hide" buttons at (0, 150) and (100, 150), the row of eight colour
-// buttons along the top, the "brushScale : " label and the 1..50 slider at (120, 205)) and drawing the canvas over
-// the whole screen while bshow is set; the engine has no immediate-mode GUI yet. Their handlers below are what
-// those controls call.
+// Its controls are laid out in screen pixels from the top left: a row of eight colour buttons along the top, "clear"
+// and "hide" at (0, 150) and (100, 150), the "brushScale : " label at (0, 200) and the brush slider (1..50) at
+// (120, 205). They are ordinary widgets on a board of their own, above every window.
 
 #include "engine/object/ComponentType.h"
+#include "engine/object/Object.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
 namespace engine {
+class Label;
 class Material;
 class RenderTexture;
+class Slider;
 class Texture;
 }  // namespace engine
 
@@ -27,6 +29,7 @@ class Painting : public engine::Component {
   static void Describe(engine::Fields<Painting>& fields);
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDestroy() override;
 
   /// The finger at `pos` (pixels from the bottom left): a dab there, and dabs one pixel apart back to the last one.
   void OnMouseMove(const engine::Vec3& pos);
@@ -47,6 +50,8 @@ class Painting : public engine::Component {
   void OnBrushSlider(float value);
   /// The dab centres drawn since the last frame began, in order (pixels from the bottom left).
   const std::vector<engine::Vec2>& Dabs() const { return mDabs; }
+  /// The board that holds the canvas and the controls (null until the first frame, or without the UI's templates).
+  engine::Object* Board() const { return mBoard.Get(); }
 
   std::shared_ptr<engine::RenderTexture> texRender;
   std::shared_ptr<engine::Material> mat;
@@ -66,5 +71,16 @@ class Painting : public engine::Component {
   bool bshow = true;
 
  private:
+  void BuildBoard();
+  /// Shows the canvas while bshow is set, and the brush scale on the label and the slider.
+  void ShowState();
+
   std::vector<engine::Vec2> mDabs;
+  engine::Ref<engine::Object> mBoard;
+  engine::Ref<engine::Object> mCanvas;
+  engine::Ref<engine::Label> mScaleLabel;
+  engine::Ref<engine::Slider> mSlider;
+  float mShownScale = -1.0f;
+  bool mCanvasUnwiped = false;  // the canvas could not be wiped white yet: no drawing context
+  bool mShowingValue = false;   // the slider is being set from brushScale, not by a finger
 };

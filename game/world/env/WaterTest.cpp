@@ -28,9 +28,10 @@ constexpr float kRefractionMargin = 0.3f;  // metres above the water still drawn
 int gNextId = 0;
 int gNextCameraId = 0;
 
-std::shared_ptr<engine::Material> SharedMaterialOf(const engine::Object& object) {
+/// The surface's shared material; a renderer switched off has none to draw with unless `evenIfOff`.
+std::shared_ptr<engine::Material> SharedMaterialOf(const engine::Object& object, bool evenIfOff = false) {
   auto* renderer = object.GetComponent<engine::MeshRenderer>();
-  if (!renderer || !renderer->IsActiveAndEnabled() || renderer->MaterialCount() == 0) return nullptr;
+  if (!renderer || (!evenIfOff && !renderer->IsActiveAndEnabled()) || renderer->MaterialCount() == 0) return nullptr;
   return renderer->SharedMaterial(0);
 }
 
@@ -92,7 +93,8 @@ void WaterTest::OnCreate() {
 
 void WaterTest::OnEnable() { engine::Renderer::AddCameraListener(*this); }
 
-void WaterTest::OnFirstFrame() { _renderDepth = engine::Shader::Find(kDepthShader, false); }
+// Without the depth shader the water draws without its depth picture, once the missing shader has been logged.
+void WaterTest::OnFirstFrame() { _renderDepth = engine::Shader::Find(kDepthShader); }
 
 void WaterTest::OnDisable() {
   engine::Renderer::RemoveCameraListener(*this);
@@ -117,7 +119,7 @@ void WaterTest::SetUiWater() {
 }
 
 WaterTest::WaterMode WaterTest::FindHardwareWaterSupport() const {
-  auto material = SharedMaterialOf(GetObject());
+  auto material = SharedMaterialOf(GetObject(), true);
   if (!material) return WaterMode::Simple;
   std::string mode = material->GetShader()->GetTag("WATERMODE");
   if (mode == "Refractive") return WaterMode::Refractive;
@@ -135,7 +137,8 @@ engine::Vec4 WaterTest::WaveOffset(const engine::Vec4& speed, float waveScale, d
 }
 
 void WaterTest::OnFrame() {
-  auto material = SharedMaterialOf(GetObject());
+  // The waves go on under a hidden surface, so it shows them where they should be when it comes back.
+  auto material = SharedMaterialOf(GetObject(), true);
   if (!material) return;
   float s = material->GetFloat("_WaveScale");
   engine::Vec4 scale(s, s, s * 0.4f, s * 0.45f);

@@ -104,6 +104,14 @@ TEST_F(WaterSurfaceTest, TheFrameWritesOffsetsAndScalesIntoTheMaterial) {
   material->SetFloat("_WaveScale", 0.5f);
   Steps(1);
   EXPECT_EQ(material->GetVector("_WaveScale4"), engine::Vec4(0.5f, 0.5f, 0.2f, 0.225f));
+  auto offsetNow = [&] { return WaterTest::WaveOffset({1, 2, 3, 4}, 0.5f, World().TimeSinceSceneLoad()); };
+  EXPECT_EQ(material->GetVector("_WaveOffset"), offsetNow());
+
+  // A surface whose renderer is switched off still moves its waves on, ready for when it shows again.
+  water->GetObject().GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+  Steps(30);
+  EXPECT_EQ(material->GetVector("_WaveOffset"), offsetNow());
+  EXPECT_NE(material->GetVector("_WaveOffset"), engine::Vec4(0.0f));
 }
 
 TEST_F(WaterSurfaceTest, TheMirrorAndTheObliqueNearPlaneAreWhereTheyShouldBe) {
