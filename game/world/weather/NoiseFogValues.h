@@ -1,7 +1,6 @@
 #pragma once
 // What the noise fog shader ("MyShader/Fog With Noise") is given each frame: fog colours, distances, noise drift,
-// the clear space round the player and the time that moves the rain. The high weather path and the scene editor's
-// fog component both draw it.
+// the clear space round the player and the time that moves the rain, as the high weather path sets them.
 
 #include "engine/math/Math.h"
 

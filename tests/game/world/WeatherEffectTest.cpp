@@ -6,11 +6,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Shapes.h"
 #include "engine/render/Texture.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/GameManager.h"
@@ -25,6 +29,7 @@
 #include "game/world/weather/LowWeatherEffect.h"
 #include "game/world/weather/SkyMap.h"
 #include "game/world/weather/WeatherDataEditor.h"
+#include "tests/engine/render/RenderFixture.h"
 #include "tests/support/EngineFixture.h"
 
 #include <map>
@@ -70,6 +75,7 @@ class WeatherEffectTest : public testing_support::EngineFixture {
     return material ? material->GetTexture("_RainPic") : nullptr;
   }
 
+  engine::Renderer mRenderer;  // added by the tests that draw
   engine::Light* mSun = nullptr;
   engine::Camera* mCamera = nullptr;
   GameManager* mGame = nullptr;
@@ -187,11 +193,25 @@ class MissingShaderEffect : public WeatherEffectBase {
   void InitShader() override { ShaderName = "MyShader/NoSuchShader"; }
 };
 
+/// A weather path whose shader file is there but does not build.
+class BrokenShaderEffect : public WeatherEffectBase {
+ public:
+  void InitShader() override { ShaderName = "MyShader/Broken"; }
+};
+
 TEST_F(WeatherEffectTest, AMissingShaderLeavesThePlainPicture) {
+  testing_support::ErrorLog errors;
   auto* effect = mCamera->GetObject().AddComponent<MissingShaderEffect>();
   effect->EnableEffect();
   EXPECT_EQ(effect->EffectMaterial(), nullptr);
   EXPECT_FALSE(PassOn()) << "no pass at all rather than a broken one";
+  EXPECT_EQ(errors.Lines().size(), 1u) << "the missing shader is reported";
+  // The next map's effect asks for it again and is not reported again.
+  World().Destroy(effect);
+  Steps(1);
+  mCamera->GetObject().AddComponent<MissingShaderEffect>()->EnableEffect();
+  Steps(2);
+  EXPECT_EQ(errors.Lines().size(), 1u) << "reported once";
 
   EXPECT_EQ(WeatherEffectBase::CheckShaderAndCreateMaterial(nullptr, nullptr), nullptr);
   auto shader = engine::Shader::Find(HighWeatherEffect::kShaderName);
@@ -201,6 +221,43 @@ TEST_F(WeatherEffectTest, AMissingShaderLeavesThePlainPicture) {
   EXPECT_EQ(WeatherEffectBase::CheckShaderAndCreateMaterial(shader, made), made) << "a fitting material is kept";
   auto other = engine::Material::Create("Diffuse");
   EXPECT_NE(WeatherEffectBase::CheckShaderAndCreateMaterial(shader, other), other) << "one on another shader is not";
+}
+
+TEST_F(WeatherEffectTest, AShaderThatDoesNotBuildIsReportedOnceAndTheMapIsDrawnPlain) {
+  mHost->SetSize({320, 200});
+  std::string error;
+  if (!mHost->StartGraphics(&error)) GTEST_SKIP() << "no drawing context: " << error;
+  mEngine->AddSystem(mRenderer);
+  // A whole-screen triangle that would draw, but the fragment source is no shader at all.
+  const std::string vertex =
+      "#version 300 es\\nvoid main() { vec2 c = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);"
+      " gl_Position = vec4(c, 0.0, 1.0); }";
+  const std::string fragment = "#version 300 es\\nthis is no shader";
+  WriteContent("Shaders/MyShader/Broken.json",
+               R"({"shader": {"vertex": ")" + vertex + R"(", "fragment": ")" + fragment + R"("}})");
+  engine::Resources::SetContentRoot((mFolder / "content").string());
+  auto* cube = World().CreateObject("Cube")->AddComponent<engine::MeshRenderer>();
+  cube->MeshAsset = engine::shapes::Box(engine::Vec3(1.0f), engine::Color(0.9f, 0.2f, 0.1f));
+  cube->Materials = {engine::Material::Create("Diffuse")};
+  cube->GetObject().SetPosition({0.0f, 0.0f, 4.0f});
+  engine::Picture plain = engine::Screenshot::Capture(*mEngine);
+  ASSERT_FALSE(plain.Empty());
+
+  testing_support::ErrorLog errors;
+  for (int map = 0; map < 2; ++map) {
+    auto* effect = mCamera->GetObject().AddComponent<BrokenShaderEffect>();
+    effect->EnableEffect();
+    engine::Picture drawn = engine::Screenshot::Capture(*mEngine);
+    ASSERT_EQ(drawn.rgba.size(), plain.rgba.size());
+    EXPECT_TRUE(drawn.rgba == plain.rgba) << "map " << map << ": the picture as it is without the pass";
+    World().Destroy(effect);
+    Steps(1);
+  }
+  EXPECT_FALSE(errors.Lines().empty()) << "the broken file is reported";
+  size_t reported = errors.Lines().size();
+  mCamera->GetObject().AddComponent<BrokenShaderEffect>()->EnableEffect();
+  engine::Screenshot::Capture(*mEngine);
+  EXPECT_EQ(errors.Lines().size(), reported) << "and only when it is first asked for";
 }
 
 TEST_F(WeatherEffectTest, TheShadowFollowsItsTargetAndIsDarkerAtNight) {
