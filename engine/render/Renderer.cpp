@@ -98,13 +98,18 @@ uniform sampler2D uSource;
 uniform vec2 uTexel;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+// The five taps round the pixel fall on texel centres, so they are read whole, unfiltered (a software renderer
+// filters at a high price), and held to the picture at its border as the sampler would.
+vec3 Texel(ivec2 at, ivec2 last) { return texelFetch(uSource, clamp(at, ivec2(0), last), 0).rgb; }
 void main() {
-  vec3 m = texture(uSource, vUv).rgb;
+  ivec2 last = textureSize(uSource, 0) - 1;
+  ivec2 at = ivec2(vUv / uTexel);
+  vec3 m = Texel(at, last);
   float lm = Luma(m);
-  float lnw = Luma(texture(uSource, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
-  float lne = Luma(texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).rgb);
-  float lsw = Luma(texture(uSource, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
-  float lse = Luma(texture(uSource, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+  float lnw = Luma(Texel(at + ivec2(-1, 1), last));
+  float lne = Luma(Texel(at + ivec2(1, 1), last));
+  float lsw = Luma(Texel(at + ivec2(-1, -1), last));
+  float lse = Luma(Texel(at + ivec2(1, -1), last));
   float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
   float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
   if (hi - lo < max(0.04, hi * 0.12)) { fragColor = vec4(m, 1.0); return; }
@@ -456,7 +461,7 @@ struct Renderer::Impl {
   /// Makes a material current (its skinned shader for a bent mesh); false when its shader cannot draw.
   bool Use(Material& material, bool skinned = false) {
     Shader* shader = skinned ? &material.GetShader()->Skinned() : material.GetShader().get();
-    shader = &shader->WithKeywords();
+    shader = &shader->WithKeywords(material.Keywords());
     if (shader != currentShader) {
       if (!shader->Use()) return false;
       currentShader = shader;

@@ -33,7 +33,7 @@ void FogWithNoise::Attach(bool on) {
   }
   if (on && mMaterial) {
     mMaterial->SetTexture("_NoiseTex", NoiseTexture);
-    mMaterial->SetTexture("_RainPic", RainPic);
+    SetRainPic(*mMaterial, RainPic);
     camera->DepthTexture = true;
   }
   camera->SetEffectMaterial(kPassName, on ? mMaterial : nullptr);
