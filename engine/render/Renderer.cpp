@@ -683,16 +683,24 @@ struct Renderer::Impl {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);
     for (Projector* projector : projectors) {
-      Bounds box = projector->WorldBounds();
-      Vec4 clip = ScreenRect(box);
+      Mat4 toVolume = projector->WorldToVolume();
+      // The volume is a turned box: its own corners bound it on the screen more tightly than the world box round
+      // it, and its own faces cull the receivers that the world box only grazes.
+      Mat4 toWorld = glm::inverse(toVolume);
+      std::array<Vec3, 8> corners;
+      for (int c = 0; c < 8; ++c)
+        corners[c] = Vec3(toWorld * Vec4(c & 1 ? 1.0f : -1.0f, c & 2 ? 1.0f : -1.0f, c & 4 ? 1.0f : -1.0f, 1.0f));
+      Vec4 clip = ScreenRect(corners);
       if (clip.z <= 0.0f || clip.w <= 0.0f) continue;
       glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y), static_cast<GLsizei>(clip.z),
                 static_cast<GLsizei>(clip.w));
       Material& material = *projector->ProjectorMaterial;
-      Mat4 toVolume = projector->WorldToVolume();
+      Bounds box = projector->WorldBounds();
+      auto faces = FrustumPlanes(toVolume);
       for (size_t i = 0; i < opaqueEnd; ++i) {
         Item& item = items[i];
-        if (((projector->IgnoreLayers >> item.layer) & 1) || !Overlap(box, item.bounds)) continue;
+        if (((projector->IgnoreLayers >> item.layer) & 1) || !Overlap(box, item.bounds) || Outside(faces, item.bounds))
+          continue;
         if (!Use(material, item.palette >= 0)) continue;
         if (int at = currentShader->Location("uProjector"); at >= 0)
           glUniformMatrix4fv(at, 1, GL_FALSE, &toVolume[0][0]);
@@ -707,10 +715,17 @@ struct Renderer::Impl {
   /// The pixels a world box covers in this camera's drawing rectangle (x, y, width, height), the whole rectangle
   /// when the box reaches behind the eye.
   Vec4 ScreenRect(const Bounds& box) const {
+    std::array<Vec3, 8> corners;
+    for (int c = 0; c < 8; ++c)
+      corners[c] = Vec3(c & 1 ? box.max.x : box.min.x, c & 2 ? box.max.y : box.min.y, c & 4 ? box.max.z : box.min.z);
+    return ScreenRect(corners);
+  }
+
+  /// The same for the box with these corners, turned any way.
+  Vec4 ScreenRect(const std::array<Vec3, 8>& corners) const {
     Vec2 low(1.0f), high(-1.0f);
-    for (int corner = 0; corner < 8; ++corner) {
-      Vec4 at = viewProjection * Vec4(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                      corner & 4 ? box.max.z : box.min.z, 1.0f);
+    for (const Vec3& corner : corners) {
+      Vec4 at = viewProjection * Vec4(corner, 1.0f);
       if (at.w <= kNearW) return viewRect;
       Vec2 ndc = Vec2(at) / at.w;
       low = glm::min(low, ndc);

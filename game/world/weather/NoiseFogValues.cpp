@@ -8,7 +8,6 @@
 
 namespace {
 constexpr float kTargetPushBack = 2.0f;  // metres behind the player, per fog type
-constexpr const char* kRainKeyword = "RAIN_LAYER";
 }  // namespace
 
 void NoiseFogValues::Apply(engine::Material& material, const engine::Camera& camera, const engine::Vec3& player,

@@ -14,6 +14,9 @@ class Texture;
 }  // namespace engine
 
 struct NoiseFogValues {
+  /// The keyword that builds the fall into the shader.
+  static constexpr const char* kRainKeyword = "RAIN_LAYER";
+
   float FogDensity = 1.0f;
   engine::Color FogColor = engine::Color(1.0f, 1.0f, 1.0f);
   engine::Color FloorFogColor = engine::Color(1.0f, 1.0f, 1.0f);
