@@ -114,6 +114,17 @@ bool Material::SetShader(std::string_view name) {
   return true;
 }
 
+void Material::EnableKeyword(std::string_view keyword) {
+  if (mKeywords.emplace(keyword).second) ++mVersion;
+}
+
+void Material::DisableKeyword(std::string_view keyword) {
+  auto it = mKeywords.find(keyword);
+  if (it == mKeywords.end()) return;
+  mKeywords.erase(it);
+  ++mVersion;
+}
+
 void Material::Set(std::string_view name, ShaderProperty property) {
   auto it = mProperties.find(name);
   if (it == mProperties.end())

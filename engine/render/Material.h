@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,12 @@ class Material : public Asset {
   /// The main colour, "_Color".
   Color GetMainColor() const { return GetColor("_Color"); }
   void SetMainColor(const Color& color) { SetColor("_Color", color); }
+  /// Keywords this material switches on for itself, on top of the ones switched on everywhere: its shader draws
+  /// with the variant that defines them (see Shader::WithKeywords), so code it does not need is left out whole.
+  void EnableKeyword(std::string_view keyword);
+  void DisableKeyword(std::string_view keyword);
+  bool IsKeywordEnabled(std::string_view keyword) const { return mKeywords.count(keyword) > 0; }
+  const std::set<std::string, std::less<>>& Keywords() const { return mKeywords; }
   /// Counts changes, so batches can tell when values moved.
   uint64_t Version() const { return mVersion; }
   const std::map<std::string, ShaderProperty, std::less<>>& Properties() const { return mProperties; }
@@ -70,6 +77,7 @@ class Material : public Asset {
 
   std::shared_ptr<Shader> mShader;
   std::map<std::string, ShaderProperty, std::less<>> mProperties;
+  std::set<std::string, std::less<>> mKeywords;
   int mQueue = -1;
   uint64_t mVersion = 1;
 };

@@ -98,13 +98,18 @@ uniform sampler2D uSource;
 uniform vec2 uTexel;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+// The five taps round the pixel fall on texel centres, so they are read whole, unfiltered (a software renderer
+// filters at a high price), and held to the picture at its border as the sampler would.
+vec3 Texel(ivec2 at, ivec2 last) { return texelFetch(uSource, clamp(at, ivec2(0), last), 0).rgb; }
 void main() {
-  vec3 m = texture(uSource, vUv).rgb;
+  ivec2 last = textureSize(uSource, 0) - 1;
+  ivec2 at = ivec2(vUv / uTexel);
+  vec3 m = Texel(at, last);
   float lm = Luma(m);
-  float lnw = Luma(texture(uSource, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
-  float lne = Luma(texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).rgb);
-  float lsw = Luma(texture(uSource, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
-  float lse = Luma(texture(uSource, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+  float lnw = Luma(Texel(at + ivec2(-1, 1), last));
+  float lne = Luma(Texel(at + ivec2(1, 1), last));
+  float lsw = Luma(Texel(at + ivec2(-1, -1), last));
+  float lse = Luma(Texel(at + ivec2(1, -1), last));
   float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
   float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
   if (hi - lo < max(0.04, hi * 0.12)) { fragColor = vec4(m, 1.0); return; }
@@ -456,7 +461,7 @@ struct Renderer::Impl {
   /// Makes a material current (its skinned shader for a bent mesh); false when its shader cannot draw.
   bool Use(Material& material, bool skinned = false) {
     Shader* shader = skinned ? &material.GetShader()->Skinned() : material.GetShader().get();
-    shader = &shader->WithKeywords();
+    shader = &shader->WithKeywords(material.Keywords());
     if (shader != currentShader) {
       if (!shader->Use()) return false;
       currentShader = shader;
@@ -678,16 +683,24 @@ struct Renderer::Impl {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);
     for (Projector* projector : projectors) {
-      Bounds box = projector->WorldBounds();
-      Vec4 clip = ScreenRect(box);
+      Mat4 toVolume = projector->WorldToVolume();
+      // The volume is a turned box: its own corners bound it on the screen more tightly than the world box round
+      // it, and its own faces cull the receivers that the world box only grazes.
+      Mat4 toWorld = glm::inverse(toVolume);
+      std::array<Vec3, 8> corners;
+      for (int c = 0; c < 8; ++c)
+        corners[c] = Vec3(toWorld * Vec4(c & 1 ? 1.0f : -1.0f, c & 2 ? 1.0f : -1.0f, c & 4 ? 1.0f : -1.0f, 1.0f));
+      Vec4 clip = ScreenRect(corners);
       if (clip.z <= 0.0f || clip.w <= 0.0f) continue;
       glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y), static_cast<GLsizei>(clip.z),
                 static_cast<GLsizei>(clip.w));
       Material& material = *projector->ProjectorMaterial;
-      Mat4 toVolume = projector->WorldToVolume();
+      Bounds box = projector->WorldBounds();
+      auto faces = FrustumPlanes(toVolume);
       for (size_t i = 0; i < opaqueEnd; ++i) {
         Item& item = items[i];
-        if (((projector->IgnoreLayers >> item.layer) & 1) || !Overlap(box, item.bounds)) continue;
+        if (((projector->IgnoreLayers >> item.layer) & 1) || !Overlap(box, item.bounds) || Outside(faces, item.bounds))
+          continue;
         if (!Use(material, item.palette >= 0)) continue;
         if (int at = currentShader->Location("uProjector"); at >= 0)
           glUniformMatrix4fv(at, 1, GL_FALSE, &toVolume[0][0]);
@@ -702,10 +715,17 @@ struct Renderer::Impl {
   /// The pixels a world box covers in this camera's drawing rectangle (x, y, width, height), the whole rectangle
   /// when the box reaches behind the eye.
   Vec4 ScreenRect(const Bounds& box) const {
+    std::array<Vec3, 8> corners;
+    for (int c = 0; c < 8; ++c)
+      corners[c] = Vec3(c & 1 ? box.max.x : box.min.x, c & 2 ? box.max.y : box.min.y, c & 4 ? box.max.z : box.min.z);
+    return ScreenRect(corners);
+  }
+
+  /// The same for the box with these corners, turned any way.
+  Vec4 ScreenRect(const std::array<Vec3, 8>& corners) const {
     Vec2 low(1.0f), high(-1.0f);
-    for (int corner = 0; corner < 8; ++corner) {
-      Vec4 at = viewProjection * Vec4(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                      corner & 4 ? box.max.z : box.min.z, 1.0f);
+    for (const Vec3& corner : corners) {
+      Vec4 at = viewProjection * Vec4(corner, 1.0f);
       if (at.w <= kNearW) return viewRect;
       Vec2 ndc = Vec2(at) / at.w;
       low = glm::min(low, ndc);

@@ -435,11 +435,11 @@ void Shader::DisableKeyword(std::string_view keyword) {
 
 bool Shader::IsKeywordEnabled(std::string_view keyword) { return GlobalKeywords().count(keyword) > 0; }
 
-Shader& Shader::WithKeywords() {
+Shader& Shader::WithKeywords(const std::set<std::string, std::less<>>& own) {
   if (mKeywords.empty()) return *this;
   std::string defines;
   for (const std::string& keyword : mKeywords)
-    if (IsKeywordEnabled(keyword)) defines += "#define " + keyword + "\n";
+    if (IsKeywordEnabled(keyword) || own.count(keyword)) defines += "#define " + keyword + "\n";
   auto& variant = mKeywordVariants[defines];
   if (!variant) {
     variant.reset(new Shader());

@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,8 +68,9 @@ class Shader : public Asset {
   static void EnableKeyword(std::string_view keyword);
   static void DisableKeyword(std::string_view keyword);
   static bool IsKeywordEnabled(std::string_view keyword);
-  /// The variant for the keywords switched on now; itself when the shader lists none.
-  Shader& WithKeywords();
+  /// The variant for the keywords switched on now, everywhere or by the material drawing (`own`); itself when the
+  /// shader lists none.
+  Shader& WithKeywords(const std::set<std::string, std::less<>>& own = {});
 
   /// The value a property has when a material does not set it.
   const std::map<std::string, ShaderProperty, std::less<>>& Defaults() const { return mDefaults; }

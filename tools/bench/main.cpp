@@ -34,6 +34,7 @@
 #include "game/world/GameSceneManager.h"
 #include "game/world/LoadingSceneCtl.h"
 #include "game/world/SceneManager.h"
+#include "game/world/env/WaterTest.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -453,11 +454,14 @@ double LakeFps(const std::string& shipped) {
     std::string message;
     LoadingSceneCtl::NextSceneId = -1;
     LoadingSceneCtl::PreSceneId = -1;
-    if (game.Start(message) && StepIntoHomeMap(host, game) >= 0.0 && host.StartGraphics()) {
+    // The game starts on the content folder that holds the lake, or the scene is not there to load.
+    if (game.Start(message, content.string()) && StepIntoHomeMap(host, game) >= 0.0 && host.StartGraphics()) {
       game.GetEngine().GetWorld().LoadScene("FixtureLake");
       GameSettingData::SetEffect(1);
+      // A figure from the map the game started on would pass for the lake's.
+      bool lake = game.GetEngine().GetWorld().FindComponent<WaterTest>() != nullptr;
       std::vector<double> frames;
-      for (int i = 0; i < kWarmupSteps + kDrawnFrames; ++i) {
+      for (int i = 0; lake && i < kWarmupSteps + kDrawnFrames; ++i) {
         host.Advance(engine::Time::kStep);
         auto start = std::chrono::steady_clock::now();
         game.GetEngine().Step();

@@ -30,7 +30,7 @@ bool OnSnowScene() {
 void HighWeatherEffect::InitEffectMaterial() {
   // A material made after the weather was set still gets its textures.
   if (!mEffectMaterial) return;
-  mEffectMaterial->SetTexture("_RainPic", RainPic);
+  SetRainPic(*mEffectMaterial, RainPic);
   if (FogNoiseTexture) mEffectMaterial->SetTexture("_NoiseTex", FogNoiseTexture);
 }
 

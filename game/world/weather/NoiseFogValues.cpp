@@ -8,7 +8,7 @@
 
 namespace {
 constexpr float kTargetPushBack = 2.0f;  // metres behind the player, per fog type
-}
+}  // namespace
 
 void NoiseFogValues::Apply(engine::Material& material, const engine::Camera& camera, const engine::Vec3& player,
                            float realTime) const {
@@ -39,4 +39,12 @@ void NoiseFogValues::Apply(engine::Material& material, const engine::Camera& cam
   material.SetFloat("_ViewAngle", viewAngle);
   material.SetFloat("_FogType", fogType);
   material.SetFloat("_RainDensity", realTime);
+}
+
+void NoiseFogValues::SetRainPic(engine::Material& material, std::shared_ptr<engine::Texture> rainPic) {
+  if (rainPic)
+    material.EnableKeyword(kRainKeyword);
+  else
+    material.DisableKeyword(kRainKeyword);
+  material.SetTexture("_RainPic", std::move(rainPic));
 }

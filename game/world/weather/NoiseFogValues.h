@@ -4,12 +4,18 @@
 
 #include "engine/math/Math.h"
 
+#include <memory>
+
 namespace engine {
 class Camera;
 class Material;
+class Texture;
 }  // namespace engine
 
 struct NoiseFogValues {
+  /// The keyword that builds the fall into the shader.
+  static constexpr const char* kRainKeyword = "RAIN_LAYER";
+
   float FogDensity = 1.0f;
   engine::Color FogColor = engine::Color(1.0f, 1.0f, 1.0f);
   engine::Color FloorFogColor = engine::Color(1.0f, 1.0f, 1.0f);
@@ -30,4 +36,7 @@ struct NoiseFogValues {
   /// view by 2 m for each fogType) and the real time in seconds.
   void Apply(engine::Material& material, const engine::Camera& camera, const engine::Vec3& player,
              float realTime) const;
+  /// Gives the shader its falling rain or snow ("_RainPic"; none: no fall). The fall's code is built into the
+  /// shader only while there is a picture for it, so a dry weather costs no more than its fog.
+  static void SetRainPic(engine::Material& material, std::shared_ptr<engine::Texture> rainPic);
 };

@@ -187,6 +187,34 @@ TEST_F(RendererTest, SecondMaterialRedrawsTheMeshAndSharedShaderSwapsReachEveryU
   EXPECT_EQ(shared->ShaderName(), "Mobile/Diffuse");
 }
 
+TEST_F(RendererTest, AMaterialsOwnKeywordsPickItsShaderVariantBesideTheGlobalOnes) {
+  // Red where the material switches TINT on, blue where the whole game does, green otherwise.
+  WriteContent("Shaders/Test/Tinted.json", R"({"shader": {"keywords": ["TINT", "GLOBAL_TINT"],
+    "vertex": "#version 300 es\nlayout(location = 0) in vec3 aPosition;\nlayout(location = 6) in mat4 aModel;\nuniform mat4 uViewProjection;\nvoid main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }\n",
+    "fragment": "#version 300 es\nprecision mediump float;\nout vec4 fragColor;\nvoid main() {\n#if defined(GLOBAL_TINT)\n  fragColor = vec4(0.0, 0.0, 1.0, 1.0);\n#elif defined(TINT)\n  fragColor = vec4(1.0, 0.0, 0.0, 1.0);\n#else\n  fragColor = vec4(0.0, 1.0, 0.0, 1.0);\n#endif\n}\n"}})");
+  auto tinted = Material::Create("Test/Tinted");
+  auto plain = Material::Create("Test/Tinted");
+  ASSERT_EQ(tinted->ShaderName(), "Test/Tinted");
+  tinted->EnableKeyword("TINT");
+  Cube({-1, 0, 0}, Color(), tinted);
+  Cube({1, 0, 0}, Color(), plain);
+  auto at = [&](const Picture& shot, int x) { return shot.At(x, kHeight / 2); };
+  Picture shot = Shoot("own-keywords");
+  int left = kWidth / 2 - 40, right = kWidth / 2 + 40;
+  EXPECT_GT(at(shot, left).r, 0.9f);
+  EXPECT_LT(at(shot, left).g, 0.1f);
+  EXPECT_GT(at(shot, right).g, 0.9f) << "the other material on the same shader keeps its own variant";
+  tinted->DisableKeyword("TINT");
+  EXPECT_GT(at(Shoot("own-keyword-off"), left).g, 0.9f) << "switched off, the material draws the plain variant again";
+  Shader::EnableKeyword("GLOBAL_TINT");
+  tinted->EnableKeyword("TINT");
+  shot = Shoot("global-keyword");
+  Shader::DisableKeyword("GLOBAL_TINT");
+  EXPECT_GT(at(shot, left).b, 0.9f) << "a keyword switched on everywhere reaches every material";
+  EXPECT_GT(at(shot, right).b, 0.9f);
+  EXPECT_TRUE(tinted->Clone()->IsKeywordEnabled("TINT")) << "a copy keeps the keywords";
+}
+
 TEST_F(RendererTest, SelectionDecalLandsOnTheGroundBelowIt) {
   Object* ground = World().CreateObject("Ground");
   auto* renderer = ground->AddComponent<MeshRenderer>();

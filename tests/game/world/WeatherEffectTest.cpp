@@ -111,6 +111,9 @@ TEST_F(WeatherEffectTest, RainAndSnowReachTheDrawnPassOnlyByDayAndNeverOnTheHigh
     EXPECT_EQ(DrawnRain() != nullptr, c.rain);
     if (c.path == PHONE_CLASS::HIGH) {
       EXPECT_TRUE(DrawnRain() == nullptr || DrawnRain() == engine::Resources::Load<engine::Texture>("Texture/rain"));
+      // The fog's shader has the fall built in exactly when there is a picture to fall.
+      auto material = mCamera->EffectMaterial(WeatherEffectBase::kPassName);
+      EXPECT_EQ(material->IsKeywordEnabled(NoiseFogValues::kRainKeyword), c.rain);
     }
     // The next case starts on a fresh camera object.
     World().Destroy(eye);
