@@ -284,7 +284,8 @@ TEST_F(ResourceMapTest, EveryResourceMapLoadsCleanlyWithItsThingsOnTheGround) {
     EXPECT_LT(std::hypot(Where().x, Where().z + 48.0f), 1.0f) << row->Name;
     EXPECT_FALSE(ExitGlows()) << row->Name;
     EXPECT_GT(Map().RemainTime, GameDefine::GameSceneMaxNightTime - 10) << row->Name;
-    for (const auto& object : State()["objects"]) {
+    const auto state = State();  // kept whole: a range over a part of a temporary would outlive it
+    for (const auto& object : state["objects"]) {
       auto pos = object["pos"];
       float x = pos[0].get<float>(), y = pos[1].get<float>(), z = pos[2].get<float>();
       engine::RaycastHit ground;
