@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "engine/advert/Adverts.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,7 @@
 #include "game/characters/player/PlayerComponents.h"
 #include "game/characters/preview/PreviewComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/services/ServiceComponents.h"
 #include "game/ui/HudComponents.h"
 #include "game/ui/WindowComponents.h"
 #include "game/ui_inventory/InventoryComponents.h"
@@ -45,6 +47,7 @@ GameApp::GameApp(engine::Host& host) : mHost(host), mEngine(std::make_unique<eng
   RegisterInventoryComponents();
   RegisterEnvComponents();
   RegisterChooseMapComponents();
+  RegisterServiceComponents();
   mAudio = std::make_unique<engine::AudioSystem>(*mEngine);
 }
 
@@ -71,6 +74,7 @@ bool GameApp::Start(std::string& message, const std::string& contentFolder) {
     return false;
   }
   engine::Resources::SetContentRoot(content);
+  InstallServices();
 
   engine::RegisterRenderComponents();
   engine::RegisterAnimationComponents();
@@ -87,6 +91,7 @@ bool GameApp::Start(std::string& message, const std::string& contentFolder) {
   mTweens = std::make_unique<engine::Tweens>();
   mEngine->AddSystem(engine::TouchSystem::Instance());  // first: touches belong to step 1
   mEngine->AddSystem(*mTweens);
+  mEngine->AddSystem(engine::Adverts::Instance());  // advert events, after the frame's updates
   mPhysics = std::make_unique<engine::PhysicsWorld>(*mEngine);
   mNavigation = std::make_unique<engine::Navigation>(*mEngine);  // agents walk after the tweens
   mEngine->AddSystem(engine::AnimationSystem::Instance());

@@ -20,6 +20,7 @@ Engine* gEngine = nullptr;
 Engine::Engine(Host& host) : mHost(host), mWorld(std::make_unique<World>()) {
   gEngine = this;
   Random::Seed(host.Seed());
+  Random::SeedSide(host.Seed());
   RegisterTemplateLoaders();
   Resources::RegisterTextLoaders();
 }

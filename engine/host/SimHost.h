@@ -47,7 +47,9 @@ class SimHost : public Host {
   const std::string& UserFolder() override { return mOptions.userFolder; }
   const std::string& CacheFolder() override { return mOptions.cacheFolder; }
   /// A simulated machine opens nothing; the game's link handling is its own concern.
-  void OpenLink(const std::string&) override {}
+  /// Opens nothing; the links asked for are kept for tests.
+  void OpenLink(const std::string& url) override { mOpenedLinks.push_back(url); }
+  const std::vector<std::string>& OpenedLinks() const { return mOpenedLinks; }
   void RequestQuit() override { mQuit = true; }
   bool QuitRequested() override { return mQuit; }
   uint64_t Seed() override { return mOptions.seed; }
@@ -60,6 +62,7 @@ class SimHost : public Host {
   double mReal = 0;
   int64_t mWallSkew = 0;
   bool mHasGraphics = false;
+  std::vector<std::string> mOpenedLinks;
   std::unique_ptr<GlWindow> mWindow;
   bool mQuit = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/time/Random.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -29,9 +30,23 @@ struct Pcg32 {
 };
 
 Pcg32 gGenerator;
+Pcg32 gSide;
+constexpr uint64_t kSideStream = 0x2545f4914f6cdd1dULL;
+constexpr uint32_t kHundred = 100;
 }  // namespace
 
 void Random::Seed(uint64_t seed, uint64_t stream) { gGenerator.Seed(seed, stream); }
+
+void Random::SeedSide(uint64_t seed) { gSide.Seed(seed, kSideStream); }
+
+int Random::SidePercent() {
+  // Rejects the top of the range so that every value is equally likely.
+  constexpr uint32_t kLimit = UINT32_MAX - UINT32_MAX % kHundred;
+  uint32_t value;
+  do value = gSide.Next();
+  while (value >= kLimit);
+  return static_cast<int>(value % kHundred);
+}
 
 uint32_t Random::Next() { return gGenerator.Next(); }
 

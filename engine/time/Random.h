@@ -24,6 +24,12 @@ class Random {
   static int Percent() { return Range(0, 100); }
   /// Uniform float in [0, 1].
   static float Value() { return Range(0.0f, 1.0f); }
+
+  /// A second generator, for draws that must not move the game's own sequence (the advert shares): a seeded run
+  /// plays the same whatever the adverts do. The engine seeds it from the host with the game's seed.
+  static void SeedSide(uint64_t seed);
+  /// Uniform integer 0..99 from the second generator.
+  static int SidePercent();
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "game/core/tables/ExpData.h"
 #include "game/core/tables/MapData.h"
 #include "game/core/text/TextFormat.h"
+#include "game/services/AdvertScript.h"
 #include "game/state/LocalDataSaveManager.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/MiniMapUILogic.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr const char* kGreyscale = "Greyscale";
 constexpr int kTitleMenuMap = 998;
+constexpr float kInterstitialDelay = 0.5f;  // seconds after the summary opens
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -234,7 +236,7 @@ void DeadUIRootLogic::OnFrame() {
 
 void DeadUIRootLogic::OnEnable() {
   UIBase<DeadUIRootLogic>::OnEnable();
-  // PENDING: an interstitial advert half a second after the summary opens, once the advert manager exists.
+  AdvertScript::s_ShowInterstitial(kInterstitialDelay, nullptr, false);
   engine::Time::SetTimeScale(0.0f);
   ShowMapPicture(false);
 }

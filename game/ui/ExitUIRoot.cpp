@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/object/Object.h"
+#include "engine/time/Routine.h"
 #include "game/services/Platform.h"
 #include "game/services/StoreView.h"
 #include "game/ui/UIInfo.h"
@@ -39,6 +40,6 @@ void ExitUIRoot::OnClickNoBtn() {
 }
 
 void ExitUIRoot::OnClickMoreGamesBtn() {
-  StoreView::MoreGame();
+  StartRoutine(StoreView::MoreGame());
   OnClickNoBtn();
 }

@@ -1,6 +1,7 @@
 #include "game/ui/MainSceneMenuRootLogic.h"
 
 #include "engine/storage/Prefs.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/widget/Label.h"
 #include "game/core/GameDefine.h"
@@ -11,6 +12,7 @@
 #include "game/core/util/TimeTools.h"
 #include "game/services/AdUtil.h"
 #include "game/services/Platform.h"
+#include "game/services/StoreView.h"
 #include "game/state/AttributeGameData.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
@@ -170,7 +172,7 @@ void MainSceneMenuRootLogic::CreateNewGame() {
 }
 
 void MainSceneMenuRootLogic::OnClickMoreGameBtn() {
-  // PENDING: the store page of the developer's other games.
+  StartRoutine(StoreView::MoreGame());
   if (GameManager* game = GetGameManager()) game->SetTutorialFinish(TUTORIAL_TYPE::MORE_GAMES_TIP);
   Show(MoreGamesTipObj, false);
 }

@@ -1,5 +1,6 @@
 #include "game/ui/RateRootLogic.h"
 
+#include "engine/time/Routine.h"
 #include "game/services/StoreView.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
@@ -10,7 +11,7 @@ void RateRootLogic::Describe(engine::Fields<RateRootLogic>& fields) {
 }
 
 void RateRootLogic::OnClickRateBtn() {
-  StoreView::RateGame();
+  StartRoutine(StoreView::RateGame());
   OnClickCloseBtn();
 }
 

@@ -1,5 +1,7 @@
 #include "tests/play/PlayFixture.h"
 
+#include "engine/core/Engine.h"
+#include "engine/object/World.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
@@ -128,7 +130,18 @@ void PlayFixture::Tap(const std::string& path, int finger) {
   Release(finger);
 }
 
+void PlayFixture::DismissAdverts() {
+  if (!mDismissAdverts || mDismissing || !engine::Engine::Exists()) return;
+  if (!engine::Engine::Current().GetWorld().FindObject(kInterstitial)) return;
+  std::string close = std::string(kInterstitial) + "/Frame/Close";
+  if (!Touchable(close)) return;
+  mDismissing = true;
+  Tap(close);
+  mDismissing = false;
+}
+
 void PlayFixture::Press(const std::string& path, int finger) {
+  DismissAdverts();
   nlohmann::json widget = FindWidget(path);
   ASSERT_FALSE(widget.is_null()) << "no visible widget " << path;
   ASSERT_TRUE(widget["touchable"].get<bool>()) << path << " cannot be touched";
@@ -162,6 +175,7 @@ void PlayFixture::Drag(float fromX, float fromY, float toX, float toY, int steps
 
 bool PlayFixture::Until(const std::function<bool()>& condition, int maxSteps, const std::string& what) {
   for (int i = 0; i < maxSteps; ++i) {
+    DismissAdverts();
     if (condition()) return true;
     Steps(1);
   }

@@ -109,6 +109,13 @@ class PlayFixture : public ::testing::Test {
   /// folder), for scenes and templates that only tests use.
   void UseFixtureContent();
 
+  /// Closes an interstitial advert that has come up, as a player would before going on; Until and every tap do so
+  /// unless a test looks at the adverts itself.
+  void DismissAdverts();
+  static constexpr const char* kInterstitial = "HouseAdInterstitial";
+  bool mDismissAdverts = true;
+  bool mDismissing = false;
+
   /// The content folder the game starts on; empty: the shipped content.
   std::string mContent;
   std::filesystem::path mHome;

@@ -1,0 +1,6 @@
+#pragma once
+// The advert folder's components.
+
+namespace engine {
+void RegisterAdvertComponents();
+}
