@@ -52,6 +52,10 @@ class LoopbackServer {
     mServer.set_keep_alive_timeout(1);  // so stopping does not wait out an idle connection
     mPort = mServer.bind_to_any_port("127.0.0.1");
     mThread = std::thread([this] { mServer.listen_after_bind(); });
+    // Until it listens, stopping it would be missed and the thread never end.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!mServer.is_running() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~LoopbackServer() {
     mStopping = true;
