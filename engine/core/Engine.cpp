@@ -2,6 +2,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
+#include "engine/net/Fetch.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Random.h"
@@ -50,6 +51,7 @@ void Engine::Step() {
   for (System* system : systems) system->OnInput();
 
   world.RunFirstFrames();
+  Fetch::PollAll();  // before the routines that look at their fetches
 
   if (Time::TimeScale() > 0.0f) {
     world.RunMoment(kMomentPhysicsStep);

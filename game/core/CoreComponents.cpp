@@ -8,6 +8,7 @@
 #include "game/core/records/SceneMatList.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/services/Platform.h"
+#include "game/services/UpdateComponents.h"
 #include "game/world/BoxObj.h"
 #include "game/world/BuildingItemObj.h"
 #include "game/world/CullDistance.h"
@@ -54,4 +55,5 @@ void RegisterCoreComponents() {
   engine::ComponentType::Register<TeleportPoint>("TeleportPoint");
   engine::ComponentType::Register<TeleportPointTriggerType>("TeleportPointTriggerType");
   RegisterWeatherComponents();
+  RegisterUpdateComponents();  // the first scene holds the updaters
 }

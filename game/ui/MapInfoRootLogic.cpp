@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Label.h"
+#include "engine/widget/ProgressBar.h"
 #include "engine/widget/Sprite.h"
 #include "engine/widget/TextureWidget.h"
 #include "game/core/GameManager.h"
@@ -12,6 +13,7 @@
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/ItemData.h"
 #include "game/core/tables/MapData.h"
+#include "game/services/EasyDownloadFireManager.h"
 #include "game/services/Platform.h"
 #include "game/state/ChooseMapGameData.h"
 #include "game/state/ItemContainer.h"
@@ -24,10 +26,14 @@
 #include "game/world/PlayerChooseMapObj.h"
 #include "game/world/QuenbySimpleBundleTool.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
 constexpr const char* kLoadingPicFolder = "LightMap";
+constexpr float kDownloadShare = 0.7f;     // of the bar; checking, copying and clearing fill the rest
+constexpr float kDownloadBarSpeed = 0.5f;  // of the bar per second of game time
 
 void Show(const engine::Ref<engine::Object>& part, bool on) {
   if (part && part->ActiveSelf() != on) part->SetActive(on);
@@ -52,6 +58,12 @@ void MapInfoRootLogic::Describe(engine::Fields<MapInfoRootLogic>& fields) {
   fields.Optional("TimeLockLabel", &MapInfoRootLogic::TimeLockLabel);
   fields.Optional("TimeUnLockBtn", &MapInfoRootLogic::TimeUnLockBtn);
   fields.Optional("DownloadRoot", &MapInfoRootLogic::DownloadRoot);
+  fields.Optional("DownloadNormalRoot", &MapInfoRootLogic::DownloadNormalRoot);
+  fields.Optional("DownloadFailRoot", &MapInfoRootLogic::DownloadFailRoot);
+  fields.Optional("DownloadPercentLabel", &MapInfoRootLogic::DownloadPercentLabel);
+  fields.Optional("DownloadSizeLabel", &MapInfoRootLogic::DownloadSizeLabel);
+  fields.Optional("DownloadSlider", &MapInfoRootLogic::DownloadSlider);
+  fields.Optional("DownloadBtn", &MapInfoRootLogic::DownloadBtn);
   fields.Optional("UnlockRoot", &MapInfoRootLogic::UnlockRoot);
   fields.Optional("UnlockItemPic", &MapInfoRootLogic::UnlockItemPic);
   fields.Optional("RunTimeLabel", &MapInfoRootLogic::RunTimeLabel);
@@ -65,10 +77,28 @@ void MapInfoRootLogic::Describe(engine::Fields<MapInfoRootLogic>& fields) {
   fields.Handler("OnClickItemUnlockBtn", &MapInfoRootLogic::OnClickItemUnlockBtn);
   fields.Handler("OnClickTimeUnlockBtn", &MapInfoRootLogic::OnClickTimeUnlockBtn);
   fields.Handler("OnClickCloseBtn", &MapInfoRootLogic::OnClickCloseBtn);
+  fields.Handler("OnClickDownloadBtn", &MapInfoRootLogic::OnClickDownloadBtn);
+  fields.Handler("OnClickRedownloadBtn", &MapInfoRootLogic::OnClickRedownloadBtn);
 }
 
-void MapInfoRootLogic::OnEnable() { Platform::showFeatureView(); }
-void MapInfoRootLogic::OnDisable() { Platform::hideFeatureView(); }
+void MapInfoRootLogic::OnEnable() {
+  Platform::showFeatureView();
+  ListenToUpdater(true);
+}
+
+void MapInfoRootLogic::OnDisable() {
+  Platform::hideFeatureView();
+  ListenToUpdater(false);
+}
+
+void MapInfoRootLogic::ListenToUpdater(bool listen) {
+  if (!mEasyDownloadManager) return;
+  if (!listen) return mEasyDownloadManager->SetOnChangeUpdateStep(nullptr);
+  engine::Ref<MapInfoRootLogic> me(this);
+  mEasyDownloadManager->SetOnChangeUpdateStep([me](UPDATE_STEP step) {
+    if (me) me->OnChangeUpdateStep(step);
+  });
+}
 
 void MapInfoRootLogic::ResetPic(const std::vector<engine::Ref<engine::Sprite>>& pics, int val) {
   for (size_t i = 0; i < pics.size(); ++i)
@@ -102,11 +132,16 @@ void MapInfoRootLogic::Reset(std::shared_ptr<ChooseMapGameData> mapData) {
                                            nullptr, {});
 
   if (mCurMapData->IsDirectLoad == 0 && game->IsNeedDownloadRes()) {
-    // PENDING: the per-map resource download and its progress; every shipped map loads directly.
     Show(DownloadRoot, true);
     Show(UnlockRoot, false);
     Show(ItemLockRoot, false);
     Show(TimeLockRoot, false);
+    EasyDownloadFireManager* manager = EasyDownloadFireManager::Instance();
+    mEasyDownloadManager = engine::Ref<EasyDownloadFireManager>(manager);
+    SetDownloadPercentLine(mDownloadCurPercent);  // the bar shows the progress so far, not the template's
+    if (!manager) return;
+    ListenToUpdater(true);
+    OnChangeUpdateStep(manager->CurUpdateStep());
     return;
   }
   Show(DownloadRoot, false);
@@ -182,7 +217,96 @@ void MapInfoRootLogic::UpdateBtn() {
   enable(RunBtn, rest >= mRunTime);
 }
 
-void MapInfoRootLogic::OnFrame() { UpdateBtn(); }
+void MapInfoRootLogic::OnFrame() {
+  UpdateBtn();
+  if (mIsDownloading) UpdateDownload();
+}
+
+void MapInfoRootLogic::UpdateDownload() {
+  if (!mEasyDownloadManager) return;
+  if (mEasyDownloadManager->CurUpdateStep() == UPDATE_STEP::DOWNLOAD_RES) {
+    float share = mEasyDownloadManager->GetDownloadProgress();
+    mDownloadTargetPercent = share * kDownloadShare;
+    int64_t total = mEasyDownloadManager->NeedDownloadSize();
+    if (DownloadSizeLabel)
+      DownloadSizeLabel->SetText(
+          EasyDownloadFireManager::GetSizeStr(static_cast<int64_t>(share * static_cast<float>(total))) + "/" +
+          EasyDownloadFireManager::GetSizeStr(total));
+  }
+  if (mDownloadCurPercent >= mDownloadTargetPercent) return;  // never backwards
+  SetDownloadPercentLine(std::clamp(mDownloadCurPercent + engine::Time::DeltaTime() * kDownloadBarSpeed, 0.0f, 1.0f));
+  if (mDownloadCurPercent == 1.0f) {
+    mIsDownloading = false;
+    Reset(mCurData);
+  }
+}
+
+void MapInfoRootLogic::SetDownloadPercentLine(float percent) {
+  if (DownloadPercentLabel)
+    DownloadPercentLabel->SetText(std::to_string(static_cast<int>(std::floor(percent * 100.0f))) + "%");
+  if (DownloadSlider) DownloadSlider->SetValue(percent);
+  mDownloadCurPercent = percent;
+}
+
+void MapInfoRootLogic::OnChangeUpdateStep(UPDATE_STEP step) {
+  auto enableDownload = [this](bool on) {
+    if (DownloadBtn) DownloadBtn->SetIsEnabled(on);
+  };
+  auto showFace = [this](bool failed) {
+    Show(DownloadNormalRoot, !failed);
+    Show(DownloadFailRoot, failed);
+  };
+  switch (step) {
+    case UPDATE_STEP::CHECK_IS_DOWNLOAD:
+      showFace(false);
+      if (DownloadSizeLabel && mEasyDownloadManager)
+        DownloadSizeLabel->SetText("0/" +
+                                   EasyDownloadFireManager::GetSizeStr(mEasyDownloadManager->NeedDownloadSize()));
+      enableDownload(true);
+      mIsDownloading = false;
+      if (DownloadSlider) DownloadSlider->SetValue(0.0f);
+      return;
+    case UPDATE_STEP::FINISH:
+      enableDownload(false);
+      if (mEasyDownloadManager && mEasyDownloadManager->CurUpdateResult() == UPDATE_RESULT::SUCCESS) {
+        mIsDownloading = true;
+        if (GameManager* game = GetGameManager()) game->SetIsNeedDownloadRes(false);
+        SetDownloadTargetPercent(1.0f);
+      } else {
+        showFace(true);
+      }
+      return;
+    default: {
+      float target = step == UPDATE_STEP::CHECK_RES     ? 0.7f
+                     : step == UPDATE_STEP::COPY_RES    ? 0.8f
+                     : step == UPDATE_STEP::CLEAR_CACHE ? 0.9f
+                                                        : 0.0f;
+      enableDownload(false);
+      showFace(false);
+      mIsDownloading = true;
+      SetDownloadTargetPercent(target);
+      return;
+    }
+  }
+}
+
+void MapInfoRootLogic::OnClickDownloadBtn() {
+  if (!mEasyDownloadManager) return;
+  if (DownloadBtn) DownloadBtn->SetIsEnabled(false);
+  mEasyDownloadManager->DownloadFileList();
+}
+
+void MapInfoRootLogic::OnClickRedownloadBtn() {
+  if (!mEasyDownloadManager) return;
+  engine::Ref<MapInfoRootLogic> me(this);
+  SetDownloadPercentLine(0.0f);
+  mEasyDownloadManager->StartCheckRes(
+      mEasyDownloadManager->mServerUrl,
+      [me](UPDATE_STEP step) {
+        if (me) me->OnChangeUpdateStep(step);
+      },
+      true, true);
+}
 
 void MapInfoRootLogic::Close() {
   if (UIManager::Exists()) UIManager::Instance()->CloseUI(UIInfo::MapInfoRoot);

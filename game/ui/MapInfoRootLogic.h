@@ -2,10 +2,12 @@
 // The map information window: a place's day or night map (by the time of day) with its name, description, threat
 // and loading picture, and exactly one of its panels: the time lock with the day it opens, the item lock with the
 // items it takes, or the trip's offers (walk and run times, the run's energy, the map's resources) that start the
-// trip.
+// trip. A map whose scene must be downloaded first shows the download panel instead, which drives the per-map
+// resource updater and shows its progress.
 
 #include "engine/object/ComponentType.h"
 #include "engine/object/Ref.h"
+#include "game/services/UpdateDefine.h"
 #include "game/ui/UIBase.h"
 
 #include <memory>
@@ -15,11 +17,13 @@ namespace engine {
 class Button;
 class Label;
 class Object;
+class ProgressBar;
 class Sprite;
 class TextureWidget;
 class Widget;
 }  // namespace engine
 class ChooseMapGameData;
+class EasyDownloadFireManager;
 class MapData;
 
 class MapInfoRootLogic : public UIBase<MapInfoRootLogic> {
@@ -42,6 +46,15 @@ class MapInfoRootLogic : public UIBase<MapInfoRootLogic> {
   void OnClickItemUnlockBtn();
   void OnClickTimeUnlockBtn();
   void OnClickCloseBtn();
+  void OnClickDownloadBtn();
+  void OnClickRedownloadBtn();
+
+  /// The resource updater's step listener.
+  void OnChangeUpdateStep(UPDATE_STEP step);
+  /// Shows a download share, 0 to 1, on the bar and the percent label.
+  void SetDownloadPercentLine(float percent);
+  void SetDownloadTargetPercent(float percent) { mDownloadTargetPercent = percent; }
+  float DownloadCurPercent() const { return mDownloadCurPercent; }
 
   /// Whether the trip's offers are what the window shows.
   bool TravelPanelShown() const;
@@ -59,6 +72,12 @@ class MapInfoRootLogic : public UIBase<MapInfoRootLogic> {
   engine::Ref<engine::Label> TimeLockLabel;
   engine::Ref<engine::Button> TimeUnLockBtn;
   engine::Ref<engine::Object> DownloadRoot;
+  engine::Ref<engine::Object> DownloadNormalRoot;
+  engine::Ref<engine::Object> DownloadFailRoot;
+  engine::Ref<engine::Label> DownloadPercentLabel;
+  engine::Ref<engine::Label> DownloadSizeLabel;
+  engine::Ref<engine::ProgressBar> DownloadSlider;
+  engine::Ref<engine::Button> DownloadBtn;
   engine::Ref<engine::Object> UnlockRoot;
   std::vector<engine::Ref<engine::Sprite>> UnlockItemPic;
   engine::Ref<engine::Label> RunTimeLabel;
@@ -71,10 +90,17 @@ class MapInfoRootLogic : public UIBase<MapInfoRootLogic> {
  private:
   void Close();
   void SaveUnlock();
+  void UpdateDownload();
+  /// Hands the updater this window's listener, or takes it back.
+  void ListenToUpdater(bool listen);
 
   std::shared_ptr<ChooseMapGameData> mCurData;
   std::shared_ptr<MapData> mCurMapData;
   int mWalkTime = 0;
   int mRunTime = 0;
   float timeCount = 0.0f;
+  engine::Ref<EasyDownloadFireManager> mEasyDownloadManager;
+  float mDownloadTargetPercent = 0.0f;
+  float mDownloadCurPercent = 0.0f;
+  bool mIsDownloading = false;
 };

@@ -1,7 +1,9 @@
 // The world map, played by touch: reached from the title menu's CONTINUE, panned and pinched, a place chosen and
 // walked to, the walk switched to a run, a trip finished by the wall clock across a restart, the fog opened by a
-// new place, places entered by day and by night, the item and time locks opened, and a bonus place visited.
+// new place, places entered by day and by night, the item and time locks opened, a bonus place visited, and a place
+// whose map must be downloaded first checked.
 
+#include "engine/net/Fetch.h"
 #include "engine/object/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
@@ -9,7 +11,10 @@
 #include "game/characters/player/SmoothFollow.h"
 #include "game/core/GameManager.h"
 #include "game/core/tables/ChooseMapData.h"
+#include "game/core/tables/DataManager.h"
+#include "game/core/tables/MapData.h"
 #include "game/core/util/TimeTools.h"
+#include "game/services/EasyDownloadFireManager.h"
 #include "game/state/ChooseMapGameData.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/ItemDataGameData.h"
@@ -593,6 +598,37 @@ TEST_P(WorldMapShapes, TheLockPanelsFitTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldMapShapes, ::testing::ValuesIn(kScreenShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A place whose map must be downloaded first shows the download panel; a finished check fills the bar and the
+// window turns to the trip's offers by itself, with no connection made for it.
+TEST_F(WorldMapTest, APlaceThatMustBeDownloadedShowsTheCheckThenTheTrip) {
+  ASSERT_NO_FATAL_FAILURE(WriteRunUnderWay());
+  ASSERT_NO_FATAL_FAILURE(EnterWorldMap());
+  auto row = DataManager::GetChooseMapDataById(9);
+  ASSERT_TRUE(row);
+  for (const auto& map : {row->DayMapData(), row->NightMapData()})
+    if (map) map->IsDirectLoad = 0;
+  GameManager::Instance()->SetIsNeedDownloadRes(true);
+  ASSERT_NO_FATAL_FAILURE(TapPlace(9));
+  ASSERT_TRUE(Until([&] { return FindWidget("MapInfoRoot/Frame/Panels/Download/Normal/Label").is_object(); }, 120,
+                    "the download panel"));
+  EXPECT_FALSE(Touchable("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk"));
+  Shot("worldmap_download_16x9");
+  // The shipped list names nothing, so the check has nothing to fetch and ends well.
+  EasyDownloadFireManager* manager = EasyDownloadFireManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  manager->StartCheckRes(
+      manager->mServerUrl, [](UPDATE_STEP step) { MapInfoRootLogic::Instance()->OnChangeUpdateStep(step); }, true,
+      true);
+  EXPECT_EQ(manager->CurUpdateResult(), UPDATE_RESULT::INVALID);
+  ASSERT_TRUE(Until([&] { return Touchable("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk"); }, 600,
+                    "the trip's offers after the check"));
+  EXPECT_EQ(manager->CurUpdateResult(), UPDATE_RESULT::SUCCESS);
+  EXPECT_EQ(MapInfoRootLogic::Instance()->DownloadCurPercent(), 1.0f);
+  EXPECT_FALSE(GameManager::Instance()->IsNeedDownloadRes());
+  EXPECT_EQ(engine::Fetch::NetworkRequestCount(), 0);
+  EXPECT_EQ(State()["errors"], 0);
+}
 
 }  // namespace
 }  // namespace play

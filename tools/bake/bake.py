@@ -31,6 +31,7 @@ COPIED = [
     ("assets/materials", "Materials"),
     ("assets/shaders", "Shaders"),
     ("assets/animators", "Animators"),
+    ("assets/updates", ""),  # the resource updater's shipped version and file list
 ]
 
 # Bakers: modules in this folder with bake(source_root, out_root, stamp, jobs) -> list of errors.
