@@ -117,7 +117,7 @@ TEST_F(AdvertTest, TheFifthPageSwitchAsksForAnInterstitial) {
       EXPECT_FALSE(Showing("HouseAdInterstitial")) << "switch " << switches;
       EXPECT_EQ(engine::Prefs::Current().GetInt("_switch_pages_times_"), switches);
       Tap(kShop + "Close");
-      TutorialManager::ShowTutorial(TUTORIAL_STEP::INVALID);
+      TutorialManager::CloseTutorial();
     }
   }
   EXPECT_EQ(engine::Prefs::Current().GetInt("_switch_pages_times_"), 0);
