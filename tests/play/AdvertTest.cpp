@@ -59,7 +59,8 @@ class AdvertTest : public PlayFixture {
   }
   // Whether any visible widget lies under a path (a window's or a part of one).
   bool Showing(const std::string& part) {
-    for (const auto& widget : Ui()["widgets"])
+    const auto ui = Ui();  // kept whole: a range over a part of a temporary would outlive it
+    for (const auto& widget : ui["widgets"])
       if (widget["path"].get<std::string>().find(part) != std::string::npos) return true;
     return false;
   }
