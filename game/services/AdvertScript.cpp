@@ -13,8 +13,6 @@
 namespace {
 constexpr const char* kVideoNotReady = "VIDEO IS NOT READY!";
 constexpr int kSharedInterstitialShare = 95;  // percent
-
-engine::Routine ConfigureOnce() { co_return; }
 }  // namespace
 
 engine::Ref<AdvertScript> AdvertScript::sInstance;
@@ -56,7 +54,7 @@ void AdvertScript::OnFirstFrame() {
   });
   if (!requireConfig) {
     requireConfig = true;
-    StartRoutine(ConfigureOnce());
+    StartRoutine(RequireConfig());
   }
   RequestInterstitial();
   RequestRewardedVideo();
@@ -64,6 +62,8 @@ void AdvertScript::OnFirstFrame() {
   sbBarStatus = false;
   After(kFirstBannerDelay, [this] { RequestBanner(); });
 }
+
+engine::Routine AdvertScript::RequireConfig() { co_return; }
 
 void AdvertScript::OnDestroy() {
   if (sInstance.Get() == this) sInstance.Reset();

@@ -18,6 +18,7 @@ namespace engine {
 class BannerAd;
 class InterstitialAd;
 class RewardedVideoAd;
+class Routine;
 enum class AdEvent;
 }  // namespace engine
 class OpVireoAds;
@@ -105,6 +106,8 @@ class AdvertScript : public engine::Component {
   void RestorePostion();
   void DestoryInterstitial();
   void SetResult(const std::string& /*result*/) {}
+  /// The network's configuration step, started once a process; nothing to configure here, so it ends at once.
+  engine::Routine RequireConfig();
 
   bool HasBanner() const { return bannerView != nullptr; }
   bool InterstitialScheduled() const { return bShowInterstitial; }

@@ -9,6 +9,7 @@
 #include "game/services/DownloadHelper.h"
 #include "game/services/MyFileUtil.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace {
@@ -19,6 +20,18 @@ std::string ThreeDigits(int value) {
 }
 
 std::string Below(const std::string& folder, const std::string& relative) { return folder + "/" + relative; }
+
+// The text as one decimal number with white space around it, else 0: "12abc" or a number out of range is none.
+int WholeNumberOrZero(const std::string& text) {
+  const char* space = " \t\r\n\v\f";
+  size_t first = text.find_first_not_of(space);
+  if (first == std::string::npos) return 0;
+  size_t last = text.find_last_not_of(space) + 1;
+  if (text[first] == '+') ++first;
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data() + first, text.data() + last, value);
+  return error == std::errc() && end == text.data() + last && first < last ? value : 0;
+}
 }  // namespace
 
 const char* NameOf(UPDATE_STEP step) {
@@ -158,8 +171,7 @@ void ResUpdateMachine::GetResVersion() {
     std::string text;
     if (MyFileUtil::IsFileExist(GetShippedVersionFile())) {
       if (!MyFileUtil::GetStringFromFile(GetShippedVersionFile(), text)) engine::Log::Warn("parse version fail");
-      int parsed = 0;
-      if (!text.empty() && std::sscanf(text.c_str(), " %d", &parsed) == 1) shipped = parsed;
+      shipped = WholeNumberOrZero(text);
     }
     // Downloads older than the data that shipped with the game are thrown away.
     if (mLocalVersion < shipped) {

@@ -29,6 +29,7 @@ namespace play {
 
 namespace {
 constexpr int kTitleMap = 998;
+constexpr int kWorldMapId = 999;
 constexpr int kFirstHomeMap = 600000;
 constexpr int kToAMap = 60 * 20;                     // frames a change of map may take, the loading overlays included
 constexpr int64_t kStartClockSeconds = 63902865600;  // the driver's start clock, 2026-01-01 12:00, in local seconds
@@ -281,6 +282,21 @@ void PlayFixture::EnterHomeReturning(int width, int height) {
   Tap("Main");
   ASSERT_TRUE(Until([&] { return OnMap(kFirstHomeMap) && Player() && Touchable("Begin"); }, kToAMap, "the greeting"));
   Tap("Begin");
+}
+
+void PlayFixture::EnterWorldMapReturning(const std::string& ready) {
+  ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
+  {
+    // Standing at home with its travel events drawn: CONTINUE leads onto the world map.
+    engine::Prefs prefs(mHome.string());
+    prefs.SetInt("GameProcessID", 1);
+    prefs.SetString("Location", "1_1_0_0_1_0_99_0");
+    ASSERT_TRUE(prefs.Commit());
+  }
+  Launch();
+  ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main"); }, kToAMap, "the title menu"));
+  Tap("Main");
+  ASSERT_TRUE(Until([&] { return OnMap(kWorldMapId) && Touchable(ready); }, kToAMap, "the world map"));
 }
 
 void PlayFixture::EnterHomeNew(int width, int height) {

@@ -76,6 +76,9 @@ class PlayFixture : public ::testing::Test {
   void EnterHomeReturning(int width = 1280, int height = 720);
   /// A new player's game from a new launch onto the first home map, the begin window tapped away.
   void EnterHomeNew(int width = 1280, int height = 720);
+  /// A returning player's run under way, standing at home: from a new launch through CONTINUE onto the world map,
+  /// until `ready` names a touchable part of its overlay.
+  void EnterWorldMapReturning(const std::string& ready);
 
   /// A returning player's game on the first home map ready for play: the controls given are touchable, the camera
   /// and arms have settled and the greeting's remark has come and gone.

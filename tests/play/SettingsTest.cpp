@@ -96,19 +96,7 @@ TEST_F(SettingsTest, OnAHomeMapTheCameraSpeedIsKeptAndGivingUpEndsTheRun) {
 // On the world map the page offers the way back to the title menu instead of giving up; a switch made just before
 // leaving that way is kept by the change of map's own saving.
 TEST_F(SettingsTest, OnTheWorldMapTheTitleMenuButtonLeavesAndKeepsTheSwitches) {
-  ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
-  {
-    // A run under way, standing at home with its travel events drawn: CONTINUE leads onto the world map.
-    engine::Prefs prefs(mHome.string());
-    prefs.SetInt("GameProcessID", 1);
-    prefs.SetString("Location", "1_1_0_0_1_0_99_0");
-    ASSERT_TRUE(prefs.Commit());
-  }
-  Launch();
-  ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main"); }, kToAMap, "the title menu"));
-  Tap("Main");
-  ASSERT_TRUE(
-      Until([&] { return OnMap(kWorldMap) && Touchable("ChooseMapBaseRoot/Settings"); }, kToAMap, "the world map"));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldMapReturning("ChooseMapBaseRoot/Settings"));
   Tap("ChooseMapBaseRoot/Settings");
   ASSERT_TRUE(Until([&] { return Touchable(kPanel + "Game/MainMenu"); }, 60, "the world map's page"));
   EXPECT_FALSE(Shows(kPanel + "Game/GiveUp"));

@@ -218,19 +218,7 @@ TEST_F(ShopTest, TheCountdownDrawsNewGoodsWhenItRunsOutAndSalesShowsTheGoldPage)
 // Energy is bought on the world map for diamonds: the offer prices what is missing; with too few diamonds nothing
 // is bought and the diamond page opens; with enough the energy is full, shown, and kept across a restart.
 TEST_F(ShopTest, EnergyIsBoughtForDiamondsOnTheWorldMap) {
-  ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
-  {
-    // A run under way, standing at home: CONTINUE leads onto the world map.
-    engine::Prefs prefs(mHome.string());
-    prefs.SetInt("GameProcessID", 1);
-    prefs.SetString("Location", "1_1_0_0_1_0_99_0");
-    ASSERT_TRUE(prefs.Commit());
-  }
-  Launch();
-  ASSERT_TRUE(Until([&] { return OnMap(kTitleMap) && Touchable("Main"); }, kToAMap, "the title menu"));
-  Tap("Main");
-  ASSERT_TRUE(
-      Until([&] { return OnMap(kWorldMap) && Touchable("ChooseMapBaseRoot/Energy"); }, kToAMap, "the world map"));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldMapReturning("ChooseMapBaseRoot/Energy"));
   const std::string box = "IconMessageBoxUIRoot/Frame/";
   Data().SetEnergy(35);
   Data().SetDiamond(5);

@@ -13,7 +13,10 @@ namespace {
 const engine::Color kYellow(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f);
 const engine::Color kClear(1.0f, 1.0f, 1.0f, 0.0f);
 constexpr int kDebugPanelDepth = 200;
-const engine::Vec2 kFromTopRight(190.0f - 200.0f, 95.0f + 25.0f);  // the 400 x 50 box, by its centre
+// The 400 x 50 box starts 190 in from the right edge and 95 down, so it runs on past the edge; the anchor places
+// the box's own top right corner.
+constexpr float kBoxWidth = 400.0f, kBoxHeight = 50.0f;
+const engine::Vec2 kFromTopRight(190.0f - kBoxWidth, 95.0f);
 }  // namespace
 
 void TestComponent::OnCreate() {
@@ -24,8 +27,10 @@ void TestComponent::OnCreate() {
   root->AddComponent<engine::Panel>()->SetDepth(kDebugPanelDepth);
   engine::Object* line = world.CreateObject("Status", root);
   mLabel = line->AddComponent<engine::Label>();
-  mLabel->SetWidth(400);
-  mLabel->SetHeight(50);
+  // A fixed box with the text from its left edge: a label that followed its text would move its corner.
+  mLabel->SetOverflow(engine::Label::Overflow::Clamp);
+  mLabel->SetAlign(engine::Label::Align::Left);
+  mLabel->SetSize(static_cast<int>(kBoxWidth), static_cast<int>(kBoxHeight));
   engine::Anchor* anchor = line->AddComponent<engine::Anchor>();
   anchor->SetSide(engine::Anchor::Side::TopRight);
   anchor->SetOffset(kFromTopRight);

@@ -221,11 +221,8 @@ TEST_F(ResUpdateTest, TheStartUpRunEndsWithTheListAndResetsOldDownloads) {
     const char* shipped;  // shipped version file, or none
     bool discarded;
   };
-  const Case cases[] = {{nullptr, nullptr, true},
-                        {"011", "012", true},
-                        {"012\n", "011\n", false},
-                        {"abc", "001", true},
-                        {" 11 ", nullptr, false}};
+  const Case cases[] = {{nullptr, nullptr, true}, {"011", "012", true},     {"012\n", "011\n", false},
+                        {"abc", "001", true},     {" 11 ", nullptr, false}, {"005", "12abc", false}};
   ShipList("");
   for (const Case& c : cases) {
     fs::create_directories(Bundle());
