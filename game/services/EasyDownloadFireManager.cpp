@@ -8,6 +8,8 @@ constexpr int64_t kMebibyte = 1048576;
 
 }  // namespace
 
+EasyDownloadFireManager::EasyDownloadFireManager() : ResUpdateComponent(kPerMapRules) {}
+
 void EasyDownloadFireManager::OnCreate() {
   SingletonDontDestoryVireo::OnCreate();
   if (!IsInit()) return;  // a copy that a later scene brought; it is going away
@@ -15,13 +17,8 @@ void EasyDownloadFireManager::OnCreate() {
 }
 
 void EasyDownloadFireManager::OnDestroy() {
-  if (mMachine) mMachine->DisposePools();
+  DisposePools();
   SingletonDontDestoryVireo::OnDestroy();
-}
-
-ResUpdateMachine& EasyDownloadFireManager::Machine() {
-  if (!mMachine) mMachine = std::make_unique<ResUpdateMachine>(*this, kPerMapRules);
-  return *mMachine;
 }
 
 std::string EasyDownloadFireManager::GetSizeStr(int64_t size) {

@@ -4,13 +4,8 @@ namespace {
 constexpr ResUpdateMachine::Rules kStartUpRules{.readsVersionFiles = true, .listGoesOn = false, .laterLineWins = false};
 }
 
+FileUpdateHelper::FileUpdateHelper() : ResUpdateComponent(kStartUpRules) {}
+
 void FileUpdateHelper::OnCreate() { Machine(); }
 
-void FileUpdateHelper::OnDestroy() {
-  if (mMachine) mMachine->DisposePools();
-}
-
-ResUpdateMachine& FileUpdateHelper::Machine() {
-  if (!mMachine) mMachine = std::make_unique<ResUpdateMachine>(*this, kStartUpRules);
-  return *mMachine;
-}
+void FileUpdateHelper::OnDestroy() { DisposePools(); }

@@ -3,14 +3,12 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Random.h"
 #include "engine/widget/Label.h"
-#include "engine/widget/Widgets.h"
 #include "game/services/AdUtil.h"
 #include "game/services/AdvertScript.h"
 #include "game/services/BubbleInfoOxly.h"
 #include "game/services/OpVireoAds.h"
-#include "game/services/ServiceComponents.h"
 #include "game/services/iOSTracking.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/services/ServicesFixture.h"
 #include "tests/support/ScriptedAdverts.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +21,10 @@ namespace {
 
 constexpr int kSecond = 60;  // steps
 
-class AdvertScriptTest : public testing_support::EngineFixture {
+class AdvertScriptTest : public testing_support::ServicesFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    static bool registered = false;
-    if (!registered) {
-      engine::RegisterWidgetComponents();
-      RegisterServiceComponents();
-      registered = true;
-    }
+    ServicesFixture::SetUp();
     mPrefs = std::make_unique<engine::Prefs>((mFolder / "user").string());
     mEngine->AddSystem(engine::Adverts::Instance());
     testing_support::InstallScriptedAdverts(mScript);
@@ -41,7 +33,7 @@ class AdvertScriptTest : public testing_support::EngineFixture {
     engine::Adverts::Instance().Install(engine::Adverts::None());
     mEngine->RemoveSystem(engine::Adverts::Instance());
     mPrefs.reset();
-    EngineFixture::TearDown();
+    ServicesFixture::TearDown();
   }
   iOSTracking* PlaceTracking() { return World().CreateObject("iOSTracking")->AddComponent<iOSTracking>(); }
   // The tracking answer, and the manager's first frame with its first loads.

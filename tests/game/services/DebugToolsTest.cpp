@@ -3,11 +3,9 @@
 #include "engine/time/Random.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/UISpace.h"
-#include "engine/widget/Widgets.h"
-#include "game/services/ServiceComponents.h"
 #include "game/services/debug/TestComponent.h"
 #include "game/services/debug/testScript.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/services/ServicesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +16,7 @@ namespace {
 
 constexpr int kSecond = 60;  // steps
 
-class DebugToolsTest : public testing_support::EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    static bool registered = false;
-    if (!registered) {
-      engine::RegisterWidgetComponents();
-      RegisterServiceComponents();
-      registered = true;
-    }
-  }
-};
+using DebugToolsTest = testing_support::ServicesFixture;
 
 // The walker is sent every 5 s to one of the markers it was given, however few, and to none when it has none.
 TEST_F(DebugToolsTest, TheNavigationTestWalksOnlyToTheMarkersItHas) {
