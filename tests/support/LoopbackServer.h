@@ -2,13 +2,14 @@
 // A small web server on 127.0.0.1 for the download tests: it serves the files it is given, answers 404 for the
 // rest, and has three unfriendly kinds of address: a last part beginning "stall" never answers (until the server
 // stops), "cut" promises more bytes than it sends and closes, and "to-file" redirects to a local file. It counts the
-// requests it served.
+// requests it served. Given a certificate and its key it speaks HTTPS instead.
 
 #include <httplib.h>
 
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,7 +18,13 @@ namespace testing_support {
 
 class LoopbackServer {
  public:
-  LoopbackServer() {
+  LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>(), "http") {}
+  LoopbackServer(const std::string& certificateFile, const std::string& keyFile)
+      : LoopbackServer(std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str()), "https") {}
+
+ private:
+  LoopbackServer(std::unique_ptr<httplib::Server> server, const char* scheme)
+      : mServerPtr(std::move(server)), mServer(*mServerPtr), mScheme(scheme) {
     mServer.Get(R"(.*/stall[^/]*)", [this](const httplib::Request&, httplib::Response& response) {
       ++mRequests;
       auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -57,6 +64,8 @@ class LoopbackServer {
     while (!mServer.is_running() && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+
+ public:
   ~LoopbackServer() {
     mStopping = true;
     mServer.stop();
@@ -68,11 +77,13 @@ class LoopbackServer {
     std::lock_guard<std::mutex> lock(mMutex);
     mFiles[path] = bytes;
   }
-  std::string Root() const { return "http://127.0.0.1:" + std::to_string(mPort); }
+  std::string Root() const { return mScheme + "://127.0.0.1:" + std::to_string(mPort); }
   int Requests() const { return mRequests; }
 
  private:
-  httplib::Server mServer;
+  std::unique_ptr<httplib::Server> mServerPtr;
+  httplib::Server& mServer;
+  std::string mScheme;
   std::thread mThread;
   int mPort = 0;
   std::atomic<bool> mStopping{false};

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -63,6 +64,24 @@ TEST_F(FetchTest, AMissingFileACutLineAndARedirectOffTheWebAllFail) {
     ASSERT_TRUE(fetch->Finished()) << path;
     EXPECT_NE(fetch->Error(), "") << path;
   }
+}
+
+// A secure server whose certificate no authority vouches for is not trusted: nothing of its answer is taken.
+TEST_F(FetchTest, ASecureServerWithAnUnvouchedCertificateIsRefused) {
+  std::string key = (mFolder / "key.pem").string(), certificate = (mFolder / "cert.pem").string();
+  std::string make =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext "
+      "subjectAltName=IP:127.0.0.1 -keyout " +
+      key + " -out " + certificate + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
+  testing_support::LoopbackServer server(certificate, key);
+  server.Serve("/RES_011/a.bin", "trusted?");
+  auto fetch = Fetch::Start(server.Root() + "/RES_011/a.bin");
+  Wait(fetch);
+  ASSERT_TRUE(fetch->Finished());
+  EXPECT_NE(fetch->Error(), "");
+  EXPECT_EQ(fetch->Bytes(), "");
+  EXPECT_EQ(server.Requests(), 0) << "no request got past the handshake";
 }
 
 TEST_F(FetchTest, OnlyWebAddressesAndShippedFilesMayBeFetched) {
