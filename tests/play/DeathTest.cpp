@@ -161,6 +161,7 @@ TEST_F(DeathTest, DecliningTheOfferEndsTheRunInTheSummary) {
 
   // The counts run on real time while the game stands still: the stats are done after 2.5 s, the gold after 5 s.
   Steps(60 * 3);
+  EXPECT_TRUE(Touchable("HouseAdInterstitial/Frame/Close")) << "an interstitial stands over the summary";
   EXPECT_EQ(State()["timeScale"].get<float>(), 0.0f);
   EXPECT_EQ(Text("DeadUIRoot/Frame/Rows/Days/Stat"), "Alive Time: 4");
   EXPECT_EQ(Text("DeadUIRoot/Frame/Rows/Events/Stat"), "Active Event: 2");
