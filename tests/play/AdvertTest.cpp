@@ -1,7 +1,11 @@
+#include "engine/core/Engine.h"
+#include "engine/object/World.h"
 #include "engine/storage/Prefs.h"
 #include "engine/widget/Label.h"
 #include "game/services/AdvertScript.h"
 #include "game/services/BubbleInfoOxly.h"
+#include "game/services/debug/CapScreen.h"
+#include "game/services/debug/QvTest.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/TutorialManager.h"
 #include "tests/play/PlayFixture.h"
@@ -187,6 +191,47 @@ TEST_F(AdvertTest, OrdinaryPlayOpensNoNetworkConnection) {
   Tap(kShop + "Close");
   Steps(600);
   EXPECT_EQ(gNetworkConnects.load(), 0);
+}
+
+// The debug tools dropped into a scene: the capture key saves one picture of the screen, however fast it is
+// pressed again, and the reward button pays 5 diamonds and 110 gold for a video watched to the end.
+TEST_F(AdvertTest, TheDebugToolsCaptureTheScreenAndPayForAWatchedVideo) {
+  ASSERT_NO_FATAL_FAILURE(WriteReturningSave());
+  Launch();
+  ASSERT_TRUE(Until([&] { return OnMap(kTitleMap); }, kToAMap, "the title menu"));
+  ASSERT_TRUE(Until([&] { return AdvertScript::s_IsVideoReady(); }, 120, "a video loaded"));
+  Shot("debug-tools-title");  // drawing starts with the first picture
+  engine::Object* tools = engine::Engine::Current().GetWorld().CreateObject("DebugTools");
+  tools->AddComponent<CapScreen>();
+  auto* reward = tools->AddComponent<QvTest>();
+  Steps(30);
+
+  const std::filesystem::path folder = mHome / "screenshots";
+  auto pictures = [&] {
+    int count = 0;
+    if (std::filesystem::exists(folder))
+      for (const auto& entry : std::filesystem::directory_iterator(folder))
+        count += entry.path().extension() == ".png" && entry.file_size() > 0;
+    return count;
+  };
+  Command("key C");
+  Steps(1);
+  Command("key C");  // within the 0.2 s gap
+  Steps(3);
+  EXPECT_EQ(pictures(), 1);
+  Steps(30);
+  Command("key C");
+  Steps(3);
+  EXPECT_EQ(pictures(), 2);
+
+  int gold = Data().Gold(), diamonds = Data().Diamond();
+  reward->OnClickGoldGem();
+  ASSERT_TRUE(Until([&] { return Touchable(kVideo + "Close"); }, kVideoSteps + 60, "the end of the video"));
+  EXPECT_EQ(Data().Gold(), gold) << "nothing before it is closed";
+  Tap(kVideo + "Close");
+  Steps(5);
+  EXPECT_EQ(Data().Gold(), gold + 110);
+  EXPECT_EQ(Data().Diamond(), diamonds + 5);
 }
 
 }  // namespace
