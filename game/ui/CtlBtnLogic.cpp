@@ -91,7 +91,7 @@ void CtlBtnLogic::Describe(engine::Fields<CtlBtnLogic>& fields) {
 }
 
 engine::Color CtlBtnLogic::EnduranceColor(float fraction) {
-  if (fraction < kEnduranceRedShare) return {234.0f / 255.0f, 54.0f / 255.0f, 20.0f / 255.0f, 1.0f};
+  if (fraction < GameDefine::EquipStateRedValue) return {234.0f / 255.0f, 54.0f / 255.0f, 20.0f / 255.0f, 1.0f};
   return {10.0f / 255.0f, 201.0f / 255.0f, 181.0f / 255.0f, 1.0f};
 }
 

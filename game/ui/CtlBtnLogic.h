@@ -26,9 +26,8 @@ class ItemDataGameData;
 class CtlBtnLogic : public UIBase<CtlBtnLogic> {
  public:
   static constexpr const char* kName = "PlayerCtlRoot";
-  static constexpr int kShopPulseHp = 30;            // below this many hit points the shop button pulses
-  static constexpr float kEnduranceRedShare = 0.3f;  // wear fills below this share are red
-  static constexpr int kQuickItemSlot = 5;           // equipment slot of the quick-use item
+  static constexpr int kShopPulseHp = 30;   // below this many hit points the shop button pulses
+  static constexpr int kQuickItemSlot = 5;  // equipment slot of the quick-use item
   static constexpr int kWeaponSlot = 4;
   static constexpr int kHandWorkshopId = 2001;
 

@@ -12,6 +12,7 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/state/PlayerFoodData.h"
 #include "game/ui/InSceneIcon.h"
+#include "game/ui/UIManager.h"
 
 #include <string>
 
@@ -88,6 +89,7 @@ void InSceneFoodBtn::OnClickIcon() {
       food.CollectFood();
     else
       food.CollectWater();
+    UIManager::UpdateBackPackUI();
     self->UpdatePic();
   });
 }

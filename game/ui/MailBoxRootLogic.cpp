@@ -113,7 +113,9 @@ void MailBoxRootLogic::OnClickDeleteBtn() {
 }
 
 void MailBoxRootLogic::OnClickCollectBtn() {
-  if (PlayerData().CollectMail(mCurMailData)) Reset(BuildingIconPic.Get());
+  if (!PlayerData().CollectMail(mCurMailData)) return;
+  Reset(BuildingIconPic.Get());
+  UIManager::UpdateBackPackUI();
 }
 
 void MailBoxRootLogic::OnClickCloseBtn() {

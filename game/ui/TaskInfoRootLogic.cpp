@@ -43,6 +43,7 @@ void TaskInfoRootLogic::OnClickTaskInfo() {
   engine::Ref<TaskInfoRootLogic> self(this);
   if (PlayerData().IsTaskComplete()) {
     if (!PlayerData().FinishTask() || !self) return;
+    UIManager::UpdateBackPackUI();  // the reward went into the back pack
     CheckTutorialEvent(TUTORIAL_STEP::CLICK_AXE_TASK_INFO);
     CheckTutorialEvent(TUTORIAL_STEP::CLICK_PICKAXE_TASK_INFO);
     CheckTutorialEvent(TUTORIAL_STEP::CLICK_NPC_TASK_INFO);

@@ -57,6 +57,7 @@ void FinishBuilding(const std::shared_ptr<SceneItemGameData>& data, const engine
   const auto& ids = building->ResourceIdList();
   const auto& nums = building->ResourceNumList();
   for (size_t i = 0; i < ids.size() && i < nums.size(); ++i) model.UseAllContainerItem(ids[i], nums[i]);
+  UIManager::UpdateBackPackUI();
   player->BuildingFinishAction(site.Get());
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/tables/EquipData.h"
 #include "game/core/tables/ItemData.h"
 #include "game/state/ItemDataGameData.h"
+#include "game/ui/CtlBtnLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/ItemInfoRootLogic.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int kBagSubType = static_cast<int>(EQUIP_PART_TYPE::BAG);
 constexpr int kUsableSubType = static_cast<int>(EQUIP_PART_TYPE::ITEM);
-constexpr float kWornShare = 0.3f;  // below this share of its endurance a bar turns red
-const engine::Color kWornColor{234 / 255.0f, 54 / 255.0f, 20 / 255.0f, 1.0f};
-const engine::Color kSoundColor{10 / 255.0f, 201 / 255.0f, 181 / 255.0f, 1.0f};
 
 template <class W>
 void Show(const engine::Ref<W>& widget, bool shown) {
@@ -96,7 +94,7 @@ void ItemRootLogic::ShowEnduranceBar(bool shown, int endurance, int fullEnduranc
   if (!shown || !EndurancePic || !EnduranceBottomPic) return;
   float share = fullEndurance > 0 ? std::clamp(static_cast<float>(endurance) / fullEndurance, 0.0f, 1.0f) : 0.0f;
   EndurancePic->SetWidth(static_cast<int>(std::floor(EnduranceBottomPic->Width() * share)));
-  EndurancePic->SetColor(share < kWornShare ? kWornColor : kSoundColor);
+  EndurancePic->SetColor(CtlBtnLogic::EnduranceColor(share));
 }
 
 void ItemRootLogic::Init(DelegateDefine::OnClickItemUIDelegate clickItem,

@@ -262,6 +262,7 @@ void PackWorkShopRootLogic::OnClickProduceBtn() {
     return;
   }
   if (!player->ProduceItem(mCurItemData, mCurNeedProduceNum, TypeOf(mCurBuildingData))) return;
+  UIManager::UpdateBackPackUI();
   engine::Ref<PackWorkShopRootLogic> self(this);
   float animSeconds = static_cast<float>(mCurItemData->ProduceTime) * kAnimShareOfProduceTime;
   Refresh();
@@ -296,6 +297,7 @@ void PackWorkShopRootLogic::OnClickCollectBtn() {
   if (mBlockedOrder == order) mBlockedOrder = nullptr;
   if (mLaggingOrder == order) mLaggingOrder = nullptr;
   WorkShopRootLogic::MarkProduced(recipe);
+  UIManager::UpdateBackPackUI();
   engine::Ref<PackWorkShopRootLogic> self(this);
   Refresh();
   if (!self) return;

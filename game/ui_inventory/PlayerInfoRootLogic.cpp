@@ -5,6 +5,7 @@
 #include "engine/widget/Label.h"
 #include "engine/widget/ProgressBar.h"
 #include "engine/widget/Sprite.h"
+#include "game/core/GameDefine.h"
 #include "game/core/tables/EquipData.h"
 #include "game/core/tables/MapData.h"
 #include "game/core/util/TimeTools.h"
@@ -126,7 +127,7 @@ void PlayerInfoRootLogic::ShowVital(const engine::Ref<engine::Label>& label, int
   if (!label) return;
   label->SetText(std::to_string(curVal));
   // The colour follows the value before the change and stays through the animation.
-  label->SetColor(curVal <= kRedVital ? kRed : kWhite);
+  label->SetColor(curVal <= GameDefine::PlayerStateRedValue ? kRed : kWhite);
 }
 
 void PlayerInfoRootLogic::UpdateHungryUI(int newVal, int curVal) {
@@ -164,7 +165,7 @@ void PlayerInfoRootLogic::UpdateEquipInfoUI() {
     auto item = pack ? pack->GetItemByIndex(slot) : nullptr;
     bool worn = false;
     if (item && !item->IsEmpty() && item->GetEquipData() && item->GetEquipData()->Endurance > 0)
-      worn = static_cast<float>(item->Endurance()) / item->GetEquipData()->Endurance < kWornShare;
+      worn = static_cast<float>(item->Endurance()) / item->GetEquipData()->Endurance < GameDefine::EquipStateRedValue;
     sprite->SetColor(worn ? kRed : kWhite);
   }
 }

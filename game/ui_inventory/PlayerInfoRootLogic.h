@@ -19,8 +19,6 @@ class Grid;
 class PlayerInfoRootLogic : public UIBase<PlayerInfoRootLogic> {
  public:
   static constexpr const char* kName = "PlayerInfoRoot";
-  static constexpr int kRedVital = 30;       // hunger and thirst at or below this are red
-  static constexpr float kWornShare = 0.3f;  // armour below this share of its endurance turns red
   static constexpr int kPoisonFull = 100;
 
   static void Describe(engine::Fields<PlayerInfoRootLogic>& fields);

@@ -105,7 +105,9 @@ void ProduceRootLogic::OnClickProduceLine(ProduceLine* curLine) {
 void ProduceRootLogic::OnClickProduceBtn() {
   Recipeline* line = CurRecipeLine.Get();
   if (!line || !line->GetObject().ActiveSelf() || !line->CurItemData() || !HasBuilding()) return;
-  if (PlayerData().ProduceItem(line->CurItemData(), line->CurProduceNum(), OrderKey())) Reset(mCurSceneItemGameData);
+  if (!PlayerData().ProduceItem(line->CurItemData(), line->CurProduceNum(), OrderKey())) return;
+  UIManager::UpdateBackPackUI();
+  Reset(mCurSceneItemGameData);
 }
 
 void ProduceRootLogic::OnClickCollectBtn() {
@@ -113,6 +115,7 @@ void ProduceRootLogic::OnClickCollectBtn() {
   if (!line || !line->GetObject().ActiveSelf() || !line->CurData() || !HasBuilding()) return;
   std::shared_ptr<ProduceDataGameData> order = line->CurData();
   if (!PlayerData().CollectItem(order, OrderKey(), false)) return;
+  UIManager::UpdateBackPackUI();
   if (!order) {
     line->UnSelectLine();
     CurProduceLine.Reset();

@@ -397,6 +397,7 @@ void WorkShopRootLogic::OnClickProduceBtn() {
   PlayerDataManager* player = Player();
   if (!player || !mCurItemData || !mCurBuildingData) return;
   if (!player->ProduceItem(mCurItemData, mCurNeedProduceNum, TypeOf(mCurBuildingData))) return;
+  UIManager::UpdateBackPackUI();
   engine::Ref<WorkShopRootLogic> self(this);
   Refresh();
   if (!self) return;
@@ -430,6 +431,7 @@ void WorkShopRootLogic::CollectOrder(PlayerDataManager& player, int recipe, bool
     return;
   }
   MarkProduced(recipe);
+  UIManager::UpdateBackPackUI();
   Refresh();
 }
 

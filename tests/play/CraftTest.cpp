@@ -3,6 +3,7 @@
 
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/widget/Sprite.h"
 #include "game/characters/combat/ObjManager.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameManager.h"
@@ -15,6 +16,7 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/state/ProduceDataGameData.h"
 #include "game/state/SceneItemGameData.h"
+#include "game/ui/CtlBtnLogic.h"
 #include "game/ui/InSceneIcon.h"
 #include "game/ui_inventory/PackWorkShopRootLogic.h"
 #include "game/ui_inventory/WorkShopItemObj.h"
@@ -251,6 +253,8 @@ TEST_F(CraftTest, AnAxeAndThenThePickaxeItUnlocksAreMadeByHand) {
   Tap("PackWorkShopRoot/Frame/Close");
   ASSERT_TRUE(Until([&] { return !PackWorkShopRootLogic::IsActive(); }, kSettle, "the window to close"));
   EXPECT_EQ(State()["timeScale"].get<float>(), 1.0f);
+  EXPECT_FLOAT_EQ(CtlBtnLogic::Instance()->BagPercentPic->FillAmount(), Bag().GetContainerUsePercent())
+      << "the bag button shows what the crafting took and made";
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 

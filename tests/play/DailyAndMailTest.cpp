@@ -7,6 +7,7 @@
 #include "game/state/MailGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/SceneItemGameData.h"
+#include "game/ui/CtlBtnLogic.h"
 #include "game/ui/InSceneIcon.h"
 #include "game/ui/MailBoxRootLogic.h"
 #include "game/ui/UIInfo.h"
@@ -128,6 +129,9 @@ TEST_F(DailyAndMailTest, TheMailIsReadCollectedAndDeletedUntilTheBoxIsEmpty) {
   Tap(kInfo + "Collect");
   EXPECT_EQ(data.BackPackContainer()->GetItemStackNumById(100121), 2);
   EXPECT_EQ(ids(), (std::vector<int>{3, 6, 9, 1}));
+  EXPECT_FLOAT_EQ(CtlBtnLogic::Instance()->BagPercentPic->FillAmount(),
+                  data.BackPackContainer()->GetContainerUsePercent())
+      << "the bag button beside the mailbox shows what came in";
   Tap(kInfo + "Delete");
   EXPECT_EQ(ids(), (std::vector<int>{6, 9, 1}));
   Tap(kInfo + "Delete");

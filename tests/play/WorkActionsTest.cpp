@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/widget/Sprite.h"
 #include "game/characters/combat/ObjManager.h"
 #include "game/characters/combat/WeaponBaseObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
@@ -18,6 +19,7 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/SceneItemGameData.h"
+#include "game/ui/CtlBtnLogic.h"
 #include "game/world/SceneItemObj.h"
 #include "game/world/SceneManager.h"
 #include "tests/play/PlayFixture.h"
@@ -145,6 +147,8 @@ TEST_F(WorkOnTheMeadowTest, HoldingCollectGathersATuftAndABerryBushOnceEach) {
     Release();
     Steps(30);
     EXPECT_EQ(Count(row.ResourceItemId), before + row.ResourceItemNum) << "picked once";
+    EXPECT_FLOAT_EQ(CtlBtnLogic::Instance()->BagPercentPic->FillAmount(), Pack().GetContainerUsePercent())
+        << "the bag button shows the pick";
     EXPECT_FALSE(OnMapStill(plant));
     EXPECT_LT(glm::length(engine::Vec3(plant->Position().x - Player()->Position().x, 0,
                                        plant->Position().z - Player()->Position().z)),

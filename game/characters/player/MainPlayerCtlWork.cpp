@@ -327,7 +327,9 @@ void MainPlayerCtl::HandGather(ResourceItemObj* resource) {
     if (!self) return;
     self->SetFightingState(PLAYER_FIGHTING_STATE::IDLE);
     // Two gathers may be under way on one plant (the button repeats): only the first one picks it.
-    if (res && !self->IsHarvested(res.Get())) self->NoteHarvest(res.Get(), res->CollectItem(0));
+    if (!res || self->IsHarvested(res.Get())) return;
+    self->NoteHarvest(res.Get(), res->CollectItem(0));
+    UIManager::UpdateBackPackUI();  // the yield is in the back pack
   });
   engine::Scheduler::Instance().AddTimer(kGatherEnd, [self] {
     if (!self) return;
@@ -406,10 +408,11 @@ void MainPlayerCtl::LandBlow(ResourceItemObj* resource, const std::shared_ptr<It
     if (model) engine::World::Current().Destroy(&model->GetObject());
     model.Reset();
     if (buttons) buttons->UpdateCollectEndurance(0.0f);
-    UIManager::UpdateBackPackUI();
   } else if (buttons) {
     buttons->UpdateCollectEndurance(tool->GetEndurancePercent());
   }
+  // Once the yield is in and the tool worn: a single broadcast a frame, so it comes after both.
+  UIManager::UpdateBackPackUI();
 }
 
 void MainPlayerCtl::EndBlow(bool tree) {
