@@ -60,6 +60,7 @@ void LocalDataSaveManager::LoadPlayerData() {
   GetProducedItemInfo();
   GetMailData();
   GetShopData();
+  GetFoodInfo();
 }
 
 void LocalDataSaveManager::GetPlayerUpgreadeInfo() {
@@ -265,6 +266,7 @@ void LocalDataSaveManager::ExitGameMapSaveData() {
   SetSettingData();
   SetSceneInfoData();
   SetSceneEnterCount();
+  SetFoodInfo();
 }
 
 void LocalDataSaveManager::ClearNewGameData() {

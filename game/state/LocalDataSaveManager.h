@@ -63,7 +63,8 @@ class LocalDataSaveManager {
   static void SetShopSaleState(int val);
   static void SetTutorialFinish(int val);
   static void SetGameId(int id);
-  /// The home generator's record (nothing in play writes or reads it yet).
+  /// The camp's food and water generator: saved with the rest on leaving a map and read at every load, so its
+  /// clock runs on while the game is closed and a restart does not fill it.
   static void SetFoodInfo();
   static void GetFoodInfo();
 

@@ -326,6 +326,34 @@ TEST_F(SaveStoreTest, EnergyOrdersAndTripsGoOnWhileTheGameIsClosedAndSurviveAClo
   EXPECT_EQ(Player().GetProduceDataGameDataList(BUILDING_TYPE::ITEM_HOUSE)[0]->GetCurProduceNum(), 5);
 }
 
+// The camp's generator starts empty on a first start, keeps its count and clock over a restart, and fills on while
+// the game is closed; a restart alone never fills it.
+TEST_F(SaveStoreTest, TheFoodGeneratorStartsEmptyAndKeepsItsClockAcrossARestart) {
+  LocalDataSaveManager::LoadPlayerData();
+  Steps(1);
+  Player().FoodData().UpdateFoodInfo();
+  EXPECT_EQ(Player().FoodData().CurFoodNum(), 0) << "a first start starts the clock instead of filling";
+  SkipWall(130);
+  Player().FoodData().UpdateFoodInfo();
+  ASSERT_EQ(Player().FoodData().CurFoodNum(), 2);
+  LocalDataSaveManager::ExitGameMapSaveData();
+
+  Restart();
+  LocalDataSaveManager::LoadPlayerData();
+  Steps(1);
+  Player().FoodData().UpdateFoodInfo();
+  EXPECT_EQ(Player().FoodData().CurFoodNum(), 2) << "a restart neither loses nor fills";
+  EXPECT_EQ(Player().FoodData().CurFoodId(), 6001);
+  LocalDataSaveManager::ExitGameMapSaveData();
+
+  Restart();
+  SkipWall(50);
+  LocalDataSaveManager::LoadPlayerData();
+  Steps(1);
+  Player().FoodData().UpdateFoodInfo();
+  EXPECT_EQ(Player().FoodData().CurFoodNum(), 3) << "the unit under way kept its 10 s while the game was closed";
+}
+
 // One damaged key at a time: the load goes on, and the next save loses at most what that key held.
 TEST_F(SaveStoreTest, ADamagedKeyLosesAtMostItsOwnRecord) {
   struct Damage {
