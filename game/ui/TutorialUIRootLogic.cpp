@@ -209,6 +209,7 @@ engine::Routine TutorialUIRootLogic::ChangePannelLayout() {
   ShowObject(TipCircleSprite ? engine::Ref<engine::Object>(&TipCircleSprite->GetObject()) : nullptr,
              record.IsShowCircle);
   SizeCircle(record.Width, record.Height);
+  PointHandAt(record.Width, record.Height);
   mHoleObj = record.CenterObj;
   mHoleSize = {static_cast<float>(record.Width), static_cast<float>(record.Height)};
   info.reset();
@@ -370,10 +371,23 @@ void TutorialUIRootLogic::SizeCircle(int width, int height) {
   TipCircleSprite->GetObject().SetLocalPosition(engine::Vec3(0.0f));
   // Near the right edge the hand comes from the left, so that it stays on screen.
   if (engine::Object* hand = Hand()) {
-    bool mirror = RootOffsetTrans && RootOffsetTrans->Position().x > engine::UISpace::WidthUnits() * kMirrorShare;
+    bool mirror = HandFromLeft();
     engine::Vec3 tilt = hand->LocalEulerAngles();
     hand->SetLocalEulerAngles({0.0f, mirror ? 180.0f : 0.0f, tilt.z});
   }
+}
+
+void TutorialUIRootLogic::PointHandAt(int width, int height) {
+  engine::Object* hand = Hand();
+  if (!hand) return;
+  // The finger goes to the middle of the button's last square, on the side the hand comes from; a round or square
+  // target keeps it in the middle.
+  float reach = width > height ? static_cast<float>(width - height) / 2.0f : 0.0f;
+  hand->SetLocalPosition(engine::Vec3(HandFromLeft() ? -reach : reach, 0.0f, 0.0f));
+}
+
+bool TutorialUIRootLogic::HandFromLeft() const {
+  return RootOffsetTrans && RootOffsetTrans->Position().x > engine::UISpace::WidthUnits() * kMirrorShare;
 }
 
 void TutorialUIRootLogic::ScreenSizeChanged() {
