@@ -18,7 +18,7 @@
 
 namespace {
 constexpr int kMinRing = 64;          // units across the smallest ring round a target
-constexpr int kMaxRing = 220;         // and the largest; a larger area keeps this ring at its middle
+constexpr int kMaxRing = 240;         // and the largest; a larger area keeps this ring at its middle
 constexpr int kRingPad = 18;          // units the ring stands off the target's edge
 constexpr float kMirrorShare = 0.2f;  // a target this far right of the middle (a share of the width) is pointed at
                                       // from the left
