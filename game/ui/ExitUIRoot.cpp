@@ -6,6 +6,7 @@
 #include "engine/time/Routine.h"
 #include "game/services/Platform.h"
 #include "game/services/StoreView.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
@@ -37,6 +38,8 @@ void ExitUIRoot::OnClickYesBtn() { engine::Engine::Current().GetHost().RequestQu
 void ExitUIRoot::OnClickNoBtn() {
   Platform::hideFullScreenSmall();
   if (UIManager::Exists()) UIManager::Instance()->CloseUI(UIInfo::ExitRoot);
+  // The window came with the back key, which put the tutorial's overlay away with the other pop-ups.
+  TutorialManager::ShowAgainAfterBackKey();
 }
 
 void ExitUIRoot::OnClickMoreGamesBtn() {

@@ -75,6 +75,19 @@ void TutorialManager::CloseTutorial() {
   ShowTutorial(TUTORIAL_STEP::INVALID);
 }
 
+void TutorialManager::ShowAgainAfterBackKey() {
+  switch (CurStep()) {
+    case TUTORIAL_STEP::CLICK_MAP_TARGET:
+    case TUTORIAL_STEP::CLICK_RUN:  // the place's window went too
+      return ShowTutorial(TUTORIAL_STEP::CLICK_MAP_TARGET);
+    case TUTORIAL_STEP::CLICK_UPGRADE_BTN:
+    case TUTORIAL_STEP::CLICK_UPGRADE_SKILL_BTN:  // the skill window went too
+      return ShowTutorial(TUTORIAL_STEP::CLICK_UPGRADE_BTN);
+    default:
+      return;
+  }
+}
+
 void TutorialManager::RunStep(TUTORIAL_STEP step) {
   switch (step) {
     case TUTORIAL_STEP::SHOW_JOY_STICK:

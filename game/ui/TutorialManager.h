@@ -79,6 +79,9 @@ class TutorialManager {
   static void MoveNextNoParam() { MoveNext(false); }
   /// Closes the overlay and ends the tutorial.
   static void CloseTutorial();
+  /// Shows again the step whose overlay, and window, the back key put away with the other pop-ups once the player
+  /// has chosen to stay: on the world map the place is to be tapped again, on the title menu the skill button.
+  static void ShowAgainAfterBackKey();
   /// Fills the chain table once.
   static void InitTutorialStep();
   static bool IsTutorialCanShow() { return true; }

@@ -371,5 +371,8 @@ void TutorialManager::Show_SHOW_EXIT_POS() {
   }
   TipOverPlayer(Text(4023));
   if (GameManager* game = Game()) game->SetTutorialFinish(TUTORIAL_TYPE::START_TUTORIAL);
-  engine::Scheduler::Instance().AddTimer(kExitTipSeconds, [] { TutorialUIRootLogic::CloseWindow(); });
+  // A quick player may be through the gate and on the world map by then, whose own tutorial must keep its overlay.
+  engine::Scheduler::Instance().AddTimer(kExitTipSeconds, [] {
+    if (CurStep() == TUTORIAL_STEP::SHOW_EXIT_POS) TutorialUIRootLogic::CloseWindow();
+  });
 }

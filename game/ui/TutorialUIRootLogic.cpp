@@ -18,7 +18,7 @@
 
 namespace {
 constexpr int kMinRing = 64;          // units across the smallest ring round a target
-constexpr int kMaxRing = 220;         // and the largest; a larger area keeps this ring at its middle
+constexpr int kMaxRing = 240;         // and the largest; a larger area keeps this ring at its middle
 constexpr int kRingPad = 18;          // units the ring stands off the target's edge
 constexpr float kMirrorShare = 0.2f;  // a target this far right of the middle (a share of the width) is pointed at
                                       // from the left
@@ -209,6 +209,7 @@ engine::Routine TutorialUIRootLogic::ChangePannelLayout() {
   ShowObject(TipCircleSprite ? engine::Ref<engine::Object>(&TipCircleSprite->GetObject()) : nullptr,
              record.IsShowCircle);
   SizeCircle(record.Width, record.Height);
+  PointHandAt(record.Width, record.Height);
   mHoleObj = record.CenterObj;
   mHoleSize = {static_cast<float>(record.Width), static_cast<float>(record.Height)};
   info.reset();
@@ -370,10 +371,23 @@ void TutorialUIRootLogic::SizeCircle(int width, int height) {
   TipCircleSprite->GetObject().SetLocalPosition(engine::Vec3(0.0f));
   // Near the right edge the hand comes from the left, so that it stays on screen.
   if (engine::Object* hand = Hand()) {
-    bool mirror = RootOffsetTrans && RootOffsetTrans->Position().x > engine::UISpace::WidthUnits() * kMirrorShare;
+    bool mirror = HandFromLeft();
     engine::Vec3 tilt = hand->LocalEulerAngles();
     hand->SetLocalEulerAngles({0.0f, mirror ? 180.0f : 0.0f, tilt.z});
   }
+}
+
+void TutorialUIRootLogic::PointHandAt(int width, int height) {
+  engine::Object* hand = Hand();
+  if (!hand) return;
+  // The finger goes to the middle of the button's last square, on the side the hand comes from; a round or square
+  // target keeps it in the middle.
+  float reach = width > height ? static_cast<float>(width - height) / 2.0f : 0.0f;
+  hand->SetLocalPosition(engine::Vec3(HandFromLeft() ? -reach : reach, 0.0f, 0.0f));
+}
+
+bool TutorialUIRootLogic::HandFromLeft() const {
+  return RootOffsetTrans && RootOffsetTrans->Position().x > engine::UISpace::WidthUnits() * kMirrorShare;
 }
 
 void TutorialUIRootLogic::ScreenSizeChanged() {

@@ -148,6 +148,10 @@ class TutorialUIRootLogic : public SingletonVireo<TutorialUIRootLogic> {
   void PlaceTip(const std::string& tipText, SCREEN_DIRECTION side, int width, int height);
   void PlaceMasks(int width, int height);
   void SizeCircle(int width, int height);
+  /// Sends the hand to the end of a long button, where it hides no part of the label in the middle.
+  void PointHandAt(int width, int height);
+  /// Whether the target stands so far right that the hand comes at it from the left.
+  bool HandFromLeft() const;
   void ShowMaskSprite(engine::Sprite* sprite, bool shown, float alpha);
   void ShowObject(const engine::Ref<engine::Object>& object, bool shown);
   engine::Object* Hand() const;

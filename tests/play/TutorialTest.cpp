@@ -103,6 +103,14 @@ class TutorialTest : public PlayFixture {
       if (step != 1 && step != 28) {  // the object forms lift nothing
         EXPECT_TRUE(onTarget) << "step " << step << " at " << mScreen.name;
       }
+      // On a long button the label sits in the middle, and the hand must leave it readable.
+      auto hand = FindWidget("TutorialUIRoot/CenterRoot/Offset/Hand");
+      if (step != 1 && step != 28 && hole->w > hole->h * 1.5f && !hand.is_null()) {
+        const auto& r = hand["rect"];
+        Rect rect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+        EXPECT_FALSE(rect.Holds(hole->cx(), hole->cy()))
+            << "the hand over the label of step " << step << " at " << mScreen.name;
+      }
     }
     if (mManner.shots) Shot("tutorial_" + std::string(mScreen.name) + "_step" + std::to_string(step));
   }
@@ -220,7 +228,7 @@ class TutorialTest : public PlayFixture {
   }
 
   /// The back key: on the world map it asks whether to quit and puts the pop-ups away, the tutorial's overlay too,
-  /// whose step still waits for the place to be tapped.
+  /// which comes back once the player stays.
   void PressEscapeAndStay() {
     Command("key Escape");
     Steps(3);
@@ -245,16 +253,19 @@ class TutorialTest : public PlayFixture {
   /// Does what the running step asks.
   void Act() {
     int step = Step();
-    if (mManner.wayward && (step == 4 || step == 28)) PressEscapeAndStay();
-    if (step == 28 && !Hole()) {
-      // The overlay went with the other pop-ups; the marker still shows the place.
-      Steps(30);
-      auto [x, y] = PlaceOnScreen(kFirstTrip);
-      ASSERT_GE(x, 0.0f) << "the place of the first trip";
-      PressAt(x, y);
-      Release();
-      AwaitStepAfter(step);
-      return;
+    if (mManner.wayward && (step == 4 || step == 28 || step == 31)) {
+      PressEscapeAndStay();
+      if (step != 4) {
+        EXPECT_TRUE(Until([&] { return Hole().has_value(); }, 120, "the hint after the back key"));
+        EXPECT_EQ(Step(), step) << "the back key moves the tutorial neither on nor back";
+      }
+      if (step == 28) {
+        // The hole must still lie on the place of the first trip.
+        auto [x, y] = PlaceOnScreen(kFirstTrip);
+        if (auto hole = Hole()) {
+          EXPECT_TRUE(hole->Holds(x, y)) << "the hole after the back key at " << mScreen.name;
+        }
+      }
     }
     if (Tapped(step)) {
       LookAtStep(step);
@@ -434,7 +445,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TutorialEveryShape,
                          });
 
 // Taps beside every hole, a second finger on every tap, wandering off and standing about in the walking steps, a
-// tap too soon on the vitals' tip and the back key on the world map: none of it traps the player or skips a step.
+// tap too soon on the vitals' tip and the back key on the world map and the title menu: none of it traps the player,
+// skips a step or loses its hint.
 TEST_F(TutorialTest, AWaywardPlayerStillGetsThrough) {
   ASSERT_NO_FATAL_FAILURE(PlayThrough(kScreenShapes[2], 3, {true, false}));
   EXPECT_EQ(mSeen, EveryStep());

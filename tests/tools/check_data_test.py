@@ -30,7 +30,7 @@ def move_gate(root):
 
 def tree_outside_fence(root):
     table = root / "data/MapData.txt"
-    table.write_text(table.read_text().replace("1001_-130_100_20;", "1001_-260_100_20;", 1))
+    table.write_text(table.read_text().replace("1001_-30_130_20;", "1001_-260_130_20;", 1))
 
 
 def deep_site_collider(root):
