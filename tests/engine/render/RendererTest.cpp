@@ -4,6 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -233,6 +234,55 @@ TEST_F(RendererTest, SelectionDecalLandsOnTheGroundBelowIt) {
   EXPECT_GT(onRing.r, onRing.g) << "the ring tints the grass magenta";
   EXPECT_GT(inside.g, inside.r) << "the middle of the ring is clear";
   EXPECT_EQ(shot.stats.drawCalls, 3) << "sky, ground, and the ground again under the decal";
+}
+
+TEST_F(RendererTest, AProjectorLaysItsCamerasPictureOnlyOnTheGroundUnderWhatThatCameraDrew) {
+  constexpr int kGround = 9, kCaster = 18;
+  // Four squares of ground seen from above, and a post standing on one of them.
+  auto square = shapes::Box({10, 0.2f, 10}, Color::Hex(0x7FA650));
+  for (Vec3 at : {Vec3(-5, -0.1f, -5), Vec3(5, -0.1f, -5), Vec3(-5, -0.1f, 5), Vec3(5, -0.1f, 5)}) {
+    Object* ground = World().CreateObject("Ground");
+    ground->SetLayer(kGround);
+    ground->SetPosition(at);
+    auto* renderer = ground->AddComponent<MeshRenderer>();
+    renderer->MeshAsset = square;
+    renderer->Materials = {Material::Create("Diffuse")};
+  }
+  MeshRenderer* post = Cube({5, 0.5f, 5}, Color(0.8f, 0.2f, 0.2f));
+  post->GetObject().SetLayer(kCaster);
+  mCamera->GetObject().SetPosition({0, 25, 0});
+  mCamera->GetObject().SetEulerAngles({90, 0, 0});
+
+  // Straight down over all four: a camera drawing the post into a picture, and a projector throwing that picture.
+  Object* carrier = World().CreateObject("Carrier");
+  carrier->SetEulerAngles({90, 0, 0});
+  Camera* picture = carrier->AddComponent<Camera>();
+  picture->Orthographic = true;
+  picture->OrthographicSize = 10;
+  picture->Near = -5;
+  picture->Far = 5;
+  picture->CullingMask = 1 << kCaster;
+  picture->Clear = "Color";
+  picture->Depth = -10;
+  picture->SetTarget(RenderTexture::Create({64, 64}, false));
+  auto* projector = carrier->AddComponent<Projector>();
+  projector->OrthographicSize = 10;
+  projector->Near = -5;
+  projector->Far = 5;
+  projector->IgnoreLayers = ~(1 << kGround);
+  projector->ProjectorMaterial = Material::Create("Diffuse");
+
+  int64_t everywhere = Shoot("projector-everywhere").stats.drawCalls;
+  projector->PictureCamera = picture;
+  int64_t under = Shoot("projector-under-the-post").stats.drawCalls;
+  EXPECT_EQ(everywhere - under, 3) << "of the four squares only the one under the post is drawn again";
+  post->GetObject().SetPosition({30, 0.5f, 30});
+  EXPECT_EQ(Shoot("projector-nothing").stats.drawCalls, 2)
+      << "sky and ground: the post is in neither view, and with nothing in the picture nothing is drawn again";
+  post->GetObject().SetPosition({5, 0.5f, 5});
+  picture->SetEnabled(false);
+  EXPECT_EQ(Shoot("projector-camera-off").stats.drawCalls, everywhere - 1)
+      << "a picture not drawn this time leaves every receiver";
 }
 
 TEST_F(RendererTest, ViewportPointsAndScreenRaysAgree) {
