@@ -256,6 +256,9 @@ struct Item {
   int layer;
   Bounds bounds;
   int palette;  // index of the bone matrices bending it, -1 for a rigid thing
+  // A run of a tiled mesh's tiles (the sub-mesh's range is theirs): a second pass may draw only some of them.
+  const std::vector<Mesh::Tile>* tiles;
+  size_t tileBegin, tileEnd;
 };
 
 struct Program {
@@ -432,6 +435,7 @@ struct Renderer::Impl {
 
   void ApplyMaterial(Shader& shader, Material& material) {
     int unit = 0;
+    bool picture = false;  // the material's own _MainTex is bound
     for (const Shader::Uniform& uniform : shader.PropertyUniforms()) {
       switch (uniform.type) {
         case GL_FLOAT:
@@ -455,7 +459,9 @@ struct Renderer::Impl {
         case GL_SAMPLER_2D: {
           auto texture = material.GetTexture(uniform.name);
           glActiveTexture(GL_TEXTURE0 + unit);
-          if (!texture || !texture->Bind()) white->Bind();
+          bool bound = texture && texture->Bind();
+          if (!bound) white->Bind();
+          if (uniform.name == "_MainTex") picture = bound;
           glUniform1i(uniform.location, unit++);
           break;
         }
@@ -463,6 +469,7 @@ struct Renderer::Impl {
           break;
       }
     }
+    if (int at = shader.Location("uMainTexSet"); at >= 0) glUniform1f(at, picture ? 1.0f : 0.0f);
   }
 
   /// Makes a material current (its skinned shader for a bent mesh); false when its shader cannot draw.
@@ -553,8 +560,8 @@ struct Renderer::Impl {
     auto add = [&](size_t s, size_t slot) {
       auto material = renderer.SharedMaterial(slot);
       Material* chosen = material ? material.get() : fallback.get();
-      items.push_back(
-          {mesh, mesh->GetSubMesh(s), chosen, matrix, chosen->RenderQueue(), distance, layer, bounds, index});
+      items.push_back({mesh, mesh->GetSubMesh(s), chosen, matrix, chosen->RenderQueue(), distance, layer, bounds, index,
+                       nullptr, 0, 0});
     };
     for (size_t s = 0; s < subCount; ++s) {
       add(s, s);
@@ -619,8 +626,32 @@ struct Renderer::Impl {
           auto add = [&](size_t materialSlot) {
             auto material = renderer->SharedMaterial(materialSlot);
             Material* chosen = material ? material.get() : fallback.get();
-            items.push_back(
-                {mesh, mesh->GetSubMesh(s), chosen, matrix, chosen->RenderQueue(), distance, layer, bounds, -1});
+            const std::vector<Mesh::Tile>& tiles = mesh->Tiles(s);
+            if (tiles.empty()) {
+              items.push_back({mesh, mesh->GetSubMesh(s), chosen, matrix, chosen->RenderQueue(), distance, layer,
+                               bounds, -1, nullptr, 0, 0});
+              return;
+            }
+            // A ground: the tiles in view, neighbours in the drawn order joined into one thing to draw.
+            for (size_t t = 0; t < tiles.size();) {
+              Bounds box = tiles[t].bounds.Transformed(matrix);
+              if (Outside(planes, box) || BehindPlane(cullPlane, box)) {
+                ++t;
+                continue;
+              }
+              size_t end = t + 1;
+              for (; end < tiles.size(); ++end) {
+                Bounds next = tiles[end].bounds.Transformed(matrix);
+                if (Outside(planes, next) || BehindPlane(cullPlane, next)) break;
+                box = {glm::min(box.min, next.min), glm::max(box.max, next.max)};
+              }
+              Mesh::SubMesh run{
+                  tiles[t].range.firstIndex,
+                  tiles[end - 1].range.firstIndex + tiles[end - 1].range.indexCount - tiles[t].range.firstIndex};
+              items.push_back(
+                  {mesh, run, chosen, matrix, chosen->RenderQueue(), distance, layer, box, -1, &tiles, t, end});
+              t = end;
+            }
           };
           add(slot);
           // Materials past the last sub-mesh draw the whole thing again: a second pass such as the x-ray.
@@ -765,7 +796,25 @@ struct Renderer::Impl {
       for (size_t i = 0; i < opaqueEnd; ++i) {
         Item& item = items[i];
         if (((projector->IgnoreLayers >> item.layer) & 1) || !receives(item.bounds)) continue;
-        draw(item);
+        if (!item.tiles) {
+          draw(item);
+          continue;
+        }
+        // A ground drawn in tiles: only the tiles that take some of the picture, neighbours joined.
+        const std::vector<Mesh::Tile>& tiles = *item.tiles;
+        for (size_t t = item.tileBegin; t < item.tileEnd;) {
+          if (!receives(tiles[t].bounds.Transformed(item.matrix))) {
+            ++t;
+            continue;
+          }
+          size_t end = t + 1;
+          while (end < item.tileEnd && receives(tiles[end].bounds.Transformed(item.matrix))) ++end;
+          Item run = item;
+          run.sub = {tiles[t].range.firstIndex,
+                     tiles[end - 1].range.firstIndex + tiles[end - 1].range.indexCount - tiles[t].range.firstIndex};
+          draw(run);
+          t = end;
+        }
       }
     }
     glScissor(static_cast<GLint>(viewRect.x), static_cast<GLint>(viewRect.y), static_cast<GLsizei>(viewRect.z),

@@ -3,6 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderComponents.h"
@@ -283,6 +284,45 @@ TEST_F(RendererTest, AProjectorLaysItsCamerasPictureOnlyOnTheGroundUnderWhatThat
   picture->SetEnabled(false);
   EXPECT_EQ(Shoot("projector-camera-off").stats.drawCalls, everywhere - 1)
       << "a picture not drawn this time leaves every receiver";
+}
+
+TEST_F(RendererTest, AWideGroundIsDrawnOnlyInTheTilesInViewAndKeepsEveryTriangle) {
+  // 64 m of ground in 1 m squares, two triangles each, as a map's terrain has.
+  constexpr int kCells = 64;
+  auto mesh = std::make_shared<Mesh>();
+  for (int z = 0; z <= kCells; ++z)
+    for (int x = 0; x <= kCells; ++x) mesh->positions.push_back({x - kCells / 2.0f, 0.0f, z - kCells / 2.0f});
+  auto at = [](int x, int z) { return static_cast<uint32_t>(z * (kCells + 1) + x); };
+  for (int z = 0; z < kCells; ++z)
+    for (int x = 0; x < kCells; ++x)
+      for (uint32_t index : {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)})
+        mesh->indices.push_back(index);
+  mesh->normals.assign(mesh->positions.size(), Vec3(0, 1, 0));
+  mesh->RecalculateBounds();
+  std::vector<uint32_t> kept = mesh->indices;
+  const auto& tiles = mesh->Tiles(0);
+  ASSERT_GT(tiles.size(), 1u);
+  uint32_t next = 0;
+  for (const Mesh::Tile& tile : tiles) {
+    EXPECT_EQ(tile.range.firstIndex, next) << "each tile follows the last in the drawn order";
+    next += tile.range.indexCount;
+  }
+  EXPECT_EQ(next, mesh->indices.size()) << "every triangle is in a tile";
+  EXPECT_EQ(mesh->indices, kept) << "the kept indices (a collider's) are left as they were";
+
+  Object* ground = World().CreateObject("Ground");
+  auto* renderer = ground->AddComponent<MeshRenderer>();
+  renderer->MeshAsset = mesh;
+  renderer->Materials = {Material::Create("Diffuse")};
+  mCamera->GetObject().SetPosition({0, 80, 0});
+  mCamera->GetObject().SetEulerAngles({90, 0, 0});
+  Picture whole = Shoot("ground-whole");
+  EXPECT_EQ(whole.stats.triangles, 1 + kCells * kCells * 2) << "seen whole: the sky and every triangle";
+  EXPECT_EQ(whole.stats.drawCalls, 2) << "the tiles in view join into one call";
+  mCamera->GetObject().SetPosition({-28, 4, -28});
+  Picture corner = Shoot("ground-corner");
+  EXPECT_LT(corner.stats.triangles, whole.stats.triangles / 4) << "low over one corner: only the tiles near it";
+  EXPECT_GT(corner.At(kWidth / 2, kHeight / 2).g, corner.At(kWidth / 2, kHeight / 2).b) << "and the ground is there";
 }
 
 TEST_F(RendererTest, ViewportPointsAndScreenRaysAgree) {
