@@ -4,6 +4,7 @@
 #include "engine/host/SdlHost.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 int main() {
@@ -21,7 +22,15 @@ int main() {
     return 1;
   }
   if (std::string notice = game.SaveNotice(); !notice.empty()) host->ShowMessage("Fogbound", notice);
+  // The benchmark times the start to the loading screen's first picture: with this set the game says so on its
+  // standard output once that picture is on the screen, and ends.
+  const bool firstPictureOnly = std::getenv("FOGBOUND_FIRST_PICTURE") != nullptr;
   while (game.GetEngine().RunFrame()) {
+    if (firstPictureOnly) {
+      std::printf("first_picture\n");
+      std::fflush(stdout);
+      break;
+    }
   }
   return 0;
 }

@@ -5,9 +5,19 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
+
+namespace {
+
+constexpr size_t kTiledTriangles = 400;  // a sub-mesh with fewer is drawn whole
+constexpr float kTiledSpan = 24.0f;      // units across x and z a mesh must span to be tiled: a ground
+constexpr float kTileSide = 8.0f;        // units: about the side of one tile
+constexpr int kMaxTilesPerSide = 16;
+
+}  // namespace
 
 struct Mesh::Gpu {
   GLuint vao = 0, vbo = 0, ebo = 0;
@@ -80,6 +90,62 @@ void Mesh::MakeFlat() {
   MarkChanged();
 }
 
+const std::vector<Mesh::Tile>& Mesh::Tiles(size_t subMesh) {
+  static const std::vector<Tile> kNone;
+  // Flat shading gives every triangle its own corners first, as the upload would.
+  if (!positions.empty() && normals.size() != positions.size()) MakeFlat();
+  if (!mTilesBuilt) BuildTiles();
+  return subMesh < mTiles.size() ? mTiles[subMesh] : kNone;
+}
+
+void Mesh::BuildTiles() {
+  mTilesBuilt = true;
+  mTiles.assign(SubMeshCount(), {});
+  mDrawnIndices.clear();
+  Vec3 span = mBounds.max - mBounds.min;
+  if (span.x < kTiledSpan || span.z < kTiledSpan) return;
+  int across = std::clamp(static_cast<int>(std::ceil(span.x / kTileSide)), 1, kMaxTilesPerSide);
+  int deep = std::clamp(static_cast<int>(std::ceil(span.z / kTileSide)), 1, kMaxTilesPerSide);
+  for (size_t s = 0; s < SubMeshCount(); ++s) {
+    SubMesh sub = GetSubMesh(s);
+    if (sub.indexCount / 3 < kTiledTriangles || sub.firstIndex + sub.indexCount > indices.size()) continue;
+    if (mDrawnIndices.empty()) mDrawnIndices = indices;
+    // Each triangle goes to the tile under its middle; a counting sort keeps their order within a tile.
+    std::vector<int> tileOf(sub.indexCount / 3);
+    std::vector<uint32_t> counts(static_cast<size_t>(across * deep), 0);
+    for (size_t t = 0; t < tileOf.size(); ++t) {
+      const uint32_t* corner = &indices[sub.firstIndex + t * 3];
+      Vec3 middle = (positions[corner[0]] + positions[corner[1]] + positions[corner[2]]) / 3.0f;
+      int x = std::clamp(static_cast<int>((middle.x - mBounds.min.x) / span.x * across), 0, across - 1);
+      int z = std::clamp(static_cast<int>((middle.z - mBounds.min.z) / span.z * deep), 0, deep - 1);
+      tileOf[t] = z * across + x;
+      ++counts[static_cast<size_t>(tileOf[t])];
+    }
+    std::vector<uint32_t> start(counts.size(), 0);
+    for (size_t k = 1; k < counts.size(); ++k) start[k] = start[k - 1] + counts[k - 1] * 3;
+    std::vector<Tile> tiles(counts.size());
+    std::vector<bool> used(counts.size(), false);
+    std::vector<uint32_t> fill = start;
+    for (size_t t = 0; t < tileOf.size(); ++t) {
+      auto k = static_cast<size_t>(tileOf[t]);
+      Tile& tile = tiles[k];
+      for (int c = 0; c < 3; ++c) {
+        uint32_t index = indices[sub.firstIndex + t * 3 + static_cast<size_t>(c)];
+        mDrawnIndices[sub.firstIndex + fill[k]++] = index;
+        const Vec3& p = positions[index];
+        tile.bounds.min = used[k] ? glm::min(tile.bounds.min, p) : p;
+        tile.bounds.max = used[k] ? glm::max(tile.bounds.max, p) : p;
+        used[k] = true;
+      }
+    }
+    for (size_t k = 0; k < tiles.size(); ++k) {
+      if (!used[k]) continue;
+      tiles[k].range = {sub.firstIndex + start[k], counts[k] * 3};
+      mTiles[s].push_back(tiles[k]);
+    }
+  }
+}
+
 bool Mesh::Bind() {
   if (indices.empty() || positions.empty() || !gl::HasContext()) return false;
   if (!mGpu || mGpu->generation != gl::ContextGeneration()) {
@@ -116,8 +182,10 @@ bool Mesh::Bind() {
     stream(4, 4, joints.data(), sizeof(Vec4));
     stream(5, 4, weights.data(), sizeof(Vec4));
   }
+  if (!mTilesBuilt) BuildTiles();
+  const std::vector<uint32_t>& drawn = mDrawnIndices.empty() ? indices : mDrawnIndices;
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mGpu->ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn.size() * sizeof(uint32_t)), drawn.data(),
                GL_STATIC_DRAW);
   mChanged = false;
   return true;

@@ -29,6 +29,12 @@ class Mesh : public Asset {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
   };
+  /// A square of a large flat-lying mesh (a map's ground): its triangles, which lie together in the drawn index
+  /// order, and the box round them in the mesh's own space.
+  struct Tile {
+    SubMesh range;
+    Bounds bounds;
+  };
 
   Mesh();
   ~Mesh() override;
@@ -54,16 +60,29 @@ class Mesh : public Asset {
   SubMesh GetSubMesh(size_t index) const;
   size_t TriangleCount() const { return indices.size() / 3; }
   /// Re-uploads on the next draw.
-  void MarkChanged() { mChanged = true; }
+  void MarkChanged() {
+    mChanged = true;
+    mTilesBuilt = false;
+  }
+  /// A large mesh spread wide over the ground is drawn in tiles, so that a view, or a second pass over a small part
+  /// of it, draws only the tiles it needs: the tiles of a sub-mesh in their drawn order, rows along x, each row
+  /// following the last in the index buffer, so neighbours in the list join into one draw. Empty for any other mesh
+  /// (the sub-mesh is drawn whole). The drawn order of the triangles changes, never the `indices` kept here.
+  const std::vector<Tile>& Tiles(size_t subMesh);
 
   /// Binds the vertex array, uploading first when needed; false with no drawing context or no triangles.
   bool Bind();
 
  private:
   struct Gpu;
+  void BuildTiles();
+
   std::unique_ptr<Gpu> mGpu;
   Bounds mBounds;
   bool mChanged = true;
+  bool mTilesBuilt = false;
+  std::vector<std::vector<Tile>> mTiles;  // per sub-mesh
+  std::vector<uint32_t> mDrawnIndices;    // the indices in their tiles' order; empty when nothing is tiled
 };
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // A picture thrown along the object's +z onto whatever lies in its box: an orthographic volume of OrthographicSize
 // (half its height, metres) by Aspect, from Near to Far metres along +z. The receivers are drawn once more with the
 // projector's material, whose shader gets "uProjector" (world to the volume's clip space, -1..1 on every axis).
-// Layers in IgnoreLayers receive nothing.
+// Layers in IgnoreLayers receive nothing. A projector told the camera that draws its picture (a shadow's) lays it
+// only on the receivers under what that camera drew in the same picture: elsewhere the picture is empty.
 
 #include "engine/math/Math.h"
 #include "engine/object/Object.h"
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class Camera;
 class Material;
 
 class Projector : public Component {
@@ -27,6 +29,7 @@ class Projector : public Component {
   float Far = 10.0f;  // metres along +z
   int IgnoreLayers = 0;
   std::shared_ptr<Material> ProjectorMaterial;
+  Ref<Camera> PictureCamera;  // none: every receiver in the volume is drawn
 
   /// From the world into the volume (-1..1 on each axis).
   Mat4 WorldToVolume() const;

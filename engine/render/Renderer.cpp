@@ -24,6 +24,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -175,6 +176,9 @@ bool gInvertCulling = false;
 constexpr float kNearW = 1e-4f;      // clip-space w in front of the eye below which a corner counts as behind it
 constexpr float kClipMargin = 1.0f;  // pixels kept round a projected box for rounding at its edges
 constexpr int kDotSize = 32;         // pixels across the default particle's soft dot
+constexpr const char* kEdgeSmoothing = "FXAA";  // the full-screen effect that smooths the edges
+// Of a projector's volume (-1..1): what a picture's soft edge reaches past the box of the thing drawn in it.
+constexpr float kPictureMargin = 0.02f;
 
 /// The picture a particle without a sprite shows: a white dot, opaque in the middle and soft to the edge.
 std::shared_ptr<Texture> MakeDot() {
@@ -252,6 +256,9 @@ struct Item {
   int layer;
   Bounds bounds;
   int palette;  // index of the bone matrices bending it, -1 for a rigid thing
+  // A run of a tiled mesh's tiles (the sub-mesh's range is theirs): a second pass may draw only some of them.
+  const std::vector<Mesh::Tile>* tiles;
+  size_t tileBegin, tileEnd;
 };
 
 struct Program {
@@ -289,6 +296,9 @@ struct Renderer::Impl {
   std::map<std::string, std::shared_ptr<Material>> replacements;  // shader name -> the material drawing with it
   std::vector<Item> items;
   std::vector<Mat4> instances;
+  // The boxes of what each camera drew in this picture, for the projectors whose picture it draws.
+  std::map<const Camera*, std::vector<Bounds>> drawnBy;
+  std::vector<std::pair<Vec2, Vec2>> pictureParts;  // in a projector's volume: the spans its picture has content in
   // A replacement shader for this render, and the tag that picks what it draws.
   std::shared_ptr<Material> replacement;
   std::string replacementTag;
@@ -425,6 +435,7 @@ struct Renderer::Impl {
 
   void ApplyMaterial(Shader& shader, Material& material) {
     int unit = 0;
+    bool picture = false;  // the material's own _MainTex is bound
     for (const Shader::Uniform& uniform : shader.PropertyUniforms()) {
       switch (uniform.type) {
         case GL_FLOAT:
@@ -448,7 +459,9 @@ struct Renderer::Impl {
         case GL_SAMPLER_2D: {
           auto texture = material.GetTexture(uniform.name);
           glActiveTexture(GL_TEXTURE0 + unit);
-          if (!texture || !texture->Bind()) white->Bind();
+          bool bound = texture && texture->Bind();
+          if (!bound) white->Bind();
+          if (uniform.name == "_MainTex") picture = bound;
           glUniform1i(uniform.location, unit++);
           break;
         }
@@ -456,6 +469,7 @@ struct Renderer::Impl {
           break;
       }
     }
+    if (int at = shader.Location("uMainTexSet"); at >= 0) glUniform1f(at, picture ? 1.0f : 0.0f);
   }
 
   /// Makes a material current (its skinned shader for a bent mesh); false when its shader cannot draw.
@@ -546,8 +560,8 @@ struct Renderer::Impl {
     auto add = [&](size_t s, size_t slot) {
       auto material = renderer.SharedMaterial(slot);
       Material* chosen = material ? material.get() : fallback.get();
-      items.push_back(
-          {mesh, mesh->GetSubMesh(s), chosen, matrix, chosen->RenderQueue(), distance, layer, bounds, index});
+      items.push_back({mesh, mesh->GetSubMesh(s), chosen, matrix, chosen->RenderQueue(), distance, layer, bounds, index,
+                       nullptr, 0, 0});
     };
     for (size_t s = 0; s < subCount; ++s) {
       add(s, s);
@@ -612,8 +626,32 @@ struct Renderer::Impl {
           auto add = [&](size_t materialSlot) {
             auto material = renderer->SharedMaterial(materialSlot);
             Material* chosen = material ? material.get() : fallback.get();
-            items.push_back(
-                {mesh, mesh->GetSubMesh(s), chosen, matrix, chosen->RenderQueue(), distance, layer, bounds, -1});
+            const std::vector<Mesh::Tile>& tiles = mesh->Tiles(s);
+            if (tiles.empty()) {
+              items.push_back({mesh, mesh->GetSubMesh(s), chosen, matrix, chosen->RenderQueue(), distance, layer,
+                               bounds, -1, nullptr, 0, 0});
+              return;
+            }
+            // A ground: the tiles in view, neighbours in the drawn order joined into one thing to draw.
+            for (size_t t = 0; t < tiles.size();) {
+              Bounds box = tiles[t].bounds.Transformed(matrix);
+              if (Outside(planes, box) || BehindPlane(cullPlane, box)) {
+                ++t;
+                continue;
+              }
+              size_t end = t + 1;
+              for (; end < tiles.size(); ++end) {
+                Bounds next = tiles[end].bounds.Transformed(matrix);
+                if (Outside(planes, next) || BehindPlane(cullPlane, next)) break;
+                box = {glm::min(box.min, next.min), glm::max(box.max, next.max)};
+              }
+              Mesh::SubMesh run{
+                  tiles[t].range.firstIndex,
+                  tiles[end - 1].range.firstIndex + tiles[end - 1].range.indexCount - tiles[t].range.firstIndex};
+              items.push_back(
+                  {mesh, run, chosen, matrix, chosen->RenderQueue(), distance, layer, box, -1, &tiles, t, end});
+              t = end;
+            }
           };
           add(slot);
           // Materials past the last sub-mesh draw the whole thing again: a second pass such as the x-ray.
@@ -676,7 +714,42 @@ struct Renderer::Impl {
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
 
-  /// Each projector's receivers drawn again with its material, only where its box can reach.
+  /// The spans across a projector's volume (x and y, -1..1) that its picture shows something in: under the boxes
+  /// its picture's camera drew. False when that camera drew nothing in this picture, which leaves every receiver.
+  bool FindPictureParts(const Projector& projector, const Mat4& toVolume) {
+    pictureParts.clear();
+    Camera* camera = projector.PictureCamera.Get();
+    auto drawn = camera ? drawnBy.find(camera) : drawnBy.end();
+    if (drawn == drawnBy.end()) return false;
+    for (const Bounds& box : drawn->second) {
+      auto [low, high] = VolumeSpan(box, toVolume);
+      if (high.x < -1.0f || low.x > 1.0f || high.y < -1.0f || low.y > 1.0f) continue;
+      pictureParts.emplace_back(low - Vec2(kPictureMargin), high + Vec2(kPictureMargin));
+    }
+    return true;
+  }
+
+  /// A world box seen along a projector: its span across the volume's x and y.
+  static std::pair<Vec2, Vec2> VolumeSpan(const Bounds& box, const Mat4& toVolume) {
+    Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+    for (int c = 0; c < 8; ++c) {
+      Vec3 corner(c & 1 ? box.max.x : box.min.x, c & 2 ? box.max.y : box.min.y, c & 4 ? box.max.z : box.min.z);
+      Vec2 at(toVolume * Vec4(corner, 1.0f));
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    return {low, high};
+  }
+
+  bool UnderPicture(const Bounds& box, const Mat4& toVolume) const {
+    auto [low, high] = VolumeSpan(box, toVolume);
+    for (const auto& [partLow, partHigh] : pictureParts)
+      if (low.x <= partHigh.x && high.x >= partLow.x && low.y <= partHigh.y && high.y >= partLow.y) return true;
+    return false;
+  }
+
+  /// Each projector's receivers drawn again with its material, only where its box can reach and, for a picture
+  /// drawn by a camera of this picture, only under what that camera drew.
   void DrawProjectors(size_t opaqueEnd) {
     auto projectors = Projector::All();
     if (projectors.empty()) return;
@@ -684,12 +757,26 @@ struct Renderer::Impl {
     glPolygonOffset(-1.0f, -2.0f);
     for (Projector* projector : projectors) {
       Mat4 toVolume = projector->WorldToVolume();
-      // The volume is a turned box: its own corners bound it on the screen more tightly than the world box round
-      // it, and its own faces cull the receivers that the world box only grazes.
+      bool parts = FindPictureParts(*projector, toVolume);
+      if (parts && pictureParts.empty()) continue;
+      // The part of the volume that can show the picture is a turned box: its own corners bound it on the screen
+      // more tightly than the world box round it, and the volume's faces cull the receivers that the world box
+      // only grazes.
+      Vec2 low(-1.0f), high(1.0f);
+      if (parts) {
+        low = Vec2(1.0f);
+        high = Vec2(-1.0f);
+        for (const auto& [partLow, partHigh] : pictureParts) {
+          low = glm::min(low, partLow);
+          high = glm::max(high, partHigh);
+        }
+        low = glm::max(low, Vec2(-1.0f));
+        high = glm::min(high, Vec2(1.0f));
+      }
       Mat4 toWorld = glm::inverse(toVolume);
       std::array<Vec3, 8> corners;
       for (int c = 0; c < 8; ++c)
-        corners[c] = Vec3(toWorld * Vec4(c & 1 ? 1.0f : -1.0f, c & 2 ? 1.0f : -1.0f, c & 4 ? 1.0f : -1.0f, 1.0f));
+        corners[c] = Vec3(toWorld * Vec4(c & 1 ? high.x : low.x, c & 2 ? high.y : low.y, c & 4 ? 1.0f : -1.0f, 1.0f));
       Vec4 clip = ScreenRect(corners);
       if (clip.z <= 0.0f || clip.w <= 0.0f) continue;
       glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y), static_cast<GLsizei>(clip.z),
@@ -697,14 +784,37 @@ struct Renderer::Impl {
       Material& material = *projector->ProjectorMaterial;
       Bounds box = projector->WorldBounds();
       auto faces = FrustumPlanes(toVolume);
-      for (size_t i = 0; i < opaqueEnd; ++i) {
-        Item& item = items[i];
-        if (((projector->IgnoreLayers >> item.layer) & 1) || !Overlap(box, item.bounds) || Outside(faces, item.bounds))
-          continue;
-        if (!Use(material, item.palette >= 0)) continue;
+      auto receives = [&](const Bounds& bounds) {
+        return Overlap(box, bounds) && !Outside(faces, bounds) && (!parts || UnderPicture(bounds, toVolume));
+      };
+      auto draw = [&](const Item& item) {
+        if (!Use(material, item.palette >= 0)) return;
         if (int at = currentShader->Location("uProjector"); at >= 0)
           glUniformMatrix4fv(at, 1, GL_FALSE, &toVolume[0][0]);
         DrawOne(item, material);
+      };
+      for (size_t i = 0; i < opaqueEnd; ++i) {
+        Item& item = items[i];
+        if (((projector->IgnoreLayers >> item.layer) & 1) || !receives(item.bounds)) continue;
+        if (!item.tiles) {
+          draw(item);
+          continue;
+        }
+        // A ground drawn in tiles: only the tiles that take some of the picture, neighbours joined.
+        const std::vector<Mesh::Tile>& tiles = *item.tiles;
+        for (size_t t = item.tileBegin; t < item.tileEnd;) {
+          if (!receives(tiles[t].bounds.Transformed(item.matrix))) {
+            ++t;
+            continue;
+          }
+          size_t end = t + 1;
+          while (end < item.tileEnd && receives(tiles[end].bounds.Transformed(item.matrix))) ++end;
+          Item run = item;
+          run.sub = {tiles[t].range.firstIndex,
+                     tiles[end - 1].range.firstIndex + tiles[end - 1].range.indexCount - tiles[t].range.firstIndex};
+          draw(run);
+          t = end;
+        }
       }
     }
     glScissor(static_cast<GLint>(viewRect.x), static_cast<GLint>(viewRect.y), static_cast<GLsizei>(viewRect.z),
@@ -920,6 +1030,9 @@ struct Renderer::Impl {
     currentShader = nullptr;
     currentMaterial = nullptr;
     Gather(camera);
+    std::vector<Bounds>& drawn = drawnBy[&camera];
+    drawn.clear();
+    for (const Item& item : items) drawn.push_back(item.bounds);
     bool replaced = !camera.ReplacementShader.empty();
     if (replaced) {
       auto& material = replacements[camera.ReplacementShader];
@@ -978,7 +1091,7 @@ struct Renderer::Impl {
 
   Program* EffectProgram(const std::string& name) {
     if (name == "Greyscale") return &greyscale;
-    if (name == "FXAA") return &fxaa;
+    if (name == kEdgeSmoothing) return &fxaa;
     if (reportedEffects.insert(name).second) Log::Warn(Str("no full-screen effect \"", name, "\": drawn as a copy"));
     return &copy;
   }
@@ -1049,6 +1162,13 @@ struct Renderer::Impl {
     Vec4 rect = camera.PixelRect();
     bool toTexture = camera.Target() != nullptr;
     auto effects = camera.ActiveEffects();
+    // A pass whose shader smooths the edges itself (the weather's fog does, before its own work) stands in for the
+    // edge smoothing pass: one full-screen pass the fewer.
+    bool smoothed = std::any_of(effects.begin(), effects.end(), [&](const std::string& name) {
+      std::shared_ptr<Material> material = camera.EffectMaterial(name);
+      return material && material->GetShader() && material->GetShader()->GetTag("SmoothsEdges") == "true";
+    });
+    if (smoothed) std::erase(effects, std::string(kEdgeSmoothing));
     if (effects.empty()) {
       if (BindCameraTarget(camera)) DrawWorld(camera, rect, toTexture);
       return;
@@ -1122,6 +1242,7 @@ void Renderer::RenderWithShader(Camera& camera, std::shared_ptr<Shader> replacem
 
 void Renderer::OnDraw() {
   RenderStats::Current().Reset();
+  mImpl->drawnBy.clear();
   if (!Engine::Current().GetHost().HasGraphics() || !mImpl->Ready()) return;
   for (Camera* camera : Camera::AllInDrawOrder()) {
     // The camera's own object hears that it is about to draw (a water surface sets up its reflection there).

@@ -81,6 +81,7 @@ uniform vec2 uFogRange;
 uniform float uFogOn;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
+uniform float uMainTexSet;  // 0: the material has no picture, and white is not worth reading per pixel
 #ifdef SNOW
 uniform float _Snow;
 uniform vec4 _SnowColor;
@@ -123,7 +124,7 @@ void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
 #endif
-  vec4 texel = texture(_MainTex, vUv);
+  vec4 texel = uMainTexSet > 0.5 ? texture(_MainTex, vUv) : vec4(1.0);
 #ifdef DECAL
   vec3 local = (uDecalInverse * vec4(vWorld, 1.0)).xyz;
   if (any(greaterThan(abs(local), vec3(0.5)))) discard;

@@ -24,7 +24,6 @@ constexpr float kDayLightness = 0.6f;
 constexpr float kBoundsShare = 0.7f;   // of the box's full size, per axis
 constexpr float kCasterReach = 16.0f;  // metres: the shadow fades out towards the box's sides, casters beyond go
 constexpr int kLayers = 32;
-constexpr const char* kWorldMapCentre = "CameraCenterPos";
 const engine::Color kClearWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
 }  // namespace
@@ -58,6 +57,8 @@ void RealTimeShadow::InitShadow() {
   engine::Projector* projector = carrier->AddComponent<engine::Projector>();
   projector->IgnoreLayers = ~ShadowReceiverLayer;
   projector->ProjectorMaterial = projectorMaterial();
+  // The shadow is laid only on the ground under what the shadow camera drew: the rest of its picture is white.
+  projector->PictureCamera = camera;
   mShadowProjector = projector;
 
   projector->SetEnabled(false);
@@ -112,9 +113,6 @@ void RealTimeShadow::Reset(const std::vector<engine::Object*>& /*targetRenderObj
 
 void RealTimeShadow::EnableRealTimeShadow() {
   SetEnabled(true);
-  // PENDING: the world map's ground is one mesh that the projector would draw whole a second time, past a view's
-  // triangle budget; until that ground is split the shadow is laid only on the play maps.
-  if (engine::World::Current().FindObject(kWorldMapCentre)) return;
   if (mShadowProjector && !mShadowProjector->Enabled()) mShadowProjector->SetEnabled(true);
   if (mShadowCamera && !mShadowCamera->Enabled()) mShadowCamera->SetEnabled(true);
 }

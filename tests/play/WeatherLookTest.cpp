@@ -89,6 +89,32 @@ TEST_F(WeatherLookTest, TheGroundUnderThePlayerIsDarkerInTheShadow) {
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
+TEST_F(WeatherLookTest, TheWorldMapsPlacesCastTheirShadowsOnTheLand) {
+  GameSettingData::SetEffect(1);
+  ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
+  GameManager::Instance()->NormalLeaveGameScene();
+  ASSERT_TRUE(Until([&] { return OnMap(GameDefine::ChooseMapScene) && Touchable("ChooseMapBaseRoot/Energy"); }, kToAMap,
+                    "the world map"));
+  Steps(kSettle);
+  RealTimeShadow* shadow = RealTimeShadow::Instance();
+  ASSERT_NE(shadow, nullptr) << "the world map with effects on has a shadow";
+  ASSERT_TRUE(shadow->ShadowProjector()->IsActiveAndEnabled());
+  engine::Picture shaded = Capture();
+  ASSERT_FALSE(shaded.Empty());
+  shadow->DisableRealTimeShadow();
+  engine::Picture open = Capture();
+  int darker = 0, lighter = 0;
+  for (int y = 0; y < open.size.y; ++y)
+    for (int x = 0; x < open.size.x; ++x) {
+      float change = Brightness(shaded, {x, y}, 0) - Brightness(open, {x, y}, 0);
+      darker += change < -0.03f;
+      lighter += change > 0.03f;
+    }
+  EXPECT_GT(darker, 150) << "the places round the centre darken the land beside them";
+  EXPECT_LT(lighter, darker / 10) << "a shadow darkens (the edge smoothing may lift a pixel at its rim)";
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
 /// How far a pixel's colour is from a colour, 0..1 a channel.
 float Distance(engine::Color a, engine::Color b) {
   return (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) / 3.0f;

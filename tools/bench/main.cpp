@@ -33,9 +33,11 @@
 #include "game/state/AttributeGameData.h"
 #include "game/world/GameSceneManager.h"
 #include "game/world/LoadingSceneCtl.h"
+#include "game/world/SceneItemObj.h"
 #include "game/world/SceneManager.h"
 #include "game/world/env/WaterTest.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,8 +45,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -67,6 +71,14 @@ constexpr int kDrawnFrames = 120;
 constexpr int kMapChanges = 5;
 constexpr int kFightNpcs = 30;
 constexpr int kFightWarmupSteps = 60 * 4;  // frames for the models to come and the NPCs to close in
+constexpr int kMapSettleSteps = 60 * 4;    // frames for a map's models to come from the loading queue
+constexpr int kLaunchRuns = 6;             // launches of the real game; the first only makes its folders
+constexpr const char* kPeakArgument = "--peak-of-map";
+constexpr const char* kDrawArgument = "--draw";  // bench --draw MAP [FOLDER]: that map's frames alone
+// The maps that could be the dearest to draw: the home map, the lake shore with its water, the thickest wood.
+constexpr int kCandidateMaps[] = {GameDefine::NewUserFirstScene, 10041, 10061};
+// Rain is the dearest weather: the fog pass draws its fall too.
+constexpr WEATHER_TYPE kBenchWeather = WEATHER_TYPE::RAIN;
 
 /// Scenery: a component that overrides no per-frame moment, as rocks and tufts do.
 class Scenery : public engine::Component {};
@@ -259,64 +271,95 @@ double NavMeshBuildMilliseconds() {
   return Median(samples);
 }
 
-/// What the home map costs: a step without drawing, whole frames drawn at 1280x720 with effects off (with what
-/// one frame draws), and the work of a change of map into it. Everything is -1 when the map cannot be reached.
-struct HomeMapFigures {
-  double stepMs = -1.0;
-  double step30NpcsMs = -1.0;
+/// What one shipped map costs: steps without drawing in a fight, whole frames drawn at 1280x720 both ways (with what
+/// one frame draws over all its passes), and the work of a change of map. A figure that cannot be had stays -1.
+struct MapFigures {
+  int mapId = 0;
   double fps = -1.0;
   double fpsEffectsOn = -1.0;
-  double mapLoadMs = -1.0;
+  double cpuMsEffectsOff = -1.0;  // processor time of one whole frame, the renderer's threads included
+  double cpuMsEffectsOn = -1.0;
   long triangles = -1;
   long drawCalls = -1;
+  double stepMs = -1.0;     // in a fight with kFightNpcs
+  double step10xMs = -1.0;  // ten times the NPCs and the objects
+  double mapLoadMs = -1.0;
 };
 
-/// The entry count of the home map being played, 0 off it.
-int HomeMapEntry() {
+/// The map being played, or null between maps.
+std::shared_ptr<SceneManager> PlayedMap(int mapId) {
   GameManager* game = GameManager::Instance();
   auto manager = game ? game->CurSceneManager() : nullptr;
-  bool home = manager && manager->CurMapData && manager->CurMapData->ID == GameDefine::NewUserFirstScene;
-  return home ? manager->SceneEnterCount : 0;
+  return manager && manager->CurMapData && manager->CurMapData->ID == mapId ? manager : nullptr;
 }
 
-/// Steps until the home map is entered once more than `left` times; the milliseconds of work that took (the
-/// steps' own time, not the frames between them), negative when it never came.
-double StepIntoHomeMap(engine::SimHost& host, GameApp& game, int left = 0) {
+/// Steps until a new entry into the map has begun; the milliseconds of work that took (the steps' own time, not the
+/// frames between them), negative when it never came.
+double StepIntoMap(engine::SimHost& host, GameApp& game, int mapId, const SceneManager* before) {
   double work = 0.0;
   for (int i = 0; i < kMaxStepsToMap; ++i) {
     host.Advance(engine::Time::kStep);
     auto start = std::chrono::steady_clock::now();
     game.GetEngine().Step();
     work += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (HomeMapEntry() > left) return work;
+    auto now = PlayedMap(mapId);
+    if (now && now.get() != before) return work;
   }
   return -1.0;
 }
 
-/// A step of the home map with 30 NPCs of the kinds that hunt, placed round the player as the map places its own,
-/// chasing and striking; the player's health is topped up between steps so that the fight goes on. Negative when
-/// they could not be placed or never came to blows.
-double FightStepMilliseconds(engine::SimHost& host, GameApp& game) {
-  auto manager = std::dynamic_pointer_cast<GameSceneManager>(GameManager::Instance()->CurSceneManager());
-  MainPlayerCtl* player = ObjManager::MainPlayer().Get();
-  if (!manager || !player) return -1.0;
+/// Processor time of the whole process so far, every thread's, in milliseconds.
+double ProcessCpuMilliseconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+/// Places `count` NPCs of the kinds that hunt round the player, as the maps place their own, on ground within `reach`
+/// metres. False when too few spots have ground under them.
+bool PlaceHunters(GameSceneManager& manager, const engine::Vec3& centre, int count, float reach) {
   const int kinds[] = {1, 2, 3, 4, 5, 6, 9};  // every zombie and the wolf: they attack on sight
-  engine::Vec3 centre = player->Position();
-  for (int i = 0; i < kFightNpcs; ++i) {
-    float angle = 6.283f * static_cast<float>(i) / kFightNpcs;
-    float metres = 3.0f + 5.0f * Spread(i, 13);
+  int placed = 0;
+  for (int i = 0; placed < count && i < count * 4; ++i) {
+    float angle = 6.283f * static_cast<float>(i) / static_cast<float>(count);
+    float metres = 3.0f + reach * Spread(i, 13);
     float x = centre.x + std::cos(angle) * metres, z = centre.z + std::sin(angle) * metres;
     engine::RaycastHit hit;
-    if (!SceneManager::GetSceneHitInfo(x, z, hit, SceneManager::kAllLayers)) return -1.0;
+    if (!SceneManager::GetSceneHitInfo(x, z, hit, SceneManager::kAllLayers)) continue;
     auto record = std::make_shared<NPCInitData>();
     record->Pos = hit.point;
-    record->NpcDataId = kinds[i % std::size(kinds)];
+    record->NpcDataId = kinds[placed++ % std::size(kinds)];
     record->Hp = DataManager::GetNpcDataById(record->NpcDataId)->Hp;
-    std::weak_ptr<SceneManager> weak = manager;
+    std::weak_ptr<SceneManager> weak = manager.shared_from_this();
     ObjManager::Instance()->GetNPC(record, [weak](engine::Object* obj, const std::shared_ptr<NPCInitData>& data) {
       auto self = std::dynamic_pointer_cast<GameSceneManager>(weak.lock());
       if (self && data) self->OnGetNPC(obj, *data);
     });
+  }
+  return placed == count;
+}
+
+/// Median milliseconds of a step of the map in a fight: `npcs` hunters close round the player, chasing and striking;
+/// the player's health is topped up between steps so that the fight goes on. With `objectCopies` every object of the
+/// map stands that many more times, beside itself. Negative when they could not be placed or never came to blows.
+double FightStepMilliseconds(engine::SimHost& host, GameApp& game, int npcs, int objectCopies) {
+  auto manager = std::dynamic_pointer_cast<GameSceneManager>(GameManager::Instance()->CurSceneManager());
+  MainPlayerCtl* player = ObjManager::MainPlayer().Get();
+  if (!manager || !player) return -1.0;
+  engine::World& world = game.GetEngine().GetWorld();
+  std::vector<engine::Object*> originals;
+  for (const auto& item : manager->CurSceneItemObjList)
+    if (item) originals.push_back(&item->GetObject());
+  for (int copy = 1; copy <= objectCopies; ++copy)
+    for (engine::Object* original : originals) {
+      engine::Object* clone = world.Clone(*original, original->Parent(), true);
+      clone->SetPosition(original->Position() + engine::Vec3(0.7f * copy, 0.0f, 0.5f * copy));
+    }
+  // A crowd that would stand in one another's way spreads wider.
+  if (!PlaceHunters(*manager, player->Position(), npcs, 5.0f * std::sqrt(static_cast<float>(npcs) / kFightNpcs))) {
+    std::fprintf(stderr, "bench: no ground for %d NPCs\n", npcs);
+    return -1.0;
   }
   auto keepAlive = [&] {
     if (auto vitals = player->GetAttributeGameData()) vitals->SetCurHp(vitals->MaxHp());
@@ -330,7 +373,10 @@ double FightStepMilliseconds(engine::SimHost& host, GameApp& game) {
   int alive = 0;
   for (const auto& npc : manager->CurSceneNpcList)
     if (npc && !npc->IsDie) ++alive;
-  if (alive < kFightNpcs) return -1.0;
+  if (alive < npcs) {
+    std::fprintf(stderr, "bench: %d of %d NPCs came\n", alive, npcs);
+    return -1.0;
+  }
   std::vector<double> samples;
   int blows = 0;
   for (int i = 0; i < kMeasuredSteps; ++i) {
@@ -345,79 +391,136 @@ double FightStepMilliseconds(engine::SimHost& host, GameApp& game) {
   return blows > 0 ? Median(samples) : -1.0;
 }
 
-HomeMapFigures MeasureHomeMap() {
-  HomeMapFigures figures;
-  std::string home =
-      (std::filesystem::temp_directory_path() / ("fogbound-bench-home-" + std::to_string(::getpid()))).string();
-  engine::SimHost::Options options;
-  options.userFolder = home;
-  options.cacheFolder = home + "/cache";
-  options.size = {kScreenWidth, kScreenHeight};
-  engine::SimHost host(options);
-  {
-    GameApp game(host);
-    std::string message;
-    // A new player is taken from launch straight onto the first home map.
+/// Whole frames a second, each stepped, drawn and read back (which waits for the renderer), with the processor time
+/// of one; with `counts`, what the last frame drew over all passes.
+std::string gShotFolder;  // bench --draw MAP FOLDER: the last frame of each run is kept there as a PNG
+
+std::pair<double, double> DrawnFrames(engine::SimHost& host, GameApp& game, MapFigures* counts = nullptr) {
+  std::vector<double> frames, cpu;
+  for (int i = 0; i < kWarmupSteps + kDrawnFrames; ++i) {
+    host.Advance(engine::Time::kStep);
+    double cpuStart = ProcessCpuMilliseconds();
+    auto start = std::chrono::steady_clock::now();
+    game.GetEngine().Step();
+    engine::Picture picture = engine::Screenshot::Capture(game.GetEngine());
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (i >= kWarmupSteps) {
+      frames.push_back(ms);
+      cpu.push_back(ProcessCpuMilliseconds() - cpuStart);
+    }
+    if (counts) {
+      counts->triangles = static_cast<long>(picture.stats.triangles);
+      counts->drawCalls = static_cast<long>(picture.stats.drawCalls);
+    }
+    if (!gShotFolder.empty() && i + 1 == kWarmupSteps + kDrawnFrames) {
+      static int shots = 0;
+      engine::Screenshot::SavePng(picture, gShotFolder + "/frame_" + std::to_string(++shots) + ".png");
+    }
+  }
+  double frame = Median(frames);
+  return {frame > 0.0 ? 1000.0 / frame : -1.0, Median(cpu)};
+}
+
+/// A game on the simulated host at the bench's screen size, in its own folder, started as a fresh process starts.
+struct BenchGame {
+  std::string home;
+  std::unique_ptr<engine::SimHost> host;
+  std::unique_ptr<GameApp> game;
+  bool started = false;
+
+  explicit BenchGame(const std::string& name, const std::string& content = {}) {
+    home = (std::filesystem::temp_directory_path() / ("fogbound-bench-" + name + "-" + std::to_string(::getpid())))
+               .string();
+    engine::SimHost::Options options;
+    options.userFolder = home;
+    options.cacheFolder = home + "/cache";
+    options.size = {kScreenWidth, kScreenHeight};
+    host = std::make_unique<engine::SimHost>(options);
+    game = std::make_unique<GameApp>(*host);
     // An earlier game in this process has routed its first start already; this one starts as a fresh process does.
     LoadingSceneCtl::NextSceneId = -1;
     LoadingSceneCtl::PreSceneId = -1;
-    bool started = game.Start(message);
+    std::string message;
+    started = game->Start(message, content);
     if (!started) std::fprintf(stderr, "bench: %s\n", message.c_str());
-    if (started && StepIntoHomeMap(host, game) < 0.0) std::fprintf(stderr, "bench: the home map never came\n");
-    if (started && HomeMapEntry() > 0) {
-      GameSettingData::SetEffect(0);
-      std::vector<double> steps;
-      for (int i = 0; i < kWarmupSteps + kMeasuredSteps; ++i) {
-        host.Advance(engine::Time::kStep);
-        auto start = std::chrono::steady_clock::now();
-        game.GetEngine().Step();
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (i >= kWarmupSteps) steps.push_back(ms);
-      }
-      figures.stepMs = Median(steps);
-
-      if (host.StartGraphics()) {
-        // Frames per second of whole frames, each stepped, drawn and read back (which waits for the renderer).
-        auto drawnFps = [&](bool recordCounts) {
-          std::vector<double> frames;
-          for (int i = 0; i < kWarmupSteps + kDrawnFrames; ++i) {
-            host.Advance(engine::Time::kStep);
-            auto start = std::chrono::steady_clock::now();
-            game.GetEngine().Step();
-            engine::Picture picture = engine::Screenshot::Capture(game.GetEngine());
-            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            if (i >= kWarmupSteps) frames.push_back(ms);
-            if (recordCounts) {
-              figures.triangles = static_cast<long>(picture.stats.triangles);
-              figures.drawCalls = static_cast<long>(picture.stats.drawCalls);
-            }
-          }
-          double frame = Median(frames);
-          return frame > 0.0 ? 1000.0 / frame : -1.0;
-        };
-        figures.fps = drawnFps(true);
-        GameSettingData::SetEffect(1);
-        figures.fpsEffectsOn = drawnFps(false);
-        GameSettingData::SetEffect(0);
-      }
-
-      std::vector<double> changes;
-      for (int i = 0; i < kMapChanges; ++i) {
-        int left = HomeMapEntry();
-        auto start = std::chrono::steady_clock::now();
-        GameManager::Instance()->LoadScene(GameDefine::NewUserFirstScene, WEATHER_TYPE::SUN, false);
-        double request = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        double ms = StepIntoHomeMap(host, game, left);
-        if (ms >= 0.0) ms += request;
-        if (ms >= 0.0) changes.push_back(ms);
-      }
-      if (!changes.empty()) figures.mapLoadMs = Median(changes);
-      // Last, so that the fight's NPCs count in no other figure.
-      if (HomeMapEntry() > 0) figures.step30NpcsMs = FightStepMilliseconds(host, game);
+    // A new player is taken from launch straight onto the first home map.
+    if (started && StepIntoMap(*host, *game, GameDefine::NewUserFirstScene, nullptr) < 0.0) {
+      std::fprintf(stderr, "bench: the home map never came\n");
+      started = false;
     }
   }
-  std::error_code error;
-  std::filesystem::remove_all(home, error);
+  ~BenchGame() {
+    game.reset();
+    host.reset();
+    std::error_code error;
+    std::filesystem::remove_all(home, error);
+  }
+  /// Travels to a map in a weather and lets it settle; the work of the change, negative when it never came.
+  double Travel(int mapId, WEATHER_TYPE weather) {
+    auto before = GameManager::Instance()->CurSceneManager();
+    auto start = std::chrono::steady_clock::now();
+    GameManager::Instance()->LoadScene(mapId, weather, false);
+    double request = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double ms = StepIntoMap(*host, *game, mapId, before.get());
+    return ms < 0.0 ? ms : ms + request;
+  }
+  void Settle(int steps) {
+    for (int i = 0; i < steps; ++i) {
+      host->Advance(engine::Time::kStep);
+      game->GetEngine().Step();
+    }
+  }
+};
+
+/// Draws one shipped map in a weather both ways; with `all`, the steps of a fight and the changes of map too.
+MapFigures MeasureMap(int mapId, WEATHER_TYPE weather, bool all) {
+  MapFigures figures;
+  figures.mapId = mapId;
+  BenchGame bench("map");
+  if (!bench.started) return figures;
+  if (mapId != GameDefine::NewUserFirstScene && bench.Travel(mapId, weather) < 0.0) {
+    std::fprintf(stderr, "bench: map %d never came\n", mapId);
+    return figures;
+  }
+  bench.Settle(kMapSettleSteps);
+  if (bench.host->StartGraphics()) {
+    GameSettingData::SetEffect(0);
+    std::tie(figures.fps, figures.cpuMsEffectsOff) = DrawnFrames(*bench.host, *bench.game);
+    GameSettingData::SetEffect(1);
+    // With effects on a frame has the most passes: its counts are the ones held to the budget.
+    std::tie(figures.fpsEffectsOn, figures.cpuMsEffectsOn) = DrawnFrames(*bench.host, *bench.game, &figures);
+    GameSettingData::SetEffect(0);
+  }
+  if (!all) return figures;
+  std::vector<double> changes;
+  for (int i = 0; i < kMapChanges; ++i) {
+    double ms = bench.Travel(mapId, weather);
+    if (ms >= 0.0) changes.push_back(ms);
+  }
+  if (!changes.empty()) figures.mapLoadMs = Median(changes);
+  // Last, so that the fight's NPCs count in no other figure.
+  bench.Settle(kMapSettleSteps);
+  if (PlayedMap(mapId)) figures.stepMs = FightStepMilliseconds(*bench.host, *bench.game, kFightNpcs, 0);
+  if (bench.Travel(mapId, weather) >= 0.0) {
+    bench.Settle(kMapSettleSteps);
+    figures.step10xMs = FightStepMilliseconds(*bench.host, *bench.game, kFightNpcs * 10, 9);
+  }
+  return figures;
+}
+
+/// The world map drawn with effects on (its shadow included): frames a second and what a frame draws.
+MapFigures MeasureWorldMap() {
+  MapFigures figures;
+  figures.mapId = GameDefine::ChooseMapScene;
+  BenchGame bench("world");
+  if (!bench.started || !bench.host->StartGraphics()) return figures;
+  GameSettingData::SetEffect(1);
+  auto before = GameManager::Instance()->CurSceneManager();
+  GameManager::Instance()->LoadScene(GameDefine::ChooseMapScene, WEATHER_TYPE::SUN, false);
+  bench.Settle(kMapSettleSteps);
+  if (GameManager::Instance()->CurSceneManager() == before) return figures;
+  std::tie(figures.fpsEffectsOn, figures.cpuMsEffectsOn) = DrawnFrames(*bench.host, *bench.game, &figures);
+  GameSettingData::SetEffect(0);
   return figures;
 }
 
@@ -436,70 +539,172 @@ void LinkTree(const std::filesystem::path& from, const std::filesystem::path& to
 /// refraction and depth pictures, gulls and all. Negative when it cannot be drawn.
 double LakeFps(const std::string& shipped) {
   if (shipped.empty()) return -1.0;
-  std::string home =
+  std::string folder =
       (std::filesystem::temp_directory_path() / ("fogbound-bench-lake-" + std::to_string(::getpid()))).string();
-  std::filesystem::path content = std::filesystem::path(home) / "content";
+  std::filesystem::path content = std::filesystem::path(folder) / "content";
   LinkTree(shipped, content);
   LinkTree(FOGBOUND_FIXTURE_CONTENT_DIR, content);
   engine::Resources::SetContentRoot(content.string());
   engine::Resources::ClearCache();
-  engine::SimHost::Options options;
-  options.userFolder = home;
-  options.cacheFolder = home + "/cache";
-  options.size = {kScreenWidth, kScreenHeight};
   double fps = -1.0;
   {
-    engine::SimHost host(options);
-    GameApp game(host);
-    std::string message;
-    LoadingSceneCtl::NextSceneId = -1;
-    LoadingSceneCtl::PreSceneId = -1;
     // The game starts on the content folder that holds the lake, or the scene is not there to load.
-    if (game.Start(message, content.string()) && StepIntoHomeMap(host, game) >= 0.0 && host.StartGraphics()) {
-      game.GetEngine().GetWorld().LoadScene("FixtureLake");
+    BenchGame bench("lake", content.string());
+    if (bench.started && bench.host->StartGraphics()) {
+      bench.game->GetEngine().GetWorld().LoadScene("FixtureLake");
       GameSettingData::SetEffect(1);
       // A figure from the map the game started on would pass for the lake's.
-      bool lake = game.GetEngine().GetWorld().FindComponent<WaterTest>() != nullptr;
-      std::vector<double> frames;
-      for (int i = 0; lake && i < kWarmupSteps + kDrawnFrames; ++i) {
-        host.Advance(engine::Time::kStep);
-        auto start = std::chrono::steady_clock::now();
-        game.GetEngine().Step();
-        engine::Screenshot::Capture(game.GetEngine());
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (i >= kWarmupSteps) frames.push_back(ms);
-      }
-      double frame = Median(frames);
-      fps = frame > 0.0 ? 1000.0 / frame : -1.0;
+      if (bench.game->GetEngine().GetWorld().FindComponent<WaterTest>())
+        fps = DrawnFrames(*bench.host, *bench.game).first;
       GameSettingData::SetEffect(0);
     }
   }
   engine::Resources::SetContentRoot(shipped);
   engine::Resources::ClearCache();
   std::error_code error;
-  std::filesystem::remove_all(home, error);
+  std::filesystem::remove_all(folder, error);
   return fps;
+}
+
+/// Milliseconds from launching the real game to its loading screen's first picture (it says so and ends when told
+/// to by FOGBOUND_FIRST_PICTURE), each in a fresh process on a folder of its own; negative when it cannot run.
+double FirstPictureMilliseconds() {
+  std::string program = engine::ExecutableFolder() + "/fogbound";
+  if (::access(program.c_str(), X_OK) != 0) return -1.0;
+  std::string home =
+      (std::filesystem::temp_directory_path() / ("fogbound-bench-launch-" + std::to_string(::getpid()))).string();
+  std::filesystem::create_directories(home);
+  std::vector<double> samples;
+  for (int run = 0; run < kLaunchRuns; ++run) {
+    int channel[2];
+    if (::pipe(channel) != 0) break;
+    auto start = std::chrono::steady_clock::now();
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(channel[1], STDOUT_FILENO);
+      ::close(channel[0]);
+      ::close(channel[1]);
+      ::setenv("HOME", home.c_str(), 1);
+      ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+      ::setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
+      ::setenv("FOGBOUND_FIRST_PICTURE", "1", 1);
+      ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+      ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+      ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(channel[1]);
+    std::string said;
+    char buffer[256];
+    ssize_t got = 0;
+    while (said.find("first_picture") == std::string::npos && (got = ::read(channel[0], buffer, sizeof buffer)) > 0)
+      said.append(buffer, static_cast<size_t>(got));
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ::close(channel[0]);
+    int status = 0;
+    if (child > 0) ::waitpid(child, &status, 0);
+    // The very first launch makes the game's folders; the figure is of a launch as the player makes it every day.
+    if (run > 0 && said.find("first_picture") != std::string::npos) samples.push_back(ms);
+  }
+  std::error_code error;
+  std::filesystem::remove_all(home, error);
+  return samples.empty() ? -1.0 : Median(samples);
+}
+
+/// Resident memory at its peak, in megabytes, of this process.
+double PeakResidentMegabytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return -1.0;
+  char line[256];
+  double kb = -1.0;
+  while (std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
+  std::fclose(status);
+  return kb < 0.0 ? -1.0 : kb / 1024.0;
+}
+
+/// The game's peak resident memory after playing a map with effects on, fight and all, in a fresh process (this
+/// program again, told so by its argument) so that nothing the other figures load counts; negative when it fails.
+double PeakMegabytesPlaying(int mapId) {
+  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string command = "'" + self + "' " + kPeakArgument + " " + std::to_string(mapId) + " 2>/dev/null";
+  std::FILE* child = ::popen(command.c_str(), "r");
+  if (!child) return -1.0;
+  double mb = -1.0;
+  char line[256];
+  while (std::fgets(line, sizeof line, child)) std::sscanf(line, "peak_mb %lf", &mb);
+  ::pclose(child);
+  return mb;
+}
+
+/// The child's side of PeakMegabytesPlaying.
+int PlayForPeak(int mapId) {
+  {
+    BenchGame bench("peak");
+    if (!bench.started || !bench.host->StartGraphics()) return 1;
+    if (mapId != GameDefine::NewUserFirstScene && bench.Travel(mapId, WEATHER_TYPE::RAIN) < 0.0) return 1;
+    GameSettingData::SetEffect(1);
+    bench.Settle(kMapSettleSteps);
+    FightStepMilliseconds(*bench.host, *bench.game, kFightNpcs, 0);
+    DrawnFrames(*bench.host, *bench.game);
+  }
+  std::printf("peak_mb %.1f\n", PeakResidentMegabytes());
+  return 0;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::string content = engine::FindContentFolder();
   if (!content.empty()) engine::Resources::SetContentRoot(content);
   engine::RegisterRenderComponents();
   engine::RegisterAnimationComponents();
+  if (argc == 3 && std::string(argv[1]) == kPeakArgument) return PlayForPeak(std::atoi(argv[2]));
+  if ((argc == 3 || argc == 4) && std::string(argv[1]) == kDrawArgument) {
+    if (argc == 4) gShotFolder = argv[3];
+    // One map's frames alone, for comparing builds quickly.
+    int mapId = std::atoi(argv[2]);
+    MapFigures map = mapId == GameDefine::ChooseMapScene ? MeasureWorldMap() : MeasureMap(mapId, kBenchWeather, false);
+    std::printf(
+        "map_%d fps_effects_off %.1f fps_effects_on %.1f cpu_ms_off %.2f cpu_ms_on %.2f triangles %ld "
+        "draw_calls %ld\n",
+        map.mapId, map.fps, map.fpsEffectsOn, map.cpuMsEffectsOff, map.cpuMsEffectsOn, map.triangles, map.drawCalls);
+    return 0;
+  }
+
+  // The worst shipped map is the one whose frames with effects on are dearest to draw, by processor time (a figure
+  // that a busy machine disturbs less than the frame rate).
+  std::vector<MapFigures> candidates;
+  for (int mapId : kCandidateMaps) candidates.push_back(MeasureMap(mapId, kBenchWeather, false));
+  const MapFigures* worst = &candidates.front();
+  for (const MapFigures& map : candidates)
+    if (map.cpuMsEffectsOn > worst->cpuMsEffectsOn) worst = &map;
+  MapFigures figures = MeasureMap(worst->mapId, kBenchWeather, true);
+  MapFigures world = MeasureWorldMap();
+
+  std::printf("step_ms %.4f\n", figures.stepMs);
+  std::printf("step_ms_10x %.4f\n", figures.step10xMs);
+  std::printf("fps_effects_off %.1f\n", figures.fps);
+  std::printf("fps_effects_on %.1f\n", figures.fpsEffectsOn);
+  std::printf("triangles %ld\n", figures.triangles);
+  std::printf("draw_calls %ld\n", figures.drawCalls);
+  std::printf("first_picture_ms %.1f\n", FirstPictureMilliseconds());
+  std::printf("map_load_ms %.4f\n", figures.mapLoadMs);
+  std::printf("peak_mb %.1f\n", PeakMegabytesPlaying(figures.mapId));
+  // What else is worth watching: the map that was chosen, every candidate's frames, the world map, the parts.
+  std::printf("worst_map %d\n", figures.mapId);
+  std::printf("cpu_ms_frame_effects_off %.2f\n", figures.cpuMsEffectsOff);
+  std::printf("cpu_ms_frame_effects_on %.2f\n", figures.cpuMsEffectsOn);
+  for (const MapFigures& map : candidates)
+    std::printf("map_%d fps_effects_off %.1f fps_effects_on %.1f cpu_ms_on %.2f triangles %ld draw_calls %ld\n",
+                map.mapId, map.fps, map.fpsEffectsOn, map.cpuMsEffectsOn, map.triangles, map.drawCalls);
+  std::printf("world_map_fps_effects_on %.1f\n", world.fpsEffectsOn);
+  std::printf("world_map_triangles %ld\n", world.triangles);
+  std::printf("world_map_draw_calls %ld\n", world.drawCalls);
+  std::printf("fps_lake %.1f\n", LakeFps(content));
   std::printf("idle_step_ms %.4f\n", IdleStepMilliseconds());
   std::printf("tables_load_ms %.4f\n", TablesLoadMilliseconds());
   std::printf("anim_physics_step_ms %.4f\n", AnimPhysicsStepMilliseconds());
   std::printf("navmesh_build_ms %.4f\n", NavMeshBuildMilliseconds());
-  HomeMapFigures homeMap = MeasureHomeMap();
-  std::printf("step_ms %.4f\n", homeMap.stepMs);
-  std::printf("step_ms_30_npcs %.4f\n", homeMap.step30NpcsMs);
-  std::printf("fps_effects_off %.1f\n", homeMap.fps);
-  std::printf("fps_effects_on %.1f\n", homeMap.fpsEffectsOn);
-  std::printf("triangles %ld\n", homeMap.triangles);
-  std::printf("draw_calls %ld\n", homeMap.drawCalls);
-  std::printf("map_load_ms %.4f\n", homeMap.mapLoadMs);
-  std::printf("fps_lake %.1f\n", LakeFps(content));
   return 0;
 }

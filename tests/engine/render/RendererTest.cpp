@@ -3,7 +3,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -233,6 +235,97 @@ TEST_F(RendererTest, SelectionDecalLandsOnTheGroundBelowIt) {
   EXPECT_GT(onRing.r, onRing.g) << "the ring tints the grass magenta";
   EXPECT_GT(inside.g, inside.r) << "the middle of the ring is clear";
   EXPECT_EQ(shot.stats.drawCalls, 3) << "sky, ground, and the ground again under the decal";
+}
+
+TEST_F(RendererTest, AProjectorLaysItsCamerasPictureOnlyOnTheGroundUnderWhatThatCameraDrew) {
+  constexpr int kGround = 9, kCaster = 18;
+  // Four squares of ground seen from above, and a post standing on one of them.
+  auto square = shapes::Box({10, 0.2f, 10}, Color::Hex(0x7FA650));
+  for (Vec3 at : {Vec3(-5, -0.1f, -5), Vec3(5, -0.1f, -5), Vec3(-5, -0.1f, 5), Vec3(5, -0.1f, 5)}) {
+    Object* ground = World().CreateObject("Ground");
+    ground->SetLayer(kGround);
+    ground->SetPosition(at);
+    auto* renderer = ground->AddComponent<MeshRenderer>();
+    renderer->MeshAsset = square;
+    renderer->Materials = {Material::Create("Diffuse")};
+  }
+  MeshRenderer* post = Cube({5, 0.5f, 5}, Color(0.8f, 0.2f, 0.2f));
+  post->GetObject().SetLayer(kCaster);
+  mCamera->GetObject().SetPosition({0, 25, 0});
+  mCamera->GetObject().SetEulerAngles({90, 0, 0});
+
+  // Straight down over all four: a camera drawing the post into a picture, and a projector throwing that picture.
+  Object* carrier = World().CreateObject("Carrier");
+  carrier->SetEulerAngles({90, 0, 0});
+  Camera* picture = carrier->AddComponent<Camera>();
+  picture->Orthographic = true;
+  picture->OrthographicSize = 10;
+  picture->Near = -5;
+  picture->Far = 5;
+  picture->CullingMask = 1 << kCaster;
+  picture->LayerCullDistances.assign(32, 20.0f);  // metres round the carrier, past its short far plane
+  picture->Clear = "Color";
+  picture->Depth = -10;
+  picture->SetTarget(RenderTexture::Create({64, 64}, false));
+  auto* projector = carrier->AddComponent<Projector>();
+  projector->OrthographicSize = 10;
+  projector->Near = -5;
+  projector->Far = 5;
+  projector->IgnoreLayers = ~(1 << kGround);
+  projector->ProjectorMaterial = Material::Create("Diffuse");
+
+  int64_t everywhere = Shoot("projector-everywhere").stats.drawCalls;
+  projector->PictureCamera = picture;
+  int64_t under = Shoot("projector-under-the-post").stats.drawCalls;
+  EXPECT_EQ(everywhere - under, 3) << "of the four squares only the one under the post is drawn again";
+  post->GetObject().SetPosition({30, 0.5f, 30});
+  EXPECT_EQ(Shoot("projector-nothing").stats.drawCalls, 1 + 4)
+      << "sky and ground: the post is in neither view, and with nothing in the picture nothing is drawn again";
+  post->GetObject().SetPosition({5, 0.5f, 5});
+  picture->SetEnabled(false);
+  EXPECT_EQ(Shoot("projector-camera-off").stats.drawCalls, everywhere - 1)
+      << "a picture not drawn this time leaves every receiver";
+}
+
+TEST_F(RendererTest, AWideGroundIsDrawnOnlyInTheTilesInViewAndKeepsEveryTriangle) {
+  // 64 m of ground in 1 m squares, two triangles each, as a map's terrain has.
+  constexpr int kCells = 64;
+  auto mesh = std::make_shared<Mesh>();
+  for (int z = 0; z <= kCells; ++z)
+    for (int x = 0; x <= kCells; ++x) mesh->positions.push_back({x - kCells / 2.0f, 0.0f, z - kCells / 2.0f});
+  auto at = [](int x, int z) { return static_cast<uint32_t>(z * (kCells + 1) + x); };
+  for (int z = 0; z < kCells; ++z)
+    for (int x = 0; x < kCells; ++x)
+      for (uint32_t index : {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)})
+        mesh->indices.push_back(index);
+  mesh->normals.assign(mesh->positions.size(), Vec3(0, 1, 0));
+  mesh->RecalculateBounds();
+  std::vector<uint32_t> kept = mesh->indices;
+  const auto& tiles = mesh->Tiles(0);
+  ASSERT_GT(tiles.size(), 1u);
+  uint32_t next = 0;
+  for (const Mesh::Tile& tile : tiles) {
+    EXPECT_EQ(tile.range.firstIndex, next) << "each tile follows the last in the drawn order";
+    next += tile.range.indexCount;
+  }
+  EXPECT_EQ(next, mesh->indices.size()) << "every triangle is in a tile";
+  EXPECT_EQ(mesh->indices, kept) << "the kept indices (a collider's) are left as they were";
+
+  Object* ground = World().CreateObject("Ground");
+  auto* renderer = ground->AddComponent<MeshRenderer>();
+  renderer->MeshAsset = mesh;
+  auto grass = Material::Create("Diffuse");
+  grass->SetColor("_Color", Color(0.2f, 0.6f, 0.2f));
+  renderer->Materials = {grass};
+  mCamera->GetObject().SetPosition({0, 80, 0});
+  mCamera->GetObject().SetEulerAngles({90, 0, 0});
+  Picture whole = Shoot("ground-whole");
+  EXPECT_EQ(whole.stats.triangles, 1 + kCells * kCells * 2) << "seen whole: the sky and every triangle";
+  EXPECT_EQ(whole.stats.drawCalls, 2) << "the tiles in view join into one call";
+  mCamera->GetObject().SetPosition({-28, 4, -28});
+  Picture corner = Shoot("ground-corner");
+  EXPECT_LT(corner.stats.triangles, whole.stats.triangles / 4) << "low over one corner: only the tiles near it";
+  EXPECT_GT(corner.At(kWidth / 2, kHeight / 2).g, corner.At(kWidth / 2, kHeight / 2).b) << "and the ground is there";
 }
 
 TEST_F(RendererTest, ViewportPointsAndScreenRaysAgree) {
