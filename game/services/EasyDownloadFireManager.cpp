@@ -15,14 +15,11 @@ void EasyDownloadFireManager::OnCreate() {
 }
 
 void EasyDownloadFireManager::OnDestroy() {
-  if (mMachine) mMachine->DisposePools();
+  DisposeMachine();
   SingletonDontDestoryVireo::OnDestroy();
 }
 
-ResUpdateMachine& EasyDownloadFireManager::Machine() {
-  if (!mMachine) mMachine = std::make_unique<ResUpdateMachine>(*this, kPerMapRules);
-  return *mMachine;
-}
+ResUpdateMachine& EasyDownloadFireManager::Machine() { return MachineFor(*this, kPerMapRules); }
 
 std::string EasyDownloadFireManager::GetSizeStr(int64_t size) {
   if (size <= kMebibyte) return FormatOneDecimal(static_cast<double>(size) / 1024.0) + "KB";

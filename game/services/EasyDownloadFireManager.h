@@ -12,7 +12,8 @@
 #include <memory>
 #include <string>
 
-class EasyDownloadFireManager : public SingletonDontDestoryVireo<EasyDownloadFireManager> {
+class EasyDownloadFireManager : public SingletonDontDestoryVireo<EasyDownloadFireManager>,
+                                public ResUpdateCalls<EasyDownloadFireManager> {
  public:
   using OnChangeUpdateStepDelegate = ResUpdateMachine::OnChangeUpdateStepDelegate;
 
@@ -21,20 +22,6 @@ class EasyDownloadFireManager : public SingletonDontDestoryVireo<EasyDownloadFir
   void OnCreate() override;
   void OnDestroy() override;
 
-  void StartCheckRes(const std::string& resServerUrl, OnChangeUpdateStepDelegate func, bool isNeedSameVersion,
-                     bool isNeedCopyRes) {
-    Machine().StartCheckRes(resServerUrl, std::move(func), isNeedSameVersion, isNeedCopyRes);
-  }
-  void DownloadFileList() { Machine().DownloadFileList(); }
-  void ContinueDownload() { Machine().ContinueDownload(); }
-  float GetDownloadProgress() const { return mMachine ? mMachine->GetDownloadProgress() : 0.0f; }
-
-  UPDATE_STEP CurUpdateStep() const { return mMachine ? mMachine->CurUpdateStep() : UPDATE_STEP::INVALID; }
-  UPDATE_RESULT CurUpdateResult() const { return mMachine ? mMachine->CurUpdateResult() : UPDATE_RESULT::INVALID; }
-  int64_t NeedDownloadSize() const { return mMachine ? mMachine->NeedDownloadSize() : 0; }
-  int64_t CurDownloadSize() const { return mMachine ? mMachine->CurDownloadSize() : 0; }
-  bool IsNeedCopyRes() const { return mMachine && mMachine->IsNeedCopyRes(); }
-  void SetIsNeedCopyRes(bool copy) { Machine().SetIsNeedCopyRes(copy); }
   /// The step listener; the map window sets and clears it.
   void SetOnChangeUpdateStep(OnChangeUpdateStepDelegate listener) {
     Machine().OnChangeUpdateStep = std::move(listener);
@@ -50,7 +37,4 @@ class EasyDownloadFireManager : public SingletonDontDestoryVireo<EasyDownloadFir
   std::string mServerUrl;
 
   ResUpdateMachine& Machine();
-
- private:
-  std::unique_ptr<ResUpdateMachine> mMachine;
 };

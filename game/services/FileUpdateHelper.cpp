@@ -6,11 +6,6 @@ constexpr ResUpdateMachine::Rules kStartUpRules{.readsVersionFiles = true, .list
 
 void FileUpdateHelper::OnCreate() { Machine(); }
 
-void FileUpdateHelper::OnDestroy() {
-  if (mMachine) mMachine->DisposePools();
-}
+void FileUpdateHelper::OnDestroy() { DisposeMachine(); }
 
-ResUpdateMachine& FileUpdateHelper::Machine() {
-  if (!mMachine) mMachine = std::make_unique<ResUpdateMachine>(*this, kStartUpRules);
-  return *mMachine;
-}
+ResUpdateMachine& FileUpdateHelper::Machine() { return MachineFor(*this, kStartUpRules); }

@@ -125,3 +125,42 @@ class ResUpdateMachine {
   int64_t mNeedDownloadSize = 0;
   bool mIsNeedCopyRes = true;
 };
+
+/// The calls that the two updater components pass straight to their machine. The machine is made on first use by the
+/// owner's Machine(), with the owner's rules; what only reads it answers as an idle machine until then.
+template <class Owner>
+class ResUpdateCalls {
+ public:
+  using OnChangeUpdateStepDelegate = ResUpdateMachine::OnChangeUpdateStepDelegate;
+
+  void StartCheckRes(const std::string& resServerUrl, OnChangeUpdateStepDelegate func, bool isNeedSameVersion,
+                     bool isNeedCopyRes) {
+    Made().StartCheckRes(resServerUrl, std::move(func), isNeedSameVersion, isNeedCopyRes);
+  }
+  void DownloadFileList() { Made().DownloadFileList(); }
+  void ContinueDownload() { Made().ContinueDownload(); }
+  float GetDownloadProgress() const { return mMachine ? mMachine->GetDownloadProgress() : 0.0f; }
+
+  UPDATE_STEP CurUpdateStep() const { return mMachine ? mMachine->CurUpdateStep() : UPDATE_STEP::INVALID; }
+  UPDATE_RESULT CurUpdateResult() const { return mMachine ? mMachine->CurUpdateResult() : UPDATE_RESULT::INVALID; }
+  int64_t NeedDownloadSize() const { return mMachine ? mMachine->NeedDownloadSize() : 0; }
+  int64_t CurDownloadSize() const { return mMachine ? mMachine->CurDownloadSize() : 0; }
+  bool IsNeedCopyRes() const { return mMachine && mMachine->IsNeedCopyRes(); }
+  void SetIsNeedCopyRes(bool copy) { Made().SetIsNeedCopyRes(copy); }
+
+ protected:
+  /// The machine of this owner, made with its rules on the first call.
+  ResUpdateMachine& MachineFor(engine::Component& host, ResUpdateMachine::Rules rules) {
+    if (!mMachine) mMachine = std::make_unique<ResUpdateMachine>(host, rules);
+    return *mMachine;
+  }
+  /// Ends the machine's downloads, if it was ever made.
+  void DisposeMachine() {
+    if (mMachine) mMachine->DisposePools();
+  }
+
+  std::unique_ptr<ResUpdateMachine> mMachine;
+
+ private:
+  ResUpdateMachine& Made() { return static_cast<Owner&>(*this).Machine(); }
+};
