@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Checks the shipped tables in data/: the file format, required rows, references between tables, and that every
 item can be obtained, every recipe made and every task finished. Also checks the tutorial's layout rules, and that
-every weapon, tool, bomb and trap row has its held model.
-Run: python3 tools/check_data.py [data folder] [--assets]. Exits 1 and lists the faults when any is found."""
+every weapon, tool, bomb and trap row has its held model. Against the baked content (build/content, or
+--content=DIR), every sprite, template, scene, sound, clip, text id and text key that the tables or the game's code
+name must exist.
+Run: python3 tools/check_data.py [data folder] [--content=DIR] [--assets]. Exits 1 and lists the faults when any is
+found; --assets also lists what the tables name."""
 import json
 import math
 import os
+import re
 import sys
 
 DATA = next((a for a in sys.argv[1:] if not a.startswith("--")),
@@ -896,39 +900,144 @@ if "600000" in T["MapData"] and box and trees and store:
 if T["GameProcessData"].get("1", {}).get("DayTime") != "1":
     fault("GameProcessData 1: DayTime 1")
 
+# ---------------------------------------------------------------- what the tables and the code name
+# Each name, as the game looks it up: a sprite by name, a sound by its path, an animation clip by name, any other
+# asset by its path without extension.
+named = set()
+for r in ITEM.values():
+    named.add("sprite " + r["BackPackIcon"])
+for k, e in EQUIP.items():
+    if e.get("PrefabName"):
+        sub = ITEM[k]["SubType"]
+        named.add(("Model/" if sub in "0123" else "WeaponPrefab/") + e["PrefabName"])
+for s in SCENE.values():
+    if s.get("PrefabName"):
+        named.add("SceneItemPrefab/" + s["PrefabName"])
+for n in T["NpcData"].values():
+    named.add("Npc/" + n["Model"])
+for n in NODES.values():
+    named.add("MapItemObj/" + n["ModelName"])
+for m in T["MapData"].values():
+    named.add("scene " + m["SceneName"])
+    named.add("LightMap/" + m["LoadingPic"])
+for w in T["WeatherEffectData"].values():
+    named.add("skymap/" + w["Skymap1"])
+    named.add("skymap/" + w["Skymap2"])
+for u in T["UpgradeData"].values():
+    named.add("sprite " + u["Skill_Icon"])
+for s in SHOP.values():
+    named.add("sprite " + s["Icon_ID"])
+for s in T["SoundData"].values():
+    named.add("sound " + s["FullPathName"] + "/" + s["Name"])
+for a in ACT.values():
+    named.add("clip " + a["AnimName"])
+
 if "--assets" in sys.argv:
-    assets = set()
-    for r in ITEM.values():
-        assets.add("sprite " + r["BackPackIcon"])
-    for k, e in EQUIP.items():
-        if e.get("PrefabName"):
-            sub = ITEM[k]["SubType"]
-            assets.add(("Model/" if sub in "0123" else "WeaponPrefab/") + e["PrefabName"])
-    for s in SCENE.values():
-        if s.get("PrefabName"):
-            assets.add("SceneItemPrefab/" + s["PrefabName"])
-    for n in T["NpcData"].values():
-        assets.add("Npc/" + n["Model"])
-    for n in NODES.values():
-        assets.add("MapItemObj/" + n["ModelName"])
-    for m in T["MapData"].values():
-        assets.add("scene " + m["SceneName"])
-        assets.add("LightMap/" + m["LoadingPic"])
-    for w in T["WeatherEffectData"].values():
-        assets.add("skymap/" + w["Skymap1"])
-        assets.add("skymap/" + w["Skymap2"])
-    for u in T["UpgradeData"].values():
-        assets.add("sprite " + u["Skill_Icon"])
-    for s in SHOP.values():
-        assets.add("sprite " + s["Icon_ID"])
-    for s in T["SoundData"].values():
-        assets.add("sound " + s["FullPathName"] + "/" + s["Name"])
-    for a in ACT.values():
-        assets.add("clip " + a["AnimName"])
-    print("\n".join(sorted(assets)))
+    print("\n".join(sorted(named)))
+
+
+def code_names(root):
+    """What the game's C++ names by literal: resource paths, sprites, table text and sound ids, text keys. Returns
+    (name, where) pairs; names are in the form above, or "text N", "sound N", "key K"."""
+    out = []
+    ints = {}  # constant name -> values, for ids handed to the lookups through a named constant
+    files = []
+    for base in ("game", "app"):
+        for folder, _, names in os.walk(os.path.join(root, base)):
+            files += [os.path.join(folder, n) for n in names if n.endswith((".cpp", ".h"))]
+    sources = {}
+    for f in sorted(files):
+        text = open(f, encoding="utf-8").read()
+        # comments hold examples, not names the game looks up
+        text = re.sub(r"//[^\n]*", "", text)
+        sources[os.path.relpath(f, root)] = text
+        for m in re.finditer(r"\b(k\w+)\s*=\s*(-?\d+)\s*;", text):
+            ints.setdefault(m.group(1), set()).add(int(m.group(2)))
+    folders = "|".join(["Animators", "Data", "Env", "Items", "LightMap", "MapItemObj", "Material", "Materials",
+                        "Model", "Models", "Npc", "PlayerRoot", "SceneItemPrefab", "Scenes", "Shaders", "Sounds",
+                        "Sprites", "Styles", "Texture", "UI", "UIRoot", "WeaponPrefab", "skymap"])
+    for where, text in sources.items():
+        for m in re.finditer(r'"((?:%s)/[A-Za-z0-9_./]*[A-Za-z0-9_])"' % folders, text):
+            out.append((m.group(1), where))
+        for m in re.finditer(r'UIPathData UIInfo::\w+\("([^"]+)"', text):
+            out.append(("window " + m.group(1), where))
+        for m in re.finditer(r'SetSpriteName\("([^"]+)"\)', text):
+            out.append(("sprite " + m.group(1), where))
+        for m in re.finditer(r'\bk\w*(?:Icon|Pic|Sprite)\w*(?<!Folder)(?<!Prefix)\s*=\s*"([^"/]+)"', text):
+            out.append(("sprite " + m.group(1), where))
+        for m in re.finditer(r'"#\{(\w+)\}"', text):
+            out.append(("key " + m.group(1), where))
+        for kind, calls, names in (("text", r"GetTextById|TextDataById", r"k(?:Text\w*|\w*Text)"),
+                                   ("sound", r"PlaySound\w*|GetSoundDataById", r"k(?:Sound\w*|\w*(?:Sound|Music))")):
+            for m in re.finditer(r"\b(?:%s)\(\s*(?:\w+::)*(\w+)" % calls, text):
+                arg = m.group(1)
+                for v in ([int(arg)] if arg.isdigit() else sorted(ints.get(arg, ()))):
+                    out.append(("%s %d" % (kind, v), where))
+            for m in re.finditer(r"\b(%s)\s*=\s*(\d+)\s*;" % names, text):
+                out.append(("%s %s" % (kind, m.group(2)), where))
+    return out
+
+
+def new_window(path):
+    """Where a window is looked for first: "A/B" at "UI/A/New/B"."""
+    head, _, tail = ("UI/" + path).rpartition("/")
+    return head + "/New/" + tail
+
+
+def content_has(content, path):
+    folder, stem = os.path.split(os.path.join(content, path))
+    if not os.path.isdir(folder):
+        return False
+    return any(os.path.splitext(n)[0] == stem or n == stem for n in os.listdir(folder))
+
+
+# Checked against the baked content (the build's content folder): every name above exists as the game ships it.
+REPO = os.path.join(DATA, "..")
+CONTENT = next((a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--content=")), None)
+if CONTENT is not None and not os.path.isdir(CONTENT):
+    fault("no content folder " + CONTENT)
+CONTENT = CONTENT or os.path.join(REPO, "build", "content")
+wanted = []
+if os.path.isdir(CONTENT):
+    index = json.load(open(os.path.join(CONTENT, "Sprites", "index.json"), encoding="utf-8"))
+    sprites = {s["name"] for s in index["sprites"]}
+    clips = set()
+    for folder, _, names in os.walk(os.path.join(CONTENT, "Models")):
+        for n in names:
+            if n.endswith(".gltf"):
+                model = json.load(open(os.path.join(folder, n), encoding="utf-8"))
+                clips.update(a.get("name", "") for a in model.get("animations", []))
+    wanted = [(n, "tables") for n in sorted(named)]
+    if os.path.isdir(os.path.join(REPO, "game")):
+        wanted += code_names(REPO)
+        # materials the renderer makes itself rather than loads
+        shader = open(os.path.join(REPO, "engine", "render", "Shader.cpp"), encoding="utf-8").read()
+        built_in = set(re.findall(r'\{"(Material/\w+)", "#define', shader))
+        wanted = [(n, w) for n, w in wanted if n not in built_in]
+    for name, where in wanted:
+        kind, _, rest = name.partition(" ")
+        if not rest:
+            ok = content_has(CONTENT, name)
+        elif kind == "sprite":
+            ok = rest in sprites
+        elif kind == "scene":
+            ok = content_has(CONTENT, "Scenes/" + rest)
+        elif kind == "sound":
+            ok = content_has(CONTENT, rest) if not rest.isdigit() else rest in T["SoundData"]
+        elif kind == "clip":
+            ok = rest in clips
+        elif kind == "window":
+            ok = content_has(CONTENT, new_window(rest)) or content_has(CONTENT, "UI/" + rest)
+        elif kind == "text":
+            ok = rest in T["TextData"]
+        else:  # a text key
+            ok = rest in loc
+        if not ok:
+            fault("%s names %s, which is not shipped" % (where, name))
 
 if faults:
     print("\n".join(faults))
     print("%d faults" % len(faults))
     sys.exit(1)
-print("data check: %d tables, %d items, %d recipes, all references resolve" % (len(T), len(ITEM), len(recipe_of)))
+print("data check: %d tables, %d items, %d recipes, all references resolve" % (len(T), len(ITEM), len(recipe_of))
+      + (", %d names found in the content" % len({n for n, _ in wanted}) if os.path.isdir(CONTENT) else ", content not checked"))

@@ -242,7 +242,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const JsonDocum
 }
 
 void RegisterAnimatorLoader() {
-  Resources::RegisterJsonKind("animator", [](std::shared_ptr<JsonDocument> document, const std::string& path) {
+  Resources::RegisterJsonKind("animator", [](const std::shared_ptr<JsonDocument>& document, const std::string& path) {
     return std::static_pointer_cast<Asset>(AnimatorController::FromJson(*document, path));
   });
 }

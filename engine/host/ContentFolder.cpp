@@ -17,7 +17,7 @@ std::string ExecutableFolder() {
 std::string FindContentFolder() {
   fs::path here = ExecutableFolder();
   std::error_code error;
-  for (fs::path candidate : {here / "content", here.parent_path() / "share" / "fogbound" / "content"})
+  for (const fs::path& candidate : {here / "content", here.parent_path() / "share" / "fogbound" / "content"})
     if (fs::is_directory(candidate, error)) return candidate.string();
   return {};
 }

@@ -57,6 +57,7 @@ std::vector<std::string> JsonView::Keys() const {
 }
 std::string JsonView::Dump() const { return mValue ? J(mValue)->dump() : "null"; }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the library's value is freed without throwing
 struct JsonDocument::Impl {
   json value;
 };

@@ -92,7 +92,7 @@ std::shared_ptr<Material> Material::FromJson(const JsonView& root, std::string& 
       ShaderProperty property;
       std::string why;
       if (!ReadProperty(properties.Get(key), property, why)) {
-        error = "property " + key + ": " + why;
+        error = Str("property ", key, ": ", why);
         return nullptr;
       }
       material->mProperties[key] = property;
@@ -194,7 +194,7 @@ const ShaderProperty* Material::FindGlobal(std::string_view name) {
 
 void RegisterMaterialLoader() {
   Resources::RegisterJsonKind(
-      "material", [](std::shared_ptr<JsonDocument> document, const std::string& path) -> std::shared_ptr<Asset> {
+      "material", [](const std::shared_ptr<JsonDocument>& document, const std::string& path) -> std::shared_ptr<Asset> {
         std::string error;
         auto material = Material::FromJson(document->Root(), error);
         if (!material) Log::Error(Str(path, ".json: ", error));

@@ -617,7 +617,10 @@ struct Renderer::Impl {
       }
       size_t subTotal = 0;
       for (auto& part : parts) subTotal += part.first->SubMeshCount();
-      for (auto& [mesh, matrix] : parts) {
+      for (auto& part : parts) {
+        // named, not bound, so that the lambda below may take them
+        Mesh* mesh = part.first;
+        const Mat4& matrix = part.second;
         Bounds bounds = mesh->GetBounds().Transformed(matrix);
         float distance = glm::distance(eye, bounds.Center());
         bool visible = distance <= cullDistance && !Outside(planes, bounds) && !BehindPlane(cullPlane, bounds);
@@ -1228,7 +1231,7 @@ void Renderer::RemoveCameraListener(Component& component) {
 void Renderer::SetInvertCulling(bool invert) { gInvertCulling = invert; }
 bool Renderer::InvertCulling() { return gInvertCulling; }
 
-void Renderer::RenderWithShader(Camera& camera, std::shared_ptr<Shader> replacement, const std::string& tag) {
+void Renderer::RenderWithShader(Camera& camera, const std::shared_ptr<Shader>& replacement, const std::string& tag) {
   if (!replacement) {
     Render(camera);
     return;

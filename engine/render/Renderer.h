@@ -29,7 +29,7 @@ class Renderer : public System {
   void Render(Camera& camera);
   /// Draws one camera now with every thing whose shader carries the tag drawn by `replacement` instead, and the
   /// rest left out; the picture starts clear to white (a depth picture: far everywhere).
-  void RenderWithShader(Camera& camera, std::shared_ptr<Shader> replacement, const std::string& tag);
+  void RenderWithShader(Camera& camera, const std::shared_ptr<Shader>& replacement, const std::string& tag);
   /// Components told (OnWillRender) before each camera of the picture draws whose mask holds their object's layer:
   /// a water surface renders its reflection there. Listening ends by itself when the component goes.
   static void AddCameraListener(Component& component);

@@ -463,7 +463,7 @@ int Shader::Location(std::string_view name) const {
 
 void RegisterShaderLoader() {
   Resources::RegisterJsonKind(
-      "shader", [](std::shared_ptr<JsonDocument> document, const std::string& path) -> std::shared_ptr<Asset> {
+      "shader", [](const std::shared_ptr<JsonDocument>& document, const std::string& path) -> std::shared_ptr<Asset> {
         std::string error;
         std::string file = path + ".json";
         auto shader = Shader::FromJson(document->Root(), file, error);

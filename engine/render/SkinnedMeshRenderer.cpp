@@ -100,7 +100,7 @@ void SkinnedMeshRenderer::Rebind(Object& skeleton) {
     Object* bone = skeleton.Name() == name ? &skeleton : skeleton.FindDeep(name);
     if (bone) {
       Bones[i] = bone;
-    } else if (Reported().insert(part + "/" + name).second) {
+    } else if (Reported().insert(Str(part, "/", name)).second) {
       Log::Error(Str(part, " has no bone \"", name, "\" under ", skeleton.Name(), "; it keeps its bind pose there"));
     }
   }

@@ -115,7 +115,8 @@ class Loader::Build {
     else
       for (const std::string& path : overrides.Keys()) {
         Object* target = object.Find(path);
-        std::string targetWhere = where + " > " + path;
+        std::string targetWhere = where;
+        targetWhere.append(" > ").append(path);
         if (!target) {
           Fault(frame.file, targetWhere, "the instance has no such child");
           continue;

@@ -192,7 +192,12 @@ Prefs::Prefs(std::string userFolder) : mFolder(std::move(userFolder)), mPath(Fil
 }
 
 Prefs::~Prefs() {
-  Commit();
+  // The last writes; a failed commit has logged itself, and nothing may leave a destructor.
+  try {
+    Commit();
+  } catch (const std::exception& e) {
+    Log::Error(Str("cannot save preferences to ", mPath, ": ", e.what()));
+  }
   if (gCurrent == this) gCurrent = nullptr;
 }
 

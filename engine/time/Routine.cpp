@@ -48,7 +48,6 @@ bool Ready(const Routine::Wait& wait) {
   switch (wait.kind) {
     case Routine::Wait::Kind::None:
     case Routine::Wait::Kind::Child:
-      return true;
     case Routine::Wait::Kind::Frame:
       return true;
     case Routine::Wait::Kind::ScaledSeconds:

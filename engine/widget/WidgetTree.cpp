@@ -93,7 +93,7 @@ Object* WidgetTree::HitTest(Vec2 pixels, const Object* exclude) {
 
 std::string WidgetTree::PathOf(const Object& object) {
   std::string path = object.Name();
-  for (const Object* at = object.Parent(); at; at = at->Parent()) path = at->Name() + "/" + path;
+  for (const Object* at = object.Parent(); at; at = at->Parent()) path.insert(0, "/").insert(0, at->Name());
   return path;
 }
 

@@ -51,7 +51,7 @@ void RegisterWidgetComponents() {
   // The sprite index and the key map are read by the toolkit itself; the store only needs to know them as content.
   for (const char* kind : {"sprites", "keys"})
     Resources::RegisterJsonKind(
-        kind, [](std::shared_ptr<JsonDocument>, const std::string&) { return std::make_shared<Asset>(); });
+        kind, [](const std::shared_ptr<JsonDocument>&, const std::string&) { return std::make_shared<Asset>(); });
 }
 
 }  // namespace engine

@@ -14,7 +14,9 @@
 void DownloadingFileInfo::SetUrlInfo(DownloadUrlInfo info) {
   CurDownloadUrlInfo = std::move(info);
   HasEntry = true;
-  float bySize = static_cast<float>(CurDownloadUrlInfo.size / MIN_DOWNLOAD_SPEED + 1);
+  int64_t wholeSeconds =
+      CurDownloadUrlInfo.size / MIN_DOWNLOAD_SPEED + 1;  // whole seconds at the slowest speed, and one
+  float bySize = static_cast<float>(wholeSeconds);
   ExpectDownloadTime = std::max(bySize, MIN_DOWNLOAD_TIME);
 }
 

@@ -16,7 +16,7 @@ class StoreView {
   static engine::Routine RateGame();
   /// Opens the developer's page on the store.
   static engine::Routine MoreGame();
-  static void RegisterCallBack(std::function<void()> /*callback*/) {}
+  static void RegisterCallBack(const std::function<void()>& /*callback*/) {}
   /// The text without surrounding white space as a decimal integer; -1 for none, empty or not a number.
   static int StringToInt(const std::string* str);
 

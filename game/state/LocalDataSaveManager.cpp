@@ -31,7 +31,6 @@ constexpr int kHomeMaps[] = {600000, 600001};
 constexpr int kDefaultVital = 100;
 constexpr int kDefaultRelifeTimes = 1;
 constexpr int kDefaultStoreHouseNum = 1;
-constexpr int kMaxSensitivity = 2;
 constexpr int kMailWithItems = 1;
 constexpr int kNoWater = -1;
 

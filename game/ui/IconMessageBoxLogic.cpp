@@ -31,8 +31,9 @@ void IconMessageBoxLogic::Describe(engine::Fields<IconMessageBoxLogic>& fields) 
 }
 
 void IconMessageBoxLogic::ShowBox(const std::string& title, const std::string& text, const std::string& iconName,
-                                  bool isItem, DelegateDefine::NoParamDelegate onClickYes,
-                                  DelegateDefine::NoParamDelegate onClickNo, int num, bool showYes, bool showNo) {
+                                  bool isItem, const DelegateDefine::NoParamDelegate& onClickYes,
+                                  const DelegateDefine::NoParamDelegate& onClickNo, int num, bool showYes,
+                                  bool showNo) {
   if (IsActive()) return;
   UIManager* manager = UIManager::Instance();
   if (!manager) return;

@@ -21,8 +21,9 @@ class IconMessageBoxLogic : public SingletonVireo<IconMessageBoxLogic> {
 
   /// Opens the box unless it already shows; isItem picks the item layout (icon and count) over the picture.
   static void ShowBox(const std::string& title, const std::string& text, const std::string& iconName, bool isItem,
-                      DelegateDefine::NoParamDelegate onClickYes, DelegateDefine::NoParamDelegate onClickNo,
-                      int num = 0, bool showYes = true, bool showNo = true);
+                      const DelegateDefine::NoParamDelegate& onClickYes,
+                      const DelegateDefine::NoParamDelegate& onClickNo, int num = 0, bool showYes = true,
+                      bool showNo = true);
 
   /// Runs the yes handler, then closes.
   void OnClickYesBtn();

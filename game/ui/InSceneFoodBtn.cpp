@@ -79,9 +79,8 @@ void InSceneFoodBtn::OnClickIcon() {
     if (!self || !player || !self->mPlayerPos) return;
     player->GetObject().SetForward(self->mPlayerPos->Forward());
     // Held still a tenth of a second after arriving.
-    engine::Ref<MainPlayerCtl> still = player;
-    self->After(kStopDelay, [still] {
-      if (still) still->ForceSetSpeed(engine::Vec3(0.0f), engine::Vec3(0.0f));
+    self->After(kStopDelay, [player] {
+      if (player) player->ForceSetSpeed(engine::Vec3(0.0f), engine::Vec3(0.0f));
     });
     player->GetItem();
     PlayerFoodData& food = GameManager::Instance()->PlayerData().FoodData();

@@ -177,7 +177,7 @@ void MainSceneMenuRootLogic::OnClickMoreGameBtn() {
   Show(MoreGamesTipObj, false);
 }
 
-void MainSceneMenuRootLogic::OpenPage(const UIPathData& window, std::function<void()> onOpen) {
+void MainSceneMenuRootLogic::OpenPage(const UIPathData& window, const std::function<void()>& onOpen) {
   AdUtil::ShowAdWhenSwitch(0.1f, "_switch_pages_times_", 5);
   if (!UIManager::Exists()) return;
   UIManager::Instance()->ShowUI(window, [onOpen](bool, const std::any&) {

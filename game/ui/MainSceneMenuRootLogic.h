@@ -53,7 +53,7 @@ class MainSceneMenuRootLogic : public UIBase<MainSceneMenuRootLogic> {
   bool ShowPendingDeath();
   /// The player's values again, then on to the world map.
   void ContinueRun();
-  void OpenPage(const UIPathData& window, std::function<void()> onOpen);
+  void OpenPage(const UIPathData& window, const std::function<void()>& onOpen);
 
   float timeCount = 0.0f;  // seconds of game time towards the next tick of the sale label
   int remainTime = 0;      // seconds left of the sale

@@ -50,7 +50,7 @@ void MainSceneTopLineRootLogic::UpdateShopTip() {
     line->ShopTipObj->SetActive(GameManager::Instance()->IsOnSale());
 }
 
-void MainSceneTopLineRootLogic::OpenPage(const UIPathData& window, std::function<void()> onOpen) {
+void MainSceneTopLineRootLogic::OpenPage(const UIPathData& window, const std::function<void()>& onOpen) {
   AdUtil::ShowAdWhenSwitch(0.1f, "_switch_pages_times_", 5);
   if (!UIManager::Exists()) return;
   UIManager::Instance()->ShowUI(window, [onOpen](bool, const std::any&) {

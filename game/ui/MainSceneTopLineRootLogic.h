@@ -39,5 +39,5 @@ class MainSceneTopLineRootLogic : public UIBase<MainSceneTopLineRootLogic> {
   engine::Ref<engine::Object> ShopTipObj;
 
  private:
-  void OpenPage(const UIPathData& window, std::function<void()> onOpen);
+  void OpenPage(const UIPathData& window, const std::function<void()>& onOpen);
 };

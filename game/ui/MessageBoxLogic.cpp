@@ -15,8 +15,8 @@ void Show(engine::Object* object, bool show) {
   if (object) object->SetActive(show);
 }
 
-void OpenWith(UIManager::OnOpenUIDelegate onOpen, std::any param) {
-  if (UIManager* manager = UIManager::Instance()) manager->ShowUI(UIInfo::MessageBoxUI, std::move(onOpen), param);
+void OpenWith(const UIManager::OnOpenUIDelegate& onOpen, const std::any& param) {
+  if (UIManager* manager = UIManager::Instance()) manager->ShowUI(UIInfo::MessageBoxUI, onOpen, param);
 }
 
 /// Opens the box, then hands it the box's contents once it is there; Info is one of the box's contents kinds.

@@ -269,7 +269,8 @@ void TutorialUIRootLogic::PlaceRoot(const TutorialUIInfo& record) {
   } else if (record.Pivot == UIPivot::Center) {
     RootOffsetTrans->SetPosition(record.CenterObj->Position());
   } else if (record.Pivot == UIPivot::Top) {
-    float lower = static_cast<float>(record.Height / 2) * RootOffsetTrans->LossyScale().y;
+    int halfHeight = record.Height / 2;  // whole units, as the layout places it
+    float lower = static_cast<float>(halfHeight) * RootOffsetTrans->LossyScale().y;
     RootOffsetTrans->SetPosition(record.CenterObj->Position() - engine::Vec3(0.0f, lower, 0.0f));
   }
 }

@@ -186,7 +186,7 @@ void UIManager::ReapplyAnchors(engine::Object& root) {
   for (engine::Anchor* anchor : anchors) anchor->Apply();
 }
 
-void UIManager::ShowUI(const UIPathData& pathData, OnOpenUIDelegate delOpenUI, std::any param) {
+void UIManager::ShowUI(const UIPathData& pathData, const OnOpenUIDelegate& delOpenUI, const std::any& param) {
   if (!IsWindowLayer(pathData.uiType)) return;
   UIDictionary& dictionary = *LayerDictionary(pathData.uiType);
   if (auto cached = mDicCacheUI.find(pathData.name); cached != mDicCacheUI.end()) {
@@ -305,7 +305,7 @@ bool UIManager::CloseAllPOPUI() {
   return true;
 }
 
-void UIManager::LoadUIItem(const UIPathData& pathData, OnLoadUIDelegate delOpenUI, std::any param) {
+void UIManager::LoadUIItem(const UIPathData& pathData, const OnLoadUIDelegate& delOpenUI, const std::any& param) {
   auto tmpl = engine::Resources::Load<engine::Template>(kTemplateFolder + pathData.path);
   if (tmpl && delOpenUI) delOpenUI(*tmpl, param);
 }

@@ -41,13 +41,14 @@ class UIManager : public SingletonVireo<UIManager> {
   void OnFirstFrame() override;
 
   /// Opens the window of the entry, or shows it again; delOpenUI runs before this returns, once it is on screen.
-  virtual void ShowUI(const UIPathData& pathData, OnOpenUIDelegate delOpenUI = nullptr, std::any param = {});
+  virtual void ShowUI(const UIPathData& pathData, const OnOpenUIDelegate& delOpenUI = nullptr,
+                      const std::any& param = {});
   /// Closes the window of the entry: the base layer's is deactivated, the others cached or destroyed.
   virtual void CloseUI(const UIPathData& pathData);
   /// Closes every window of the pop-up, menu-top and menu layers; always true.
   virtual bool CloseAllPOPUI();
   /// Hands the template of an item entry to delOpenUI; nothing is created.
-  void LoadUIItem(const UIPathData& pathData, OnLoadUIDelegate delOpenUI, std::any param = {});
+  void LoadUIItem(const UIPathData& pathData, const OnLoadUIDelegate& delOpenUI, const std::any& param = {});
 
   /// Redraws the container windows, the action buttons and the status panel; at most once a frame.
   static void UpdateBackPackUI();

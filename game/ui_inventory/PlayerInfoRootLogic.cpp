@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr const char* kSettingRoot = "SettingRoot";
 const engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 

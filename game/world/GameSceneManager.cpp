@@ -175,6 +175,8 @@ void GameSceneManager::DisableWeather() {
 
 // ---------------------------------------------------------------- the factory's callbacks
 
+// Held by a copy: the loader's record may go while the object is set up.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void GameSceneManager::OnLoadSceneItemFinished(engine::Object* obj, std::shared_ptr<SceneItemGameData> itemData) {
   if (!obj || !itemData || !itemData->ItemData()) return;
   const SceneItemData& row = *itemData->ItemData();

@@ -30,8 +30,11 @@ std::vector<std::pair<int, int>> GameSceneManager::CandidateBlocks(const engine:
   int blocks = static_cast<int>(mCurSceneBlockItemData.size());
   int bx = BlockXOf(pos.x);
   int by = BlockYOf(pos.z);
-  float cx = static_cast<float>(bx * row.BlockSizeX() - row.MapSizeX / 2 + row.BlockSizeX() / 2) / 10.0f;
-  float cz = static_cast<float>(by * row.BlockSizeY() - row.MapSizeY / 2 + row.BlockSizeY() / 2) / 10.0f;
+  // the block's centre in whole tenths of a metre
+  int centreX = bx * row.BlockSizeX() - row.MapSizeX / 2 + row.BlockSizeX() / 2;
+  int centreZ = by * row.BlockSizeY() - row.MapSizeY / 2 + row.BlockSizeY() / 2;
+  float cx = static_cast<float>(centreX) / 10.0f;
+  float cz = static_cast<float>(centreZ) / 10.0f;
   int nx = pos.x < cx ? bx - 1 : bx + 1;
   int ny = pos.z < cz ? by - 1 : by + 1;
   bool nxIn = nx >= 0 && nx < blocks;

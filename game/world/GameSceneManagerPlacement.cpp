@@ -60,8 +60,10 @@ std::pair<int, int> RandomCellIn(const MapBlockGameData& block, int sizeX, int s
 /// The point over a grid cell on the resource layer's ground, or false when other ground (or none) is there.
 bool DropOntoResourceGround(const MapData& map, int cx, int cy, engine::RaycastHit& hit) {
   // Whole metres: the division truncates toward the origin.
-  float x = static_cast<float>((cx - map.MapSizeX / 2) / 10);
-  float z = static_cast<float>((cy - map.MapSizeY / 2) / 10);
+  int metresX = (cx - map.MapSizeX / 2) / 10;
+  int metresZ = (cy - map.MapSizeY / 2) / 10;
+  float x = static_cast<float>(metresX);
+  float z = static_cast<float>(metresZ);
   return DropOntoGround(x, z, hit) && hit.layer == static_cast<int>(LAYER_DEFINE::RESOURCE);
 }
 
@@ -113,6 +115,8 @@ void GameSceneManager::ShareBuildingProgress(SceneItemGameData& record, const Sa
   }
 }
 
+// The record is held by a copy: it may come from the saved list, which placing can change.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void GameSceneManager::PlaceItem(std::shared_ptr<SceneItemGameData> record) {
   int cx = CellXOf(record->Pos.x);
   int cy = CellYOf(record->Pos.z);

@@ -113,7 +113,7 @@ void LoadingSceneCtl::CreateNewGame() {
 
 engine::Routine LoadingSceneCtl::LoadBundleScene(std::string sceneName) {
   co_await QuenbySimpleBundleTool::LoadScene(
-      sceneName, [this](bool isSuccess, const std::string& name, std::shared_ptr<engine::Asset>) {
+      sceneName, [this](bool isSuccess, const std::string& name, const std::shared_ptr<engine::Asset>&) {
         OnLoadSceneFinish(isSuccess, name);
       });
 }

@@ -90,9 +90,10 @@ std::shared_ptr<engine::Texture> MapFogEffects::BuildPicture() const {
 bool MapFogEffects::IsVisibleInMap(const engine::Vec3& position) const {
   if (!mIsInit || mMask.size == 0) return true;
   int s = mMask.size;
-  int x = static_cast<int>(std::floor(static_cast<float>(s) * (position.x + static_cast<float>(MapSizeX / 2)) /
-                                      static_cast<float>(MapSizeX)));
-  int y = static_cast<int>(std::floor(static_cast<float>(s) * (position.z + static_cast<float>(MapSizeY / 2)) /
-                                      static_cast<float>(MapSizeY)));
+  int halfX = MapSizeX / 2, halfY = MapSizeY / 2;  // whole metres from the edge to the centre
+  int x = static_cast<int>(
+      std::floor(static_cast<float>(s) * (position.x + static_cast<float>(halfX)) / static_cast<float>(MapSizeX)));
+  int y = static_cast<int>(
+      std::floor(static_cast<float>(s) * (position.z + static_cast<float>(halfY)) / static_cast<float>(MapSizeY)));
   return mMask.At(x, y) > 0;
 }

@@ -178,7 +178,7 @@ const std::vector<std::string>& QuenbySimpleBundleTool::LoadingBundleList() { re
 
 size_t QuenbySimpleBundleTool::QueuedCount() { return Queue().size(); }
 
-std::string QuenbySimpleBundleTool::GetLocalUrl(std::string folderPath, const std::string& fileName) {
+std::string QuenbySimpleBundleTool::GetLocalUrl(const std::string& folderPath, const std::string& fileName) {
   std::string file = fileName + BundleSuffix;
   std::string folder = StripOneSlash(folderPath);
   std::string local = GetLocalPathRoot() + Separator + folder + Separator + file;

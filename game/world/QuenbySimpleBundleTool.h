@@ -81,7 +81,7 @@ class QuenbySimpleBundleTool {
   static size_t QueuedCount();
   /// The key of an asset: its downloaded file when there is one ("file:///" and the path), else where the shipped
   /// one would lie. Only identifies requests; nothing is read from it.
-  static std::string GetLocalUrl(std::string folderPath, const std::string& fileName);
+  static std::string GetLocalUrl(const std::string& folderPath, const std::string& fileName);
   /// The folder of downloaded bundles: the persistent data folder and BundleRootPath.
   static const std::string& GetLocalPathRoot();
   /// Bundles are never packed here, so there is nothing to unload; false (and a log line) while a change of map

@@ -171,7 +171,7 @@ TEST_F(AdvertTest, OrdinaryPlayOpensNoNetworkConnection) {
   nowhere.sin_family = AF_INET;
   nowhere.sin_port = htons(1);
   nowhere.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::connect(probe, reinterpret_cast<sockaddr*>(&nowhere), sizeof nowhere);
+  (void)::connect(probe, reinterpret_cast<sockaddr*>(&nowhere), sizeof nowhere);  // refused: only the count matters
   ::close(probe);
   ASSERT_EQ(gNetworkConnects.load(), 1);
   gNetworkConnects = 0;

@@ -95,8 +95,8 @@ TEST_F(DailyAndMailTest, TheMailIsReadCollectedAndDeletedUntilTheBoxIsEmpty) {
   ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
   PlayerDataManager& data = Data();
   data.MailBoxDataList.clear();
-  auto mail = [&](int text, std::optional<std::vector<int>> ids, std::optional<std::vector<int>> nums, bool isNew,
-                  int64_t at, bool deletable) {
+  auto mail = [&](int text, const std::optional<std::vector<int>>& ids, const std::optional<std::vector<int>>& nums,
+                  bool isNew, int64_t at, bool deletable) {
     data.MailBoxDataList.push_back(std::make_shared<MailGameData>(text, ids, nums, isNew, at, deletable));
   };
   mail(1, std::nullopt, std::nullopt, false, 100, true);

@@ -77,7 +77,9 @@ class MovementTest : public PlayFixture {
 
 TEST_F(MovementTest, TheStickRunsThePlayerWhereItPointsAndAJumpLiftsAndLands) {
   EnterHome();
-  auto [forward, right] = CameraAxes();
+  // named, not bound, so that the checks below may take them
+  const auto axes = CameraAxes();
+  const engine::Vec3 forward = axes.first, right = axes.second;
   auto [x, y] = StickCentre();
   Press(kStick);
   MoveTo(x, y - mStickReach);

@@ -52,7 +52,8 @@ float Difference(const engine::Picture& a, const engine::Picture& b) {
   double sum = 0.0;
   for (size_t i = 0; i < a.rgba.size(); i += 4)
     for (int c = 0; c < 3; ++c) sum += std::abs(a.rgba[i + c] - b.rgba[i + c]);
-  return static_cast<float>(sum / (a.rgba.size() / 4 * 3) / 255.0);
+  size_t channels = a.rgba.size() / 4 * 3;
+  return static_cast<float>(sum / static_cast<double>(channels) / 255.0);
 }
 
 TEST_F(WeatherShotsTest, TheTenWeathersOnBothPathsOnOneSheet) {

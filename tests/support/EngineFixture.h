@@ -10,12 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 namespace testing_support {
+
+/// The whole steps nearest to a span of game time.
+inline int Frames(float seconds) { return static_cast<int>(std::lround(seconds / engine::Time::kStep)); }
 
 class EngineFixture : public ::testing::Test {
  protected:

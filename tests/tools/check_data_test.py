@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The data check catches a broken first home map: each case breaks one rule of the tutorial's layout in a copy of
-the shipped tables, scenes and templates, and the check must name it; the untouched copy must pass.
+the shipped tables, scenes and templates, and the check must name it; the untouched copy must pass. Given the baked
+content folder, it also catches a name in the tables or the code that nothing shipped answers to.
 
-    python3 tests/tools/check_data_test.py
+    python3 tests/tools/check_data_test.py [content folder]
 """
 import json
 import pathlib
@@ -64,6 +65,15 @@ def tint_missing_the_model(root):
     edit_json(root / "assets/templates/WeaponPrefab/Weapon_Machete.json", change)
 
 
+def replace(path, old, new):
+    def change(root):
+        file = root / path
+        text = file.read_text()
+        assert old in text, f"{path} no longer holds {old}"
+        file.write_text(text.replace(old, new, 1))
+    return change
+
+
 CASES = [
     ("the exit away from the gate", move_gate, "TeleportList entry 0"),
     ("the tree outside the fence", tree_outside_fence, "the fence must enclose the tree"),
@@ -82,36 +92,60 @@ CASES = [
      "Weapon_Pistol: no model source"),
 ]
 
+# Names that the shipped content must answer to; checked only against a baked content folder.
+NAME_CASES = [
+    ("an item icon that was never drawn", replace("data/ItemData.txt", ",Icon_WornJacket,", ",Icon_WornJackt,"),
+     "tables names sprite Icon_WornJackt"),
+    ("a code sprite that was never drawn", replace("game/ui/EventTipRootLogic.cpp", 'kHpIcon = "hp"', 'kHpIcon = "hq"'),
+     "game/ui/EventTipRootLogic.cpp names sprite hq"),
+    ("a window with no template", replace("game/ui/UIInfo.cpp", 'BoxRoot("BoxRoot"', 'BoxRoot("BoxRooot"'),
+     "names window BoxRooot"),
+    ("a template path with a slip", replace("game/world/SceneController.cpp", '"Items/SelectCircle"',
+                                            '"Items/SelectCircel"'), "names Items/SelectCircel"),
+    ("a text id with no row", replace("game/characters/player/MainPlayerCtlCombat.cpp", "kReloadText = 1001;",
+                                      "kReloadText = 1999;"), "names text 1999"),
+    ("a sound id with no row", replace("game/characters/player/MainPlayerCtl.h", "kFootstepSound = 100;",
+                                       "kFootstepSound = 199;"), "names sound 199"),
+]
+
 
 def copy(root):
     shutil.copytree(REPO / "data", root / "data")
     for folder in ("scenes", "templates", "textures", "models"):
         shutil.copytree(REPO / "assets" / folder, root / "assets" / folder)
+    for folder in ("game", "app"):
+        shutil.copytree(REPO / folder, root / folder)
+    (root / "engine" / "render").mkdir(parents=True)
+    shutil.copy(REPO / "engine" / "render" / "Shader.cpp", root / "engine" / "render")
 
 
-def run(root):
-    result = subprocess.run([sys.executable, str(CHECK), str(root / "data")], capture_output=True, text=True)
+def run(root, content):
+    # with no content folder the copy has none to check names against (there is no build inside it)
+    extra = [f"--content={content}"] if content else []
+    result = subprocess.run([sys.executable, str(CHECK), str(root / "data")] + extra, capture_output=True, text=True)
     return result.returncode, result.stdout
 
 
 def main():
+    content = sys.argv[1] if len(sys.argv) > 1 else None
+    cases = CASES + (NAME_CASES if content else [])
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
         base = pathlib.Path(tmp) / "base"
         copy(base)
-        code, out = run(base)
+        code, out = run(base, content)
         if code != 0:
             failures.append(f"the shipped content fails:\n{out}")
-        for what, breaks, expected in CASES:
+        for what, breaks, expected in cases:
             root = pathlib.Path(tmp) / what.replace(" ", "_")
             copy(root)
             breaks(root)
-            code, out = run(root)
+            code, out = run(root, content)
             if code == 0 or expected not in out:
                 failures.append(f"{what}: expected a fault with '{expected}', got:\n{out}")
     for f in failures:
         print("FAIL:", f)
-    print(f"{len(CASES) - len(failures)} of {len(CASES) + 1} checks as expected" if failures else "ok")
+    print(f"{len(cases) - len(failures)} of {len(cases) + 1} checks as expected" if failures else "ok")
     return 1 if failures else 0
 
 

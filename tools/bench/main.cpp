@@ -110,7 +110,8 @@ double IdleStepMilliseconds() {
     auto rock = engine::Resources::Load<engine::Model>("Models/Nature/RockA");
     for (int i = 0; i < kIdleObjects; ++i) {
       engine::Object* object = world.CreateObject("Rock");
-      object->SetPosition({static_cast<float>(i % 100), 0.0f, static_cast<float>(i / 100)});
+      int row = i / 100;
+      object->SetPosition({static_cast<float>(i % 100), 0.0f, static_cast<float>(row)});
       if (rock)
         object->AddComponent<engine::MeshRenderer>()->ModelAsset = rock;
       else

@@ -101,11 +101,11 @@ engine::Ref<FireBombObj> BulletPool::CreateFireBomb() { return CreateFrom<FireBo
 engine::Ref<PlayerBombObj> BulletPool::CreatePlayerBomb() { return CreateFrom<PlayerBombObj>(mPlayerBombPrefabObj); }
 engine::Ref<TrapObj> BulletPool::CreateTrap() { return CreateFrom<TrapObj>(mTrapPrefabObj); }
 
-void BulletPool::DestroyBullet(engine::Ref<engine::ParticleSystem> bullet) { DestroyElement(bullet); }
-void BulletPool::DestroyMessile(engine::Ref<MissileObj> stone) { DestroyElement(stone); }
-void BulletPool::DestroyFireBomb(engine::Ref<FireBombObj> bomb) { DestroyElement(bomb); }
-void BulletPool::DestroyPlayerBomb(engine::Ref<PlayerBombObj> bomb) { DestroyElement(bomb); }
-void BulletPool::DestroyTrap(engine::Ref<TrapObj> trap) { DestroyElement(trap); }
+void BulletPool::DestroyBullet(const engine::Ref<engine::ParticleSystem>& bullet) { DestroyElement(bullet); }
+void BulletPool::DestroyMessile(const engine::Ref<MissileObj>& stone) { DestroyElement(stone); }
+void BulletPool::DestroyFireBomb(const engine::Ref<FireBombObj>& bomb) { DestroyElement(bomb); }
+void BulletPool::DestroyPlayerBomb(const engine::Ref<PlayerBombObj>& bomb) { DestroyElement(bomb); }
+void BulletPool::DestroyTrap(const engine::Ref<TrapObj>& trap) { DestroyElement(trap); }
 
 engine::ParticleSystem* BulletPool::GetBullet() {
   engine::ParticleSystem* bullet = BulletSimplePool.Get(true).Get();

@@ -76,9 +76,9 @@ class BulletPool : public SingletonVireo<BulletPool> {
   engine::Ref<FireBombObj> CreateFireBomb();
   engine::Ref<PlayerBombObj> CreatePlayerBomb();
   engine::Ref<TrapObj> CreateTrap();
-  static void DestroyBullet(engine::Ref<engine::ParticleSystem> bullet);
-  static void DestroyMessile(engine::Ref<MissileObj> stone);
-  static void DestroyFireBomb(engine::Ref<FireBombObj> bomb);
-  static void DestroyPlayerBomb(engine::Ref<PlayerBombObj> bomb);
-  static void DestroyTrap(engine::Ref<TrapObj> trap);
+  static void DestroyBullet(const engine::Ref<engine::ParticleSystem>& bullet);
+  static void DestroyMessile(const engine::Ref<MissileObj>& stone);
+  static void DestroyFireBomb(const engine::Ref<FireBombObj>& bomb);
+  static void DestroyPlayerBomb(const engine::Ref<PlayerBombObj>& bomb);
+  static void DestroyTrap(const engine::Ref<TrapObj>& trap);
 };

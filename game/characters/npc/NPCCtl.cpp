@@ -38,7 +38,6 @@
 
 namespace {
 constexpr int kZombieType = 1;
-constexpr float kAgentAcceleration = 10000.0f;  // m/s²: starts and stops at once
 const engine::Color kNightTint{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color kDayTint{0.5f, 0.5f, 0.5f, 1.0f};
 
@@ -88,7 +87,7 @@ void NPCCtl::Init() {
 
 void NPCCtl::Reset(const NPCInitData& initData) {
   Init();
-  Obj::Reset();
+  CharacterRootCtl::Reset();
   IsDie = false;
   SetCurAnimationState(ANIMATION_STATE::IDLE);
   if (mNavMeshAgent && mNavMeshAgent->Enabled()) {
@@ -212,15 +211,20 @@ bool NPCCtl::CheckArrive(const engine::Vec3& target) const {
   return d.x * d.x + d.y * d.y + d.z * d.z <= mStopRange * mStopRange;
 }
 
-void NPCCtl::MoveTo(const engine::Vec3& pos, float stopRange, TargetArriveFinsh arriveFinsh) {
-  if (BeforeMoveCheck()) return;
+bool NPCCtl::TakeTarget(const engine::Vec3& pos, float stopRange, TargetArriveFinsh arriveFinsh) {
+  if (BeforeMoveCheck()) return false;
   targetArriveFinish = std::move(arriveFinsh);
   mStopRange = stopRange;
   mTargetPos = pos;
   if (CheckArrive(pos)) {
     StopMove();
-    return;
+    return false;
   }
+  return true;
+}
+
+void NPCCtl::MoveTo(const engine::Vec3& pos, float stopRange, TargetArriveFinsh arriveFinsh) {
+  if (!TakeTarget(pos, stopRange, std::move(arriveFinsh))) return;
   StartMove();
   SetIsMoving(true);
   if (!mNavMeshAgent || !mNavMeshAgent->Enabled()) {
@@ -240,14 +244,7 @@ void NPCCtl::MoveTo(float x, float z, float stopRange, TargetArriveFinsh arriveF
 }
 
 void NPCCtl::WalkMoveTo(const engine::Vec3& pos, float stopRange, TargetArriveFinsh arriveFinsh) {
-  if (BeforeMoveCheck()) return;
-  targetArriveFinish = std::move(arriveFinsh);
-  mStopRange = stopRange;
-  mTargetPos = pos;
-  if (CheckArrive(pos)) {
-    StopMove();
-    return;
-  }
+  if (!TakeTarget(pos, stopRange, std::move(arriveFinsh))) return;
   StartWalk();
   if (mNavMeshAgent && mNavMeshAgent->Enabled()) {
     mNavMeshAgent->SetStoppingDistance(stopRange);

@@ -128,6 +128,8 @@ class NPCCtl : public CharacterRootCtl {
   bool BeforeSkillCheck() const;
   /// Within the stop range of target (straight-line distance).
   bool CheckArrive(const engine::Vec3& target) const;
+  /// Takes the target of a move: false, and no move, when moving is refused or the NPC is there already (it stops).
+  bool TakeTarget(const engine::Vec3& pos, float stopRange, TargetArriveFinsh arriveFinsh);
   /// Whether target is within the skill's reach (horizontal; a TraceDistance of 0 or less always is).
   bool CheckSkillDistance(const SkillData& skillData, const CharacterRootCtl& target) const;
   /// The AI's request to use a skill on the selected target (the player when there is none).

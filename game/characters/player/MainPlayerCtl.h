@@ -262,7 +262,7 @@ class MainPlayerCtl : public CharacterRootCtl {
   void CheckResourceWeapon(engine::Ref<WeaponBaseObj>& toolModel,
                            const std::shared_ptr<ItemDataGameData>& curWeaponData);
   /// The building's work loop by its UnlockAnim, with the progress bar; onFinish runs only when it completes.
-  void PlayBuildingLoopAnim(const std::shared_ptr<BuildingData>& data, DelegateDefine::NoParamDelegate onFinish,
+  void PlayBuildingLoopAnim(const std::shared_ptr<BuildingData>& data, const DelegateDefine::NoParamDelegate& onFinish,
                             const std::string& progressStr);
   /// A work loop: no moving, fighting or weapon change until it succeeds after loopTime or is broken.
   void PlayLoopAnima(const std::string& animaName, float loopTime, DelegateDefine::NoParamDelegate onLoopSuccess,

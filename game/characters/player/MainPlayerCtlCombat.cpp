@@ -319,6 +319,8 @@ WeaponBaseObj* MainPlayerCtl::WeaponCellModel() const {
   return mmCurColdWeaponObj.Get();
 }
 
+// A copy of the list: a blow that kills may change the list it came from (the fire targets) while this runs.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void MainPlayerCtl::DamageTargets(std::vector<engine::Ref<CharacterRootCtl>> targetList, bool armed) {
   if (targetList.empty()) return;
   int atk = GetAttributeGameData() ? GetAttributeGameData()->CurAtk() : 0;

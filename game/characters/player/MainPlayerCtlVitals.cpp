@@ -98,6 +98,8 @@ void OpenDeathSummary(DAMAGE_TYPE type, int param) {
 }
 
 /// The yes of the revive offer: pays the revive, hands out its bundle and brings the player back.
+// Takes its handle by value: the offer's closure that calls it may be gone before it returns.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BuyRevive(engine::Ref<MainPlayerCtl> self) {
   if (!self) return;
   Platform::logEventMap(kReviveAskEvent);

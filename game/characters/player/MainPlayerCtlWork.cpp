@@ -482,7 +482,8 @@ void MainPlayerCtl::ArriveAtBuilding(BuildingItemObj* building, const engine::Ve
 }
 
 void MainPlayerCtl::PlayBuildingLoopAnim(const std::shared_ptr<BuildingData>& data,
-                                         DelegateDefine::NoParamDelegate onFinish, const std::string& progressStr) {
+                                         const DelegateDefine::NoParamDelegate& onFinish,
+                                         const std::string& progressStr) {
   if (!data) return;
   ForceSetSpeed(engine::Vec3(0.0f), engine::Vec3(0.0f));
   const char* anim = nullptr;

@@ -19,7 +19,7 @@ float Now() { return static_cast<float>(engine::Time::RealTimeSinceStartup()); }
 
 }  // namespace
 
-void SoundClipPools::GetSoundClip(int nSoundId, GetAudioClipDelegate delFun, SoundClipParam param) {
+void SoundClipPools::GetSoundClip(int nSoundId, const GetAudioClipDelegate& delFun, const SoundClipParam& param) {
   if (nSoundId < 0) return;
   if (auto cached = Cached(nSoundId)) {
     cached->m_LastActiveTime = Now();

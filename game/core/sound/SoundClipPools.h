@@ -54,7 +54,7 @@ class SoundClipPools : public std::enable_shared_from_this<SoundClipPools> {
 
   /// Finds the clip of a sound id and hands it to delFun, at once or once it has loaded. A negative id, or a clip
   /// that must be queued while the owner is inactive, never calls back.
-  void GetSoundClip(int nSoundId, GetAudioClipDelegate delFun, SoundClipParam param);
+  void GetSoundClip(int nSoundId, const GetAudioClipDelegate& delFun, const SoundClipParam& param);
   /// A loaded asset arrives; paramList is (the SoundData row, delFun, param, the joined path).
   void OnLoadSound(const std::shared_ptr<engine::Asset>& bundleObj, const std::vector<std::any>& paramList);
   /// Drops the clip used longest ago (the first of them on a tie).

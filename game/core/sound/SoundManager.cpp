@@ -61,7 +61,7 @@ void SoundManager::PlayBGMWithFade(int nSoundclipId, float fadeOutTime, float fa
   engine::Ref<SoundManager> self(this);
   m_SoundClipPools->GetSoundClip(
       nSoundclipId,
-      [self](std::shared_ptr<SoundClip> clip, const SoundClipPools::SoundClipParam& param) {
+      [self](const std::shared_ptr<SoundClip>& clip, const SoundClipPools::SoundClipParam& param) {
         if (self) self->OnPlayBGMWithFade(clip, param);
       },
       SoundClipPools::SoundClipParam(nSoundclipId, fadeOutTime, fadeInTime, nullptr));
@@ -223,7 +223,7 @@ void SoundManager::PlaySoundEffect(int nSoundID, float volumeFactor, SoundClipPo
   engine::Ref<SoundManager> self(this);
   m_SoundClipPools->GetSoundClip(
       nSoundID,
-      [self](std::shared_ptr<SoundClip> clip, const SoundClipPools::SoundClipParam& param) {
+      [self](const std::shared_ptr<SoundClip>& clip, const SoundClipPools::SoundClipParam& param) {
         if (self) self->OnPlaySoundEffect(clip, param);
       },
       SoundClipPools::SoundClipParam(volumeFactor, std::move(onPlaySound)));

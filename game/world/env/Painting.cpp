@@ -54,7 +54,7 @@ void PlaceOver(engine::Object& object, engine::Widget& widget, float x, float y,
 
 /// A button from the UI's own template over a pixel rectangle, labelled and running `click`.
 engine::Object* MakeButton(engine::Object& board, const engine::Template& look, const std::string& text, float x,
-                           float y, float w, float h, std::function<void()> click) {
+                           float y, float w, float h, const std::function<void()>& click) {
   engine::World& world = engine::Engine::Current().GetWorld();
   engine::Object* button = world.Instantiate(look, &board);
   if (!button) return nullptr;

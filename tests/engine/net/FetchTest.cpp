@@ -87,7 +87,7 @@ TEST_F(FetchTest, ASecureServerWithAnUnvouchedCertificateIsRefused) {
 TEST_F(FetchTest, OnlyWebAddressesAndShippedFilesMayBeFetched) {
   std::string shipped = engine::Folders::Shipped();
   int before = Fetch::NetworkRequestCount();
-  for (std::string address :
+  for (const std::string& address :
        {std::string("file:///etc/hostname"), std::string("ftp://127.0.0.1/x"), std::string("RES_011/List.info"),
         (mFolder / "secret.txt").string(), shipped + "/../secret.txt", shipped + "/RES_011/../../secret.txt"}) {
     auto fetch = Fetch::Start(address);

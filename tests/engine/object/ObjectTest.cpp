@@ -402,7 +402,7 @@ class Runner : public Component {
     out.push_back(1);
     co_await Inner(out);
     out.push_back(4);
-    co_await WaitSeconds(0.5f);
+    co_await WaitSeconds{0.5f};
     out.push_back(5);
   }
 };

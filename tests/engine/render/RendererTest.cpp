@@ -122,7 +122,10 @@ TEST_F(RendererTest, CullingDropsWhatTheCameraCannotSeeFromTheStats) {
 
 TEST_F(RendererTest, ManyCopiesOfOneMeshAndMaterialCostOneCall) {
   auto shared = Material::Create("Diffuse");
-  for (int i = 0; i < 50; ++i) Cube({(i % 10) * 0.6f - 3.0f, (i / 10) * 0.6f - 1.2f, 4.0f}, Color(), shared);
+  for (int i = 0; i < 50; ++i) {
+    int row = i / 10;
+    Cube({(i % 10) * 0.6f - 3.0f, row * 0.6f - 1.2f, 4.0f}, Color(), shared);
+  }
   auto other = Material::Create("Mobile/Diffuse");
   Cube({0, 0, 2}, Color(), other);
   Picture shot = Shoot("instanced");
@@ -404,7 +407,7 @@ TEST_F(RendererTest, PlayerPartsShowTheirOwnColoursAndTheOutlineOnlyBehindAWall)
     object->SetPosition(at);
     auto* renderer = object->AddComponent<MeshRenderer>();
     renderer->MeshAsset = shapes::Box(Vec3(size), colour);
-    renderer->Materials = {material};
+    renderer->Materials = {std::move(material)};
     return renderer;
   };
   MeshRenderer* body = part("Body", {0, 0, 0}, 1.2f, bodyColour, Material::Create("Diffuse"));

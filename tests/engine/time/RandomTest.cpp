@@ -15,6 +15,7 @@ namespace {
 std::vector<int> Draws(uint64_t seed, int count) {
   Random::Seed(seed);
   std::vector<int> draws;
+  draws.reserve(count);
   for (int i = 0; i < count; ++i) draws.push_back(Random::Range(0, 1000000));
   return draws;
 }
@@ -23,6 +24,7 @@ TEST(Random, IsThePublishedGeneratorSoEveryPlatformDrawsTheSame) {
   // The first outputs of the generator's reference demonstration (seed 42, sequence 54).
   Random::Seed(42, 54);
   std::vector<uint32_t> got;
+  got.reserve(6);
   for (int i = 0; i < 6; ++i) got.push_back(Random::Next());
   EXPECT_EQ(got, (std::vector<uint32_t>{0xa15c02b7, 0x7b47f409, 0xba1d3330, 0x83d2f293, 0xbfa4784b, 0xcbed606e}));
 }
@@ -76,10 +78,12 @@ class RandomSeedTest : public testing_support::EngineFixture {};
 TEST_F(RandomSeedTest, TheEngineSeedsFromTheHost) {
   // The fixture's host has seed 1; a fresh engine on it restarts the same run.
   std::vector<int> first;
+  first.reserve(20);
   for (int i = 0; i < 20; ++i) first.push_back(Random::Range(0, 1000));
   mEngine.reset();
   mEngine = std::make_unique<Engine>(*mHost);
   std::vector<int> second;
+  second.reserve(20);
   for (int i = 0; i < 20; ++i) second.push_back(Random::Range(0, 1000));
   EXPECT_EQ(first, second);
 }

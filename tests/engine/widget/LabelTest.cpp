@@ -22,6 +22,7 @@ class LabelTest : public testing_support::WidgetFixture {
     std::vector<WidgetQuad> quads;
     label.BuildQuads(quads, 1.0f, Mat4(1.0f));
     std::vector<Color> colours;
+    colours.reserve(quads.size());
     for (auto& quad : quads) colours.push_back(quad.color);
     return colours;
   }

@@ -16,8 +16,7 @@
 
 namespace {
 
-constexpr float kStep = engine::Time::kStep;
-int Frames(float seconds) { return static_cast<int>(seconds / kStep + 0.5f); }
+using testing_support::Frames;
 
 class CombatTextTest : public testing_support::EngineFixture {
  public:

@@ -35,9 +35,7 @@ constexpr int kTrap = 100200;    // set in 2 s
 constexpr int kPotion = 100300;  // warms (cold limit +10) and heals 5
 constexpr int kFiller = 7001;
 constexpr int kSpider = 3;  // an NPC whose bite poisons by 20
-constexpr float kStep = engine::Time::kStep;
-
-int Frames(float seconds) { return static_cast<int>(seconds / kStep + 0.5f); }
+using testing_support::Frames;
 
 class PlayerVitalsTest : public testing_support::EngineFixture {
  public:

@@ -54,9 +54,7 @@ constexpr int kSiteBox = 12;  // a box that asks for materials
 constexpr int kPickaxeBlock = 13;
 constexpr int kSite = 14;      // a building raised from its site
 constexpr int kOrnament = 15;  // stands for looks only
-constexpr float kStep = engine::Time::kStep;
-
-int Frames(float seconds) { return static_cast<int>(seconds / kStep + 0.5f); }
+using testing_support::Frames;
 
 class WorkActionsTest : public testing_support::EngineFixture {
  public:

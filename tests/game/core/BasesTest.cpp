@@ -102,7 +102,7 @@ TEST(SimplePool, HandsOutCreatesBelowCapacityAndForcesTheOldest) {
   std::vector<int> destroyed;
   SimplePool<std::shared_ptr<int>> pool;
   pool.Reset([&](const std::any&) { return std::make_shared<int>(++made); },
-             [&](std::shared_ptr<int> t) { destroyed.push_back(*t); }, 2);
+             [&](const std::shared_ptr<int>& t) { destroyed.push_back(*t); }, 2);
   auto a = pool.Get(false);
   auto b = pool.Get(false);
   EXPECT_EQ(pool.Get(false), nullptr);
@@ -116,7 +116,7 @@ TEST(SimplePool, HandsOutCreatesBelowCapacityAndForcesTheOldest) {
   EXPECT_EQ(made, 2);
 
   pool.Reset(
-      nullptr, [&](std::shared_ptr<int> t) { destroyed.push_back(*t); }, 1);
+      nullptr, [&](const std::shared_ptr<int>& t) { destroyed.push_back(*t); }, 1);
   EXPECT_TRUE(pool.EnableObjList().empty()) << "Reset forgets without destroying";
   EXPECT_TRUE(destroyed.empty());
   auto c = std::make_shared<int>(3);

@@ -76,7 +76,7 @@ class QueueRunner : public engine::Component {
 class RecordingUI : public UIManager {
  public:
   void OnFirstFrame() override {}  // the map's own window set is not what these tests look at
-  void ShowUI(const UIPathData& entry, OnOpenUIDelegate onOpen, std::any param) override {
+  void ShowUI(const UIPathData& entry, const OnOpenUIDelegate& onOpen, const std::any& param) override {
     Shown.push_back(entry.name);
     if (onOpen) onOpen(true, param);
   }

@@ -45,7 +45,7 @@ class AdvertScriptTest : public testing_support::ServicesFixture {
     return *AdvertScript::Instance();
   }
   // A seed whose next advert draws from 0..99 are these.
-  void SeedDraws(std::vector<int> draws) {
+  void SeedDraws(const std::vector<int>& draws) {
     for (uint64_t seed = 1;; ++seed) {
       engine::Random::SeedSide(seed);
       bool match = true;

@@ -22,7 +22,6 @@ TEST_F(LootAndRecordsTest, ARollDrawsEachEntryOnceAndSplitsToTheStackLimit) {
     engine::Random::Seed(seed);
     auto stacks = DropTools::GetDropItemList(50);
     std::set<int> ids;
-    int wood = 0;
     std::vector<int> woodStacks;
     for (auto& stack : stacks) {
       ids.insert(stack->ItemId());
@@ -33,7 +32,6 @@ TEST_F(LootAndRecordsTest, ARollDrawsEachEntryOnceAndSplitsToTheStackLimit) {
         EXPECT_GE(stack->Endurance(), 25);
         EXPECT_LE(stack->Endurance(), 50);
       }
-      if (stack->ItemId() == kWood) wood += stack->StackNum();
     }
     EXPECT_EQ(ids, (std::set<int>{kWood, kSword, kStone}));
     EXPECT_EQ(woodStacks, (std::vector<int>{10, 10, 3}));

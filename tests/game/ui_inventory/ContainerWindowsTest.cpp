@@ -75,7 +75,7 @@ class ContainerWindowsTest : public testing_support::HudFixture {
   }
   static int Count(const ItemContainer& container, int id) { return container.GetItemStackNumById(id); }
 
-  BoxRootLogic* OpenBox(std::shared_ptr<ItemContainer> box, int npcId) {
+  BoxRootLogic* OpenBox(const std::shared_ptr<ItemContainer>& box, int npcId) {
     mManager->ShowUI(UIInfo::BoxRoot,
                      [box, npcId](bool, const std::any&) { BoxRootLogic::Instance()->Reset(box, npcId); });
     Steps(1);  // first frames: the grids take the window's handlers

@@ -173,7 +173,7 @@ TEST_F(AssetQueueTest, TheSceneLookupSucceedsForAnyLoadableScene) {
   WriteContent("Scenes/Forest.json", R"({"objects": []})");
   LogCapture log;
   std::vector<std::string> results;
-  auto record = [&](bool ok, const std::string& name, std::shared_ptr<engine::Asset>) {
+  auto record = [&](bool ok, const std::string& name, const std::shared_ptr<engine::Asset>&) {
     results.push_back(name + (ok ? ":ok" : ":no"));
   };
   mRunner->StartRoutine(Tool::LoadScene("Forest", record));

@@ -13,7 +13,7 @@ namespace testing_support {
 /// Notes every window asked for and fills it at once.
 class RecordingUIManager : public UIManager {
  public:
-  void ShowUI(const UIPathData& pathData, OnOpenUIDelegate onOpen, std::any param) override {
+  void ShowUI(const UIPathData& pathData, const OnOpenUIDelegate& onOpen, const std::any& param) override {
     Opened.push_back(pathData.name);
     if (onOpen) onOpen(true, param);
   }

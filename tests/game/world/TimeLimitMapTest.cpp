@@ -33,7 +33,7 @@ using Kind = MessageBoxLogic::MESSAGEBOXTYPE;
 /// Notes every message box asked for, with its texts and handlers, and makes no window.
 class BoxRecorder : public UIManager {
  public:
-  void ShowUI(const UIPathData& pathData, OnOpenUIDelegate /*onOpen*/, std::any param) override {
+  void ShowUI(const UIPathData& pathData, const OnOpenUIDelegate& /*onOpen*/, const std::any& param) override {
     if (pathData.name != UIInfo::MessageBoxUI.name) return;
     if (const auto* info = std::any_cast<Box>(&param)) Boxes.push_back(*info);
   }

@@ -52,7 +52,7 @@ class AiStatesTest : public testing_support::SceneObjectsFixture {
 
   static int State(NPCCtl* npc) { return npc->GetAILogic()->CurState(); }
   static constexpr int Id(AISTATE state) { return static_cast<int>(state); }
-  void Seconds(float s) { Steps(static_cast<int>(s * 60.0f + 0.5f)); }
+  void Seconds(float s) { Steps(static_cast<int>(std::lround(s * 60.0f))); }
 
   MainPlayerCtl* mPlayer = nullptr;
 };
