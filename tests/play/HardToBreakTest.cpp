@@ -1,7 +1,8 @@
 // Random play from saves at several stages of the game: touches, drags, pinches, keys, changes of screen size and
 // jumps of the wall clock, then a short way out (close buttons, the back key, the tutorial's hole) that must reach a
 // map the player can play on, or the title menu, within a bounded number of frames. A tutorial's mask must keep
-// its hole on the screen all the while. With FOGBOUND_LONG set each run plays 100,000 frames instead of 500.
+// its hole on the screen all the while. With FOGBOUND_LONG set each run plays 100,000 frames instead of 500;
+// FOGBOUND_FRAMES sets another number (a run of a length between the two).
 // Memory over many changes of map is measured here too.
 
 #include "engine/core/Engine.h"
@@ -237,6 +238,7 @@ TEST_P(HardToBreakTest, RandomPlayLeavesAWayOut) {
   mDismissAdverts = false;
   ASSERT_NO_FATAL_FAILURE(Enter(run.stage));
   int budget = Long() ? 100000 : 500;
+  if (const char* frames = std::getenv("FOGBOUND_FRAMES")) budget = std::max(1, std::atoi(frames));
   std::mt19937_64 random(1000 + static_cast<uint64_t>(run.stage) * 100 + run.shard);
   int start = Frames();
   while (Frames() - start < budget && !HasFatalFailure()) {
