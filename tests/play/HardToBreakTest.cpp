@@ -33,6 +33,7 @@ constexpr int kToAMap = 60 * 20;
 constexpr int kWayOutFrames = 60 * 90;                     // the longest way out a player may need: a minute and a half
 constexpr int64_t kStartTicks = 1767268800 + 62135596800;  // the driver's start clock in the game's seconds
 constexpr const char* kStick = "JoyStickRoot/Ring";
+constexpr int kHoleFollows = 10;  // frames the tutorial's overlay may take to follow a moved target
 
 bool Long() { return std::getenv("FOGBOUND_LONG") != nullptr; }
 
@@ -106,13 +107,21 @@ class HardToBreakTest : public PlayFixture, public ::testing::WithParamInterface
     return std::array<float, 4>{hole[0].get<float>(), hole[1].get<float>(), hole[2].get<float>(), hole[3].get<float>()};
   }
 
-  /// A mask whose hole lies off the screen would leave the player nothing to touch.
-  void ExpectHoleOnScreen() {
+  /// Whether the tutorial's hole, if there is one, has its middle on the screen.
+  bool HoleOnScreen() {
     auto hole = Hole();
-    if (!hole) return;
+    if (!hole) return true;
     float cx = (*hole)[0] + (*hole)[2] / 2, cy = (*hole)[1] + (*hole)[3] / 2;
-    EXPECT_TRUE(cx >= 0 && cy >= 0 && cx <= mWidth && cy <= mHeight)
-        << "the tutorial's hole at " << cx << "," << cy << " on a " << mWidth << "x" << mHeight << " screen";
+    return cx >= 0 && cy >= 0 && cx <= mWidth && cy <= mHeight;
+  }
+
+  /// A mask whose hole lies off the screen would leave the player nothing to touch. The overlay follows its
+  /// target at the next frame, so a hole is given a few frames to come back.
+  void ExpectHoleOnScreen() {
+    if (HoleOnScreen()) return;
+    for (int frame = 0; frame < kHoleFollows && !HoleOnScreen(); ++frame) Steps(1);
+    EXPECT_TRUE(HoleOnScreen()) << "the tutorial's hole off a " << mWidth << "x" << mHeight << " screen at step "
+                                << State()["tutorialStep"].dump();
   }
 
   /// Whether the player has somewhere to go on: the title menu, the world map, or a play map's stick or the
