@@ -9,6 +9,9 @@
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/Target.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
@@ -27,7 +30,7 @@ namespace {
 const std::string* gCurrent = nullptr;  // the input being run, for the signal handler
 char gCrashFile[256] = "fuzz-crash.bin";
 
-void WriteCurrentAndDie(int signal) {
+void WriteCurrent() {
   if (gCurrent) {
     int file = ::open(gCrashFile, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (file >= 0) {
@@ -36,6 +39,10 @@ void WriteCurrentAndDie(int signal) {
       ::close(file);
     }
   }
+}
+
+void WriteCurrentAndDie(int signal) {
+  WriteCurrent();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
@@ -96,6 +103,10 @@ int main(int argc, char** argv) {
   }
   std::snprintf(gCrashFile, sizeof gCrashFile, "fuzz-%s-crash.bin", name.c_str());
   for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, WriteCurrentAndDie);
+#if defined(__SANITIZE_ADDRESS__)
+  // A sanitizer report that ends the run by exiting, not by a signal, still leaves the input behind.
+  __sanitizer_set_death_callback(WriteCurrent);
+#endif
 
   auto started = std::chrono::steady_clock::now();
   size_t regressions = 0;

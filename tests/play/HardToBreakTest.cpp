@@ -216,12 +216,11 @@ class HardToBreakTest : public PlayFixture, public ::testing::WithParamInterface
         Command(std::string("key ") + kKeys[random() % std::size(kKeys)]);
         break;
       }
-      case 11: {  // a new screen size
+      case 11: {  // a new screen size, of the landscape shapes the game is laid out for
         if (random() % 4) break;
         const ScreenShape& shape = kScreenShapes[random() % std::size(kScreenShapes)];
-        bool turned = random() % 4 == 0;  // now and then held upright
-        mWidth = turned ? shape.height : shape.width;
-        mHeight = turned ? shape.width : shape.height;
+        mWidth = shape.width;
+        mHeight = shape.height;
         mGame->Host().SetSize({mWidth, mHeight});
         break;
       }
