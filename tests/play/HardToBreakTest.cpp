@@ -165,6 +165,14 @@ class HardToBreakTest : public PlayFixture, public ::testing::WithParamInterface
     return {};
   }
 
+  /// The paths of every widget that takes a touch, for a failure's message.
+  std::string TouchableList() {
+    std::string list;
+    for (const auto& widget : Ui()["widgets"])
+      if (widget["touchable"].get<bool>()) list += widget["path"].get<std::string>() + " ";
+    return list.empty() ? "none" : list;
+  }
+
   /// Frames run since the game started.
   int Frames() { return static_cast<int>(mGame->Host().RealSeconds() * 60.0 + 0.5); }
 
@@ -258,7 +266,9 @@ TEST_P(HardToBreakTest, RandomPlayLeavesAWayOut) {
   for (int finger = 0; finger < 3; ++finger) Release(finger);
   Steps(2);
   int frames = Frames() - start;
-  EXPECT_TRUE(FindWayOut()) << "no way out after " << frames << " frames: " << Ui().dump().substr(0, 3000);
+  EXPECT_TRUE(FindWayOut()) << "no way out after " << frames << " frames; open windows " << State()["windows"].dump()
+                            << ", tutorial step " << State()["tutorialStep"].dump() << " " << State()["tutorial"].dump()
+                            << "; touchable: " << TouchableList();
   std::printf("%s: %d random frames, ended on map %s\n", NameOf(run).c_str(), frames, State()["map"].dump().c_str());
   EXPECT_EQ(State()["errors"].get<int>(), 0) << "errors logged in random play";
 }
