@@ -108,6 +108,7 @@ bool Resources::Exists(std::string_view pathView) {
 }
 
 void Resources::ClearCache() { TheStore().cache.clear(); }
+size_t Resources::CachedCount() { return TheStore().cache.size(); }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
   std::vector<std::string> paths;

@@ -62,6 +62,8 @@ class Resources {
   static bool Exists(std::string_view path);
   /// Forgets the cache (tests only: the game never unloads).
   static void ClearCache();
+  /// How many paths the cache holds, loaded or failed; it grows only with paths never asked for before.
+  static size_t CachedCount();
   /// Every resource path (without extension) under a folder, sorted; for the checks of shipped files.
   static std::vector<std::string> List(std::string_view folder, std::string_view extension);
   /// Teaches the store to read .txt and .csv files as text.

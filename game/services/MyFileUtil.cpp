@@ -170,31 +170,38 @@ bool MyFileUtil::IsSafeRelativePath(const std::string& path) {
 
 bool MyFileUtil::ReadFileListToDic(const std::string& fileListPath, UpdateFileDic& curDic, bool laterLineWins) {
   if (!IsFileExist(fileListPath)) return false;
+  engine::ReadResult read = engine::Files::Read(fileListPath);
+  if (!read) {
+    engine::Log::Warn("Read FileList Error : " + fileListPath + "  E: " + read.error);
+    return false;
+  }
+  return ParseFileList(read.data, fileListPath, curDic, laterLineWins);
+}
+
+bool MyFileUtil::ParseFileList(std::string_view text, const std::string& where, UpdateFileDic& curDic,
+                               bool laterLineWins) {
   auto fail = [&](const std::string& why) {
-    engine::Log::Warn("Read FileList Error : " + fileListPath + "  E: " + why);
+    engine::Log::Warn("Read FileList Error : " + where + "  E: " + why);
     return false;
   };
-  engine::ReadResult read = engine::Files::Read(fileListPath);
-  if (!read) return fail(read.error);
-  const std::string& text = read.data;
   size_t at = 0;
   int lineNumber = 0;
   while (at < text.size()) {
     size_t end = text.find('\n', at);
-    std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    std::string line(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
     at = end == std::string::npos ? text.size() : end + 1;
     ++lineNumber;
-    std::string where = "line " + std::to_string(lineNumber);
+    std::string lineName = "line " + std::to_string(lineNumber);
     std::vector<std::string> fields = Split(line, ',');
-    if (fields.size() < 3) return fail(where + " has fewer than three fields");
-    if (!IsSafeRelativePath(fields[0])) return fail(where + " names a path outside the folder: " + fields[0]);
+    if (fields.size() < 3) return fail(lineName + " has fewer than three fields");
+    if (!IsSafeRelativePath(fields[0])) return fail(lineName + " names a path outside the folder: " + fields[0]);
     int64_t size = 0;
-    if (!ParseNumber(fields[2], size)) return fail(where + " has a size that is no number: " + fields[2]);
+    if (!ParseNumber(fields[2], size)) return fail(lineName + " has a size that is no number: " + fields[2]);
     UpdateFileInfo info(fields[1], size);
     if (laterLineWins) {
       curDic[fields[0]] = info;
     } else if (!curDic.emplace(fields[0], info).second) {
-      return fail(where + " repeats " + fields[0]);
+      return fail(lineName + " repeats " + fields[0]);
     }
   }
   return true;

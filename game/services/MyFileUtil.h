@@ -5,6 +5,7 @@
 #include "game/services/UpdateDefine.h"
 
 #include <string>
+#include <string_view>
 
 class MyFileUtil {
  public:
@@ -35,6 +36,8 @@ class MyFileUtil {
   /// Reads a file list into curDic; entries read before a bad line stay. With laterLineWins false a repeated
   /// path is a bad line. A path that is empty, absolute, holds a backslash or climbs out with ".." is a bad line.
   static bool ReadFileListToDic(const std::string& fileListPath, UpdateFileDic& curDic, bool laterLineWins);
+  /// The same from a list's text in hand; where names it in the log.
+  static bool ParseFileList(std::string_view text, const std::string& where, UpdateFileDic& curDic, bool laterLineWins);
   /// Whether a list's relative path stays below the folder it is joined to.
   static bool IsSafeRelativePath(const std::string& path);
 };

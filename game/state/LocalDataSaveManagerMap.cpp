@@ -213,7 +213,8 @@ void LocalDataSaveManager::GetPlayerLocationData() {
   location.LastEnterChooseMapId = R::Int(f[4]);
   location.SetEventIndex(R::Int(std::max<int64_t>(0, f[5])));
   location.SetEventProgressIndex(R::Int(f[6]));
-  location.LastBonusMapShowTime = R::Int(f[7]);
+  // An entry count, like the game's own: a negative one would overflow the wait for the next bonus place.
+  location.LastBonusMapShowTime = R::Int(std::max<int64_t>(0, f[7]));
   // The time the game was closed counts toward the trip.
   location.MovingStartVireoTimeTick = TimeTools::GetCurSystemTimeTicks();
   location.MovingStartVireoTime = static_cast<float>(engine::Time::RealTimeSinceStartup());

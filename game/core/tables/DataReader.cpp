@@ -17,9 +17,8 @@ std::string DataReader::GetBytes(std::string_view fileName) {
   return asset->Text();
 }
 
-std::vector<std::vector<std::string>> DataReader::ReadRecords(std::string_view fileName) {
+std::vector<std::vector<std::string>> DataReader::RecordsOf(std::string_view text) {
   std::vector<std::vector<std::string>> records;
-  std::string text = GetBytes(fileName);
   CsvReader reader(text);
   std::vector<std::string> cells;
   while (reader.ReadRecord(cells)) records.push_back(cells);

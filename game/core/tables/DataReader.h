@@ -28,7 +28,12 @@ class DataReader {
   /// One new row per data record, in file order.
   template <class T>
   static std::vector<std::shared_ptr<T>> LoadImportData(std::string_view fileName) {
-    return Import<T>(fileName, nullptr);
+    return Import<T>(fileName, RecordsOf(GetBytes(fileName)), nullptr);
+  }
+  /// The same from a table's text in hand; fileName only names it in the log.
+  template <class T>
+  static std::vector<std::shared_ptr<T>> ImportText(std::string_view fileName, std::string_view text) {
+    return Import<T>(fileName, RecordsOf(text), nullptr);
   }
   /// The same, also gathering every "_" column's cell (blank ones too) into the row's dictionary dicName.
   template <class T>
@@ -38,7 +43,7 @@ class DataReader {
       engine::Log::Error(engine::Str(T::kTableName, " has no dictionary ", dicName));
       return LoadImportData<T>(fileName);
     }
-    return Import<T>(fileName, member);
+    return Import<T>(fileName, RecordsOf(GetBytes(fileName)), member);
   }
 
   /// The rows of a file keyed by the field named keyName (an int or a text field).
@@ -112,8 +117,8 @@ class DataReader {
   }
 
  private:
-  /// Every record of a file, already cut into cells; empty when the file is missing.
-  static std::vector<std::vector<std::string>> ReadRecords(std::string_view fileName);
+  /// Every record of a table's text, already cut into cells.
+  static std::vector<std::vector<std::string>> RecordsOf(std::string_view text);
   static bool IsMarked(const std::vector<std::string>& record);
   static void LogBadCell(std::string_view fileName, std::string_view field, std::string_view cell, bool withId,
                          std::string_view id);
@@ -131,9 +136,9 @@ class DataReader {
 
   template <class T>
   static std::vector<std::shared_ptr<T>> Import(std::string_view fileName,
+                                                const std::vector<std::vector<std::string>>& records,
                                                 std::map<std::string, std::string> T::*dictionary) {
     std::vector<std::shared_ptr<T>> rows;
-    auto records = ReadRecords(fileName);
     size_t at = 0;
     while (at < records.size() && !(!records[at].empty() && records[at][0].find('*') != std::string::npos)) ++at;
     if (at >= records.size()) return rows;

@@ -93,7 +93,8 @@ bool TextFormat::TryFormat(std::string_view format, const TextArgs& args, std::s
     }
     int width = 0;
     if (size_t comma = item.find(','); comma != std::string_view::npos) {
-      if (!NumberText::ParseInt(item.substr(comma + 1), width) || std::abs(width) > kMaxWidth) return false;
+      // Compared on both sides: the smallest int has no positive counterpart to take the absolute value of.
+      if (!NumberText::ParseInt(item.substr(comma + 1), width) || width < -kMaxWidth || width > kMaxWidth) return false;
       item = item.substr(0, comma);
     }
     int index = 0;

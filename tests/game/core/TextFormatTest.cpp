@@ -27,13 +27,15 @@ TEST(TextFormat, FillsPlaceholdersAndReportsBadItems) {
       {"{0,4}|{1,-3}|", {7, "a"}, true, "   7|a  |"},
       {"{{{0}}}", {1}, true, "{1}"},
       {"no items", {}, true, "no items"},
-      {"{1}", {1}, false, ""},        // no second argument
-      {"{0}", {}, false, ""},         // no argument at all
-      {"{0", {1}, false, ""},         // unclosed item
-      {"}", {}, false, ""},           // lone closing brace
-      {"{x}", {1}, false, ""},        // not an index
-      {"{0:D2}", {1.5f}, false, ""},  // digit counts are for whole numbers
-      {"{0:Q}", {1}, false, ""},      // unknown format
+      {"{1}", {1}, false, ""},              // no second argument
+      {"{0}", {}, false, ""},               // no argument at all
+      {"{0", {1}, false, ""},               // unclosed item
+      {"}", {}, false, ""},                 // lone closing brace
+      {"{x}", {1}, false, ""},              // not an index
+      {"{0:D2}", {1.5f}, false, ""},        // digit counts are for whole numbers
+      {"{0:Q}", {1}, false, ""},            // unknown format
+      {"{0,-1000}", {1}, false, ""},        // padded beyond the widest item
+      {"{0,-2147483648}", {1}, false, ""},  // the smallest int, which has no absolute value
   };
   for (const auto& c : cases) {
     std::string out;

@@ -517,6 +517,7 @@ TEST_F(SaveStoreTest, StoredCountsOutOfRangeAreHeldWithinIt) {
     mPrefs->SetInt(key, -4);
   mPrefs->SetInt("Level", 9999);
   mPrefs->SetInt("StoreHouseNum", -4);
+  mPrefs->SetString("Location", "1_1_0_0_1_0_99_-2147483648");  // the last bonus place's entry, at the smallest int
   LocalDataSaveManager::LoadPlayerData();
   EXPECT_EQ(Player().StoreHouseContainerNum(), 1) << "the first page is always there";
   EXPECT_EQ(mGame->CurGameProcess, 0);
@@ -527,6 +528,9 @@ TEST_F(SaveStoreTest, StoredCountsOutOfRangeAreHeldWithinIt) {
   EXPECT_EQ(Player().KillZombieNum, 0);
   EXPECT_EQ(Player().ActiveEventNum, 0);
   EXPECT_EQ(Player().Level(), GameDefine::MaxLevel);
+  EXPECT_EQ(Player().LocationData().LastBonusMapShowTime, 0);
+  std::vector<int> shown{1};
+  LocalDataSaveManager::GetShowMapGameDataList(shown);  // counts entries since that bonus place
 }
 
 TEST_F(SaveStoreTest, AMailWithItemsButNoCountsIsWrittenAsAMailWithoutItems) {
