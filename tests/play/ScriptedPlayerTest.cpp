@@ -1,7 +1,7 @@
 // The whole game played through by touch alone, from an empty save and with nothing given: the tutorial; five days
 // of trips over the world map to the valley's places, gathering, eating and drinking, each place left by its exit;
-// the item workshop raised at the camp and something made in it; a last trip that ends in a lost fight, the revive
-// declined; a skill bought with the run's gold; and the first minutes of a second run. The player only reads the
+// the item workshop raised at the camp and something made in it; a last stay at the camp that ends in death, the
+// revive declined; a skill bought with the run's gold; and the first minutes of a second run. The player only reads the
 // game's state to decide, as a player's eyes would, and no error may be logged on the way.
 
 #include "engine/object/Object.h"
@@ -11,6 +11,7 @@
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/EquipData.h"
 #include "game/core/tables/ItemData.h"
+#include "game/core/tables/NpcData.h"
 #include "game/core/tables/SceneItemData.h"
 #include "game/state/AttributeGameData.h"
 #include "game/state/ItemContainer.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -54,20 +56,22 @@ constexpr const char* kShop = "WorkShopRoot";
 constexpr const char* kShopPage = "WorkShopRoot/Frame/Page/Available/";
 const std::string kSkillRow = "UpgradeRoot/Frame/List/View/Content/";
 // What a player taps away as it comes: travel events, their results and the game's questions.
-const std::vector<std::string> kAnswers = {"EventTipRoot/Frame/Event/Yes", "EventTipRoot/Frame/Result/OK", kYes};
+const std::vector<std::string> kAnswers = {"EventTipRoot/Frame/Event/Yes", "EventTipRoot/Frame/Result/OK",
+                                           "RateRoot/Frame/Later", kYes};
 
 constexpr int kSecondHome = 600001;
 constexpr int kItemWorkshop = 2003;
 constexpr int kBuiltHp = 51;
 constexpr int kWood = 200001, kFibre = 200003, kStone = 200004, kRope = 200009, kPlank = 200010;
+constexpr int kPickaxe = 100002, kBranch = 200002, kFlint = 200005, kBerries = 100101, kDirtyWater = 100108;
 constexpr int kFireItem = 999001;
 constexpr float kExitX = -5.0f, kExitZ = -45.0f;  // every resource map's way out, beside the start
-constexpr int kFoodEffect = 5, kWaterEffect = 7, kSickEffect = 25;
+constexpr int kHealthEffect = 3, kFoodEffect = 5, kWaterEffect = 7, kSickEffect = 25;
 constexpr int kDaysToLive = 5;
 constexpr int kDayTimesToLive = 2 * kDaysToLive;  // a daylight map and a night map each day
 
 /// The trips of the run after the tutorial's, in order: neighbouring places of the valley's west and the camp.
-const std::vector<int> kRoute = {3, 1, 2, 4, 1, 9, 3, 1, 2, 4, 1, 9};
+const std::vector<int> kRoute = {9, 3, 1, 2, 4, 1, 9, 3, 1, 2, 4, 1};
 
 class ScriptedPlayerTest : public TutorialPlayer {
  protected:
@@ -102,7 +106,8 @@ class ScriptedPlayerTest : public TutorialPlayer {
 
   /// The amount of an effect a food or potion gives, 0 when none.
   static int Effect(int itemId, int effect) {
-    auto equip = DataManager::GetEquipDataById(itemId);
+    auto item = DataManager::GetItemDataById(itemId);
+    auto equip = item && item->ItemType == 0 ? DataManager::GetEquipDataById(itemId) : nullptr;
     if (!equip) return 0;
     std::istringstream pairs(equip->EffectVal);
     for (std::string pair; std::getline(pairs, pair, ';');) {
@@ -117,8 +122,8 @@ class ScriptedPlayerTest : public TutorialPlayer {
   /// that helps most and sickens least first.
   void EatAndDrink() {
     for (int meal = 0; meal < 6 && !HasFatalFailure(); ++meal) {
-      int hunger = Data().Hungry(), thirst = Data().Thirsty();
-      int need = hunger < 55 ? kFoodEffect : thirst < 55 ? kWaterEffect : 0;
+      int hunger = Data().Hungry(), thirst = Data().Thirsty(), health = Data().GetAttributeGameData()->CurHp();
+      int need = health < 50 ? kHealthEffect : hunger < 55 ? kFoodEffect : thirst < 55 ? kWaterEffect : 0;
       if (need == 0) break;
       int best = -1, bestScore = 0;
       for (const auto& slot : Pack().ItemList()) {
@@ -136,8 +141,8 @@ class ScriptedPlayerTest : public TutorialPlayer {
       if (!Touchable(kUse)) break;
       Tap(kUse);
       Steps(3);
-      Diary("ate or drank " + std::to_string(best) + " at hunger " + std::to_string(hunger) + ", thirst " +
-            std::to_string(thirst));
+      Diary("used " + std::to_string(best) + " at health " + std::to_string(health) + ", hunger " +
+            std::to_string(hunger) + ", thirst " + std::to_string(thirst));
       ++mMeals;
     }
     if (Touchable(kBagClose)) {
@@ -150,7 +155,8 @@ class ScriptedPlayerTest : public TutorialPlayer {
   bool HasToolFor(int resourceType) {
     for (const auto& slot : Pack().ItemList()) {
       if (!slot || slot->IsEmpty()) continue;
-      auto equip = DataManager::GetEquipDataById(slot->ItemId());
+      auto item = DataManager::GetItemDataById(slot->ItemId());
+      auto equip = item && item->ItemType == 0 ? DataManager::GetEquipDataById(slot->ItemId()) : nullptr;
       if (equip && equip->ResourceType == resourceType && slot->Endurance() > 0) return true;
     }
     for (const auto& slot : Data().EquipPackContainer()->ItemList()) {
@@ -159,6 +165,56 @@ class ScriptedPlayerTest : public TutorialPlayer {
       if (equip && equip->ResourceType == resourceType && slot->Endurance() > 0) return true;
     }
     return false;
+  }
+
+  /// What the player picks up: the camp's materials, what tools are made of, food and water; the pack is small.
+  bool Wanted(int itemId) {
+    static const std::map<int, int> enough = {{kWood, 16}, {kFibre, 15},   {kStone, 10},     {kBranch, 4},
+                                              {kFlint, 6}, {kBerries, 20}, {kDirtyWater, 10}};
+    auto it = enough.find(itemId);
+    return it != enough.end() && Count(itemId) < it->second;
+  }
+
+  /// Whether the pack has room for some more of an item.
+  bool RoomFor(int itemId) {
+    auto item = DataManager::GetItemDataById(itemId);
+    for (const auto& slot : Pack().ItemList()) {
+      if (!slot || slot->IsEmpty()) return true;
+      if (item && slot->ItemId() == itemId && slot->StackNum() < item->Stack) return true;
+    }
+    return false;
+  }
+
+  /// The nearest live monster within a distance of a point, or null.
+  NPCCtl* MonsterNear(const engine::Vec3& at, float within) {
+    NPCCtl* nearest = nullptr;
+    for (NPCCtl* npc : Npcs()) {
+      float distance = glm::length(npc->Position() - at);
+      if (!npc->IsDie && npc->GetObject().ActiveInHierarchy() && distance < within) nearest = npc, within = distance;
+    }
+    return nearest;
+  }
+
+  /// Fights back while a monster is close: up to it and swing, until it is dead or gone.
+  void Defend() {
+    for (int round = 0; round < 20 && !HasFatalFailure() && Player() && !Player()->IsDie; ++round) {
+      NPCCtl* foe = MonsterNear(Where(), 7.0f);
+      if (!foe) return;
+      if (round == 0) {
+        ++mFights;
+        Diary("fights monster " + std::to_string(foe->CurNpcData ? foe->CurNpcData->ID : -1) + " at " +
+              std::to_string(glm::length(foe->Position() - Where())) + " m with health " +
+              std::to_string(Data().GetAttributeGameData()->CurHp()));
+      }
+      engine::Ref<engine::Object> body(&foe->GetObject());
+      if (glm::length(foe->Position() - Where()) > 1.8f)
+        WalkTo([&] { return body ? body->Position() : Where(); },
+               [&] { return !body || Player()->IsDie || glm::length(body->Position() - Where()) < 1.8f; }, kFps * 4);
+      if (Player()->IsDie || !Touchable(kFire)) return;
+      Press(kFire);
+      Steps(30);
+      Release();
+    }
   }
 
   bool Listed(SceneItemObj* obj) {
@@ -176,6 +232,7 @@ class ScriptedPlayerTest : public TutorialPlayer {
       if (!obj || !obj->CurData() || !obj->CurData()->ItemData() || mGaveUp.count(obj)) continue;
       const SceneItemData& row = *obj->CurData()->ItemData();
       if (row.SceneItemType() != OBJ_TYPE::RESOURCE || obj->CurData()->HP() <= 0 || !wanted(row)) continue;
+      if (!RoomFor(row.ResourceItemId) || MonsterNear(obj->Position(), 9.0f)) continue;
       RESOURCE_TYPE kind = row.ResourceType();
       if (kind == RESOURCE_TYPE::TREE && !HasToolFor(0)) continue;
       if (kind == RESOURCE_TYPE::STONE && !HasToolFor(2)) continue;
@@ -189,21 +246,37 @@ class ScriptedPlayerTest : public TutorialPlayer {
   /// not get at it.
   bool Gather(SceneItemObj* obj) {
     engine::Vec3 at = obj->Position();
-    WalkTo([&] { return at; }, [&] { return Player()->PreSelectTarget() == obj || Touchable(kYes); }, kFps * 15);
+    WalkTo([&] { return at; },
+           [&] { return Player()->PreSelectTarget() == obj || MonsterNear(Where(), 5.0f) || Touchable(kYes); },
+           kFps * 15);
     Answer();
+    if (MonsterNear(Where(), 5.0f)) {
+      Defend();
+      return false;
+    }
     if (Player()->PreSelectTarget() != obj || !Touchable(kCollect)) {
+      if (std::getenv("FOGBOUND_PLAYER_DIARY"))
+        Diary("gave up on " + std::to_string(obj->CurData()->ItemData()->ID) + " at " +
+              std::to_string(glm::length(obj->Position() - Where())) + " m, offered " +
+              std::to_string(Player()->PreSelectTarget() != nullptr) + ", button " +
+              std::to_string(Touchable(kCollect)));
       mGaveUp.insert(obj);
       return false;
     }
     Press(kCollect);
-    for (int frames = 0; frames < kFps * 12 && Listed(obj) && obj->CurData() && obj->CurData()->HP() > 0;
-         frames += 10) {
-      if (Player()->IsDie || Touchable(kYes)) break;
+    int most = obj->CurData()->ItemData()->ResourceType() == RESOURCE_TYPE::GRASS ? kFps * 8 : kFps * 40;
+    for (int frames = 0; frames < most && Listed(obj) && obj->CurData() && obj->CurData()->HP() > 0; frames += 10) {
+      if (Player()->IsDie || Touchable(kYes) || MonsterNear(Where(), 4.0f)) break;
       Steps(10);
     }
     Release();
     Steps(10);
-    if (Listed(obj) && obj->CurData() && obj->CurData()->HP() > 0) mGaveUp.insert(obj);
+    if (Listed(obj) && obj->CurData() && obj->CurData()->HP() > 0) {
+      if (std::getenv("FOGBOUND_PLAYER_DIARY"))
+        Diary("stopped on " + std::to_string(obj->CurData()->ItemData()->ID) + " at hp " +
+              std::to_string(obj->CurData()->HP()));
+      mGaveUp.insert(obj);
+    }
     ++mGathered;
     return true;
   }
@@ -213,6 +286,7 @@ class ScriptedPlayerTest : public TutorialPlayer {
     for (int tries = 0; tries < 60 && !HasFatalFailure() && Map()->RemainTime > leaveAt && !Player()->IsDie; ++tries) {
       EatAndDrink();
       Answer();
+      Defend();
       SceneItemObj* next = NearestResource(wanted);
       if (!next) break;
       Gather(next);
@@ -227,23 +301,26 @@ class ScriptedPlayerTest : public TutorialPlayer {
     mPlaces.insert(map);
     Diary("on place map " + std::to_string(map) + " for " + std::to_string(Map()->RemainTime) + " s");
     mGaveUp.clear();
-    GatherUntil(70, [](const SceneItemData&) { return true; });
+    GatherUntil(70, [&](const SceneItemData& row) { return Wanted(row.ResourceItemId); });
     // With time to spare the player waits by the exit, eating and drinking, until it opens.
     WalkTo([&] { return engine::Vec3(kExitX + 5.0f, 0.0f, kExitZ); },
            [&] { return glm::length(engine::Vec2(Where().x - kExitX - 5.0f, Where().z - kExitZ)) < 1.5f; }, kFps * 40);
     while (!HasFatalFailure() && MapId() == map && Map()->RemainTime > 40 && !Player()->IsDie) {
       Answer();
       EatAndDrink();
+      Defend();
       Steps(kFps);
     }
     Answer();
     for (int tries = 0; tries < 4 && MapId() == map && !Player()->IsDie; ++tries) {
       WalkTo([&] { return engine::Vec3(kExitX, 0.0f, kExitZ); }, [&] { return Touchable(kYes); }, kFps * 15);
       if (Touchable(kYes)) Tap(kYes);
-      Until([&] { return MapId() != map; }, kFps * 3, "the way out");
+      for (int frames = 0; frames < kFps * 3 && MapId() == map; frames += 10) Steps(10);
     }
     ASSERT_TRUE(Until([&] { return OnMap(kWorldMap) && Touchable("ChooseMapBaseRoot/Energy"); }, kToAMap,
-                      "the world map after the place"));
+                      "the world map after the place"))
+        << "at " << Where().x << ", " << Where().z << " " << State()["windows"].dump() << State()["player"].dump()
+        << " left " << Map()->RemainTime;
     Diary("left by the exit with health " + std::to_string(Data().GetAttributeGameData()->CurHp()) + ", hunger " +
           std::to_string(Data().Hungry()) + ", thirst " + std::to_string(Data().Thirsty()));
   }
@@ -256,19 +333,22 @@ class ScriptedPlayerTest : public TutorialPlayer {
 
   /// Travels to a place of the world map by walking and goes in.
   void TravelTo(int place) {
-    ASSERT_TRUE(
-        Until([&] { return OnMap(kWorldMap) && Touchable("ChooseMapBaseRoot/Energy"); }, kToAMap, "the world map"));
+    ASSERT_TRUE(Until([&] { return OnMap(kWorldMap) && !Answer() && Touchable("ChooseMapBaseRoot/Energy"); }, kToAMap,
+                      "the world map"))
+        << State().dump().substr(0, 800);
     Steps(30);
     std::string enter = "ChooseMapScreenBtnRoot/Space/Btn" + std::to_string(place) + "/Enter";
-    if (Data().LocationData().CurChooseMapId() != place) {
+    PlayerLocationData& location = Data().LocationData();
+    bool underWay = location.IsMoving() && location.TargetChooseMapId() == place;
+    if (location.CurChooseMapId() != place && !underWay) {
       ASSERT_NO_FATAL_FAILURE(BringIntoView(place));
       ASSERT_NO_FATAL_FAILURE(TapPlace(place));
       ASSERT_TRUE(Until([&] { return Touchable(kWalkThere); }, 120, "the walk to place " + std::to_string(place)));
       Tap(kWalkThere);
-      // The trip runs by the clock; events on the way are answered as they come.
-      for (int frames = 0; frames < kFps * 400 && !Touchable(enter); frames += 30) {
-        if (!Answer()) Steps(30);
-      }
+    }
+    // The trip runs by the clock; events on the way are answered as they come.
+    for (int frames = 0; frames < kFps * 400 && !Touchable(enter); frames += 30) {
+      if (!Answer()) Steps(30);
     }
     ASSERT_TRUE(Until([&] { return Touchable(enter); }, kFps * 10, "the way into place " + std::to_string(place)));
     Tap(enter);
@@ -279,6 +359,11 @@ class ScriptedPlayerTest : public TutorialPlayer {
 
   /// Makes one unit of a recipe by hand; false when it cannot be made now.
   bool HandMake(int recipeId) {
+    Defend();
+    if (!Until([&] { return !Answer() && Touchable("PlayerCtlRoot/WorkShopBtn"); }, kFps * 5, "the hand button")) {
+      ADD_FAILURE() << State()["windows"].dump() << FindWidget("PlayerCtlRoot/WorkShopBtn").dump();
+      return false;
+    }
     Tap("PlayerCtlRoot/WorkShopBtn");
     if (!Until([&] { return PackWorkShopRootLogic::IsActive(); }, kFps, "the hand workshop")) return false;
     Steps(10);
@@ -298,16 +383,38 @@ class ScriptedPlayerTest : public TutorialPlayer {
 
   /// At the camp: the item workshop raised once its materials are in the pack, then a plank made in it.
   void AtTheCamp() {
-    ASSERT_TRUE(Until([&] { return Player() && Touchable(kStick); }, kToAMap, "the camp's stick"));
+    ASSERT_TRUE(Until(
+        [&] {
+          if (Touchable("Begin")) Tap("Begin");  // the greeting
+          return Player() && Touchable(kStick) && Touchable("PlayerCtlRoot/WorkShopBtn");
+        },
+        kToAMap, "the camp's controls"));
     Steps(60);
-    Diary("at the camp, map " + std::to_string(MapId()));
+    Diary("at the camp, map " + std::to_string(MapId()) + " " + State()["player"].dump() + " with " +
+          std::to_string(Npcs().size()) + " monsters");
+    Defend();
     EatAndDrink();
     mGaveUp.clear();
     BuildingItemObj* workshop = Building(kItemWorkshop);
     ASSERT_NE(workshop, nullptr);
     if (workshop->CurData()->HP() < kBuiltHp) {
-      while (Count(kRope) < 4 && Count(kFibre) >= 3 && HandMake(kRope)) {
+      // A pickaxe first when there is none, for the stone; then the rope the workshop asks for.
+      if (!HasToolFor(2) && Count(kRope) < 1 && Count(kFibre) >= 3) HandMake(kRope);
+      if (!HasToolFor(2)) HandMake(kPickaxe);
+      // What the camp's meadow offers towards it.
+      auto short_of = [&](int id) {
+        if (id == kWood) return Count(kWood) < 12;
+        if (id == kStone) return Count(kStone) < 6;
+        return id == kFibre && Count(kRope) + Count(kFibre) / 3 < 4;
+      };
+      for (int tries = 0; tries < 16 && !HasFatalFailure() && (short_of(kWood) || short_of(kStone) || short_of(kFibre));
+           ++tries) {
+        SceneItemObj* next = NearestResource([&](const SceneItemData& row) { return short_of(row.ResourceItemId); });
+        if (!next) break;
+        Gather(next);
+        Defend();
       }
+      for (int rope = 0; rope < 4 && Count(kRope) < 4 && Count(kFibre) >= 3; ++rope) HandMake(kRope);
       if (Count(kWood) >= 12 && Count(kStone) >= 6 && Count(kRope) >= 4) {
         TapIcon(*workshop);
         ASSERT_TRUE(Until([&] { return Touchable("BuildingRoot/Frame/Build"); }, kFps * 40, "the build window"));
@@ -315,16 +422,22 @@ class ScriptedPlayerTest : public TutorialPlayer {
         ASSERT_TRUE(Until([&] { return workshop->CurData()->HP() >= kBuiltHp; }, kFps * 40, "the workshop raised"));
         Diary("raised the item workshop");
       } else {
+        Diary(State()["backpack"].dump() + (HasToolFor(2) ? " with" : " without") + " a pickaxe");
         Diary("not yet enough for the workshop: wood " + std::to_string(Count(kWood)) + ", stone " +
               std::to_string(Count(kStone)) + ", rope " + std::to_string(Count(kRope)) + ", fibre " +
               std::to_string(Count(kFibre)));
       }
     }
     if (workshop->CurData()->HP() >= kBuiltHp && mCrafted.empty() && Count(kWood) >= 2) {
-      Steps(30);
-      TapIcon(*workshop);
-      ASSERT_TRUE(Until([&] { return WorkShopRootLogic::IsActive() && Touchable(std::string(kShop) + "/Frame/Close"); },
-                        kFps * 30, "the workshop's window"));
+      // The new workshop's sign comes up once the work is done; a tap on it walks the player over.
+      Until([&] { return workshop->ProduceBtn() != nullptr; }, kFps * 5, "the workshop's sign");
+      auto open = [&] { return WorkShopRootLogic::IsActive() && Touchable(std::string(kShop) + "/Frame/Close"); };
+      for (int tries = 0; tries < 3 && !open() && !HasFatalFailure(); ++tries) {
+        Defend();
+        TapIcon(*workshop);
+        for (int frames = 0; frames < kFps * 20 && !open(); frames += 10) Steps(10);
+      }
+      ASSERT_TRUE(open()) << "the workshop's window " << State()["windows"].dump();
       Steps(10);
       TapRecipe<WorkShopRootLogic>(kShop, kPlank);
       ASSERT_TRUE(Touchable(kShopPage + std::string("Produce"))) << "the plank can be made";
@@ -349,34 +462,18 @@ class ScriptedPlayerTest : public TutorialPlayer {
                       "the world map after the camp"));
   }
 
-  /// Picks a fight with the place's monsters bare-handed until one of them wins, declining the revive.
-  void FightToTheEnd() {
-    ASSERT_TRUE(Until([&] { return Player() && Touchable(kStick); }, kToAMap, "the place's stick"));
-    int map = MapId();
-    Diary("picks a fight on map " + std::to_string(map));
-    for (int round = 0; round < 400 && !Player()->IsDie && MapId() == map && !HasFatalFailure(); ++round) {
-      std::vector<NPCCtl*> npcs = Npcs();
-      NPCCtl* foe = nullptr;
-      float nearest = 1e9f;
-      for (NPCCtl* npc : npcs) {
-        if (npc->IsDie) continue;
-        float distance = glm::length(npc->Position() - Where());
-        if (distance < nearest) foe = npc, nearest = distance;
-      }
-      if (!foe) {
-        Steps(kFps);
-        continue;
-      }
-      engine::Ref<engine::Object> body(&foe->GetObject());
-      if (nearest > 2.0f)
-        WalkTo([&] { return body ? body->Position() : Where(); },
-               [&] { return !body || Player()->IsDie || glm::length(body->Position() - Where()) < 2.0f; }, kFps * 10);
-      if (Player()->IsDie || !Touchable(kFire)) continue;
-      Press(kFire);
-      Steps(30);
-      Release();
-    }
-    ASSERT_TRUE(Player() && Player()->IsDie) << "the player lost a fight";
+  /// Five days lived, the player gives up at the camp: no more eating, drinking or fighting back, until hunger,
+  /// thirst and the camp's monsters have done their work.
+  void GiveUpAtTheCamp() {
+    ASSERT_TRUE(Until(
+        [&] {
+          if (Touchable("Begin")) Tap("Begin");
+          return Player() && Touchable(kStick);
+        },
+        kToAMap, "the camp"));
+    Diary("gives up at the camp with " + State()["player"].dump());
+    for (int minutes = 0; minutes < 30 && Player() && !Player()->IsDie; ++minutes) Steps(kFps * 60);
+    ASSERT_TRUE(Player() && Player()->IsDie) << "the player starved";
   }
 
   /// The revive offer declined, the run's summary read, back on the title menu.
@@ -390,15 +487,22 @@ class ScriptedPlayerTest : public TutorialPlayer {
     mRunGold = Data().Gold() - goldBefore;
     Diary("died; the run paid " + std::to_string(mRunGold) + " gold");
     Tap(kSummaryOk);
-    ASSERT_TRUE(Until([&] { return OnMap(kTitle) && Touchable("MainSceneMenuRoot/Row/Upgrade"); }, kToAMap,
-                      "the title menu after the death"));
+    ASSERT_NO_FATAL_FAILURE(ToTitleMenu());
+  }
+
+  /// The title menu with the windows that greet the player closed.
+  void ToTitleMenu() {
+    auto ready = [&] {
+      for (const char* close : {"UpgradeRoot/Frame/Close", "DailyRoot/Frame/Close", "ShopRoot/Frame/Close"})
+        if (Touchable(close)) Tap(close);
+      return OnMap(kTitle) && Touchable("Main");
+    };
+    ASSERT_TRUE(Until(ready, kToAMap, "the title menu")) << State().dump().substr(0, 600);
   }
 
   /// Buys the first skill the gold reaches on the skill window's page.
   void BuyASkill() {
-    Steps(30);
-    for (const char* close : {"DailyRoot/Frame/Close", "ShopRoot/Frame/Close"})
-      if (Touchable(close)) Tap(close);
+    ASSERT_NO_FATAL_FAILURE(ToTitleMenu());
     Tap("MainSceneMenuRoot/Row/Upgrade");
     ASSERT_TRUE(Until([&] { return Touchable(kSkillRow + "0/Buy"); }, kFps, "the skills"));
     size_t owned = Data().PlayerUpgradeDataList.size();
@@ -425,7 +529,7 @@ class ScriptedPlayerTest : public TutorialPlayer {
   std::set<int> mPlaces;            // the place maps played
   std::set<SceneItemObj*> mGaveUp;  // what the player could not get at on this map
   std::vector<int> mCrafted;
-  int mGathered = 0, mMeals = 0, mRunGold = 0;
+  int mGathered = 0, mMeals = 0, mFights = 0, mRunGold = 0;
 };
 
 TEST_F(ScriptedPlayerTest, PlaysFromAnEmptySaveThroughFiveDaysADeathASkillAndASecondRun) {
@@ -434,9 +538,7 @@ TEST_F(ScriptedPlayerTest, PlaysFromAnEmptySaveThroughFiveDaysADeathASkillAndASe
   Diary("the tutorial is done");
 
   // Five days of trips from the title menu's CONTINUE.
-  ASSERT_TRUE(Until([&] { return OnMap(kTitle) && Touchable("Main"); }, kToAMap, "the title menu"));
-  for (const char* close : {"UpgradeRoot/Frame/Close", "DailyRoot/Frame/Close", "ShopRoot/Frame/Close"})
-    if (Touchable(close)) Tap(close);
+  ASSERT_NO_FATAL_FAILURE(ToTitleMenu());
   Tap("Main");
   for (size_t trip = 0; trip < kRoute.size() && DayTime() < kDayTimesToLive && !HasFatalFailure(); ++trip) {
     ASSERT_NO_FATAL_FAILURE(TravelTo(kRoute[trip]));
@@ -451,8 +553,8 @@ TEST_F(ScriptedPlayerTest, PlaysFromAnEmptySaveThroughFiveDaysADeathASkillAndASe
   EXPECT_FALSE(mCrafted.empty()) << "something made in the workshop";
 
   // The end of the run, and a skill from its reward.
-  ASSERT_NO_FATAL_FAILURE(TravelTo(9));
-  ASSERT_NO_FATAL_FAILURE(FightToTheEnd());
+  ASSERT_NO_FATAL_FAILURE(TravelTo(1));
+  ASSERT_NO_FATAL_FAILURE(GiveUpAtTheCamp());
   ASSERT_NO_FATAL_FAILURE(DeclineTheRevive());
   EXPECT_GT(mRunGold, 0);
   ASSERT_NO_FATAL_FAILURE(BuyASkill());
