@@ -21,7 +21,6 @@
 #include "game/state/SceneItemGameData.h"
 #include "game/ui_inventory/PackWorkShopRootLogic.h"
 #include "game/ui_inventory/WorkShopItemObj.h"
-#include "game/ui_inventory/WorkShopRootLogic.h"
 #include "game/world/BuildingItemObj.h"
 #include "game/world/SceneItemObj.h"
 #include "game/world/SceneManager.h"
@@ -52,8 +51,6 @@ constexpr const char* kReviveNo = "RelifeRoot/Frame/Buttons/No";
 constexpr const char* kSummaryOk = "DeadUIRoot/Frame/Buttons/Yes";
 constexpr const char* kHandShop = "PackWorkShopRoot";
 constexpr const char* kHandProduce = "PackWorkShopRoot/Frame/Page/Available/Produce";
-constexpr const char* kShop = "WorkShopRoot";
-constexpr const char* kShopPage = "WorkShopRoot/Frame/Page/Available/";
 const std::string kSkillRow = "UpgradeRoot/Frame/List/View/Content/";
 // What a player taps away as it comes: travel events, their results and the game's questions.
 const std::vector<std::string> kAnswers = {"EventTipRoot/Frame/Event/Yes", "EventTipRoot/Frame/Result/OK",
@@ -350,6 +347,7 @@ class ScriptedPlayerTest : public TutorialPlayer {
     for (int frames = 0; frames < kFps * 400 && !Touchable(enter); frames += 30) {
       if (!Answer()) Steps(30);
     }
+    if (!Touchable(enter)) ASSERT_NO_FATAL_FAILURE(TapPlace(place));  // standing there: its buttons come up
     ASSERT_TRUE(Until([&] { return Touchable(enter); }, kFps * 10, "the way into place " + std::to_string(place)));
     Tap(enter);
     ASSERT_TRUE(Until([&] { return !OnMap(kWorldMap) && Player() && Touchable(kStick); }, kToAMap,
@@ -367,6 +365,11 @@ class ScriptedPlayerTest : public TutorialPlayer {
     Tap("PlayerCtlRoot/WorkShopBtn");
     if (!Until([&] { return PackWorkShopRootLogic::IsActive(); }, kFps, "the hand workshop")) return false;
     Steps(10);
+    return MakeAndClose(recipeId);
+  }
+
+  /// Makes one unit of a recipe in the open making window (by hand or the item workshop's) and closes it.
+  bool MakeAndClose(int recipeId) {
     bool made = false;
     if (!LinePath<PackWorkShopRootLogic>(kHandShop, recipeId).empty()) {
       TapRecipe<PackWorkShopRootLogic>(kHandShop, recipeId);
@@ -431,7 +434,9 @@ class ScriptedPlayerTest : public TutorialPlayer {
     if (workshop->CurData()->HP() >= kBuiltHp && mCrafted.empty() && Count(kWood) >= 2) {
       // The new workshop's sign comes up once the work is done; a tap on it walks the player over.
       Until([&] { return workshop->ProduceBtn() != nullptr; }, kFps * 5, "the workshop's sign");
-      auto open = [&] { return WorkShopRootLogic::IsActive() && Touchable(std::string(kShop) + "/Frame/Close"); };
+      auto open = [&] {
+        return PackWorkShopRootLogic::IsActive() && Touchable(std::string(kHandShop) + "/Frame/Close");
+      };
       for (int tries = 0; tries < 3 && !open() && !HasFatalFailure(); ++tries) {
         Defend();
         TapIcon(*workshop);
@@ -439,20 +444,14 @@ class ScriptedPlayerTest : public TutorialPlayer {
       }
       ASSERT_TRUE(open()) << "the workshop's window " << State()["windows"].dump();
       Steps(10);
-      TapRecipe<WorkShopRootLogic>(kShop, kPlank);
-      ASSERT_TRUE(Touchable(kShopPage + std::string("Produce"))) << "the plank can be made";
-      Tap(kShopPage + std::string("Produce"));
-      ASSERT_TRUE(Until([&] { return Touchable(kShopPage + std::string("Collect")); }, kFps * 30, "the plank made"));
       Shot("player_workshop");
       int before = Count(kPlank);
-      Tap(kShopPage + std::string("Collect"));
-      Steps(3);
+      ASSERT_TRUE(MakeAndClose(kPlank)) << "a plank made in the workshop";
       EXPECT_GT(Count(kPlank), before) << "the plank is in the pack";
       mCrafted.push_back(kPlank);
-      Tap(std::string(kShop) + "/Frame/Close");
-      ASSERT_TRUE(Until([&] { return !WorkShopRootLogic::IsActive(); }, kFps, "the workshop to close"));
       Diary("made a plank in the item workshop");
     }
+    if (DayTime() >= kDayTimesToLive) return;  // the run's last stay
     // Back out by the gate.
     engine::Vec3 gate = TeleportController::Instance()->TeleportList.front()->Position();
     WalkTo([&] { return gate; }, [&] { return Touchable(kYes); }, kFps * 60);
@@ -553,7 +552,7 @@ TEST_F(ScriptedPlayerTest, PlaysFromAnEmptySaveThroughFiveDaysADeathASkillAndASe
   EXPECT_FALSE(mCrafted.empty()) << "something made in the workshop";
 
   // The end of the run, and a skill from its reward.
-  ASSERT_NO_FATAL_FAILURE(TravelTo(1));
+  if (OnMap(kWorldMap)) ASSERT_NO_FATAL_FAILURE(TravelTo(1));
   ASSERT_NO_FATAL_FAILURE(GiveUpAtTheCamp());
   ASSERT_NO_FATAL_FAILURE(DeclineTheRevive());
   EXPECT_GT(mRunGold, 0);
