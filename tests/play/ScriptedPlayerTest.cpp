@@ -347,7 +347,9 @@ class ScriptedPlayerTest : public TutorialPlayer {
     for (int frames = 0; frames < kFps * 400 && !Touchable(enter); frames += 30) {
       if (!Answer()) Steps(30);
     }
-    if (!Touchable(enter)) ASSERT_NO_FATAL_FAILURE(TapPlace(place));  // standing there: its buttons come up
+    if (!Touchable(enter)) {
+      ASSERT_NO_FATAL_FAILURE(TapPlace(place));  // standing there: its buttons come up
+    }
     ASSERT_TRUE(Until([&] { return Touchable(enter); }, kFps * 10, "the way into place " + std::to_string(place)));
     Tap(enter);
     ASSERT_TRUE(Until([&] { return !OnMap(kWorldMap) && Player() && Touchable(kStick); }, kToAMap,
@@ -552,7 +554,9 @@ TEST_F(ScriptedPlayerTest, PlaysFromAnEmptySaveThroughFiveDaysADeathASkillAndASe
   EXPECT_FALSE(mCrafted.empty()) << "something made in the workshop";
 
   // The end of the run, and a skill from its reward.
-  if (OnMap(kWorldMap)) ASSERT_NO_FATAL_FAILURE(TravelTo(1));
+  if (OnMap(kWorldMap)) {
+    ASSERT_NO_FATAL_FAILURE(TravelTo(1));
+  }
   ASSERT_NO_FATAL_FAILURE(GiveUpAtTheCamp());
   ASSERT_NO_FATAL_FAILURE(DeclineTheRevive());
   EXPECT_GT(mRunGold, 0);
