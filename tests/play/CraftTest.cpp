@@ -90,51 +90,6 @@ class CraftTest : public PlayFixture {
     ASSERT_TRUE(Bag().AddItem(stack)) << itemId;
   }
 
-  /// The path of a recipe line's picture in a window; empty when no line shows the item.
-  template <class Window>
-  std::string LinePath(const char* window, int recipeId, int* index = nullptr) {
-    Window* open = Window::Instance();
-    if (!open) return "";
-    for (size_t i = 0; i < open->ItemObjList.size(); ++i) {
-      auto& line = open->ItemObjList[i];
-      if (!line || !line->GetObject().ActiveSelf() || line->RecipeId() != recipeId) continue;
-      if (index) *index = static_cast<int>(i);
-      return std::string(window) + "/Frame/Recipes/View/Content/" + line->GetObject().Name() + "/Background";
-    }
-    return "";
-  }
-
-  /// Taps a recipe line, first dragging the list until the line can be touched.
-  template <class Window>
-  void TapRecipe(const char* window, int recipeId) {
-    int target = -1;
-    std::string path = LinePath<Window>(window, recipeId, &target);
-    ASSERT_FALSE(path.empty()) << "no line shows " << recipeId;
-    for (int tries = 0; tries < 10 && !Touchable(path); ++tries) {
-      // Lines below the ones in sight come up when the finger drags upwards.
-      int seen = -1;
-      auto& lines = Window::Instance()->ItemObjList;
-      for (size_t i = 0; i < lines.size() && seen < 0; ++i)
-        if (lines[i] && !FindWidget(std::string(window) + "/Frame/Recipes/View/Content/" +
-                                    lines[i]->GetObject().Name() + "/Background")
-                             .is_null())
-          seen = static_cast<int>(i);
-      // The list's bar runs down its right side, as tall as the list.
-      auto bar = FindWidget(std::string(window) + "/Frame/Recipes/ScrollBar");
-      ASSERT_FALSE(bar.is_null());
-      float x = bar["rect"][0].get<float>() - bar["rect"][3].get<float>() * 0.3f;
-      float top = bar["rect"][1].get<float>(), height = bar["rect"][3].get<float>();
-      float low = top + height * 0.8f, high = top + height * 0.3f;
-      if (seen < target)
-        Drag(x, low, x, high, 12);
-      else
-        Drag(x, high, x, low, 12);
-      Steps(30);
-    }
-    Tap(path);
-    Steps(2);
-  }
-
   engine::World& World() { return mGame->GetEngine().GetWorld(); }
   int mWidth = 1280, mHeight = 720;
 

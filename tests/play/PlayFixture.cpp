@@ -20,7 +20,9 @@
 #include "game/state/SceneItemGameData.h"
 #include "game/ui/InSceneIcon.h"
 #include "game/world/BuildingItemObj.h"
+#include "game/world/ChooseMapSceneManager.h"
 #include "game/world/GameSceneManager.h"
+#include "game/world/MapItemObj.h"
 #include "tests/fixtures/Showcase.h"
 
 #include <unistd.h>
@@ -260,6 +262,46 @@ void PlayFixture::TapIcon(BuildingItemObj& building) {
   Steps(1);
   Release();
   Steps(1);
+}
+
+MapItemObj* PlayFixture::Place(int id) {
+  ChooseMapSceneManager* manager = ChooseMapSceneManager::Current();
+  if (!manager) return nullptr;
+  for (auto& item : manager->mCurMapItemList)
+    if (item && item->Id() == id) return item.Get();
+  return nullptr;
+}
+
+std::pair<float, float> PlayFixture::PlaceOnScreen(int id) {
+  MapItemObj* item = Place(id);
+  engine::Camera* camera = engine::Camera::Main();
+  if (!item || !camera) return {-1.0f, -1.0f};
+  engine::Vec3 v = camera->WorldToViewportPoint(item->GetObject().Position() + engine::Vec3(0, 1.0f, 0));
+  engine::IVec2 size = camera->TargetPixels();
+  return {v.x * size.x, (1.0f - v.y) * size.y};
+}
+
+void PlayFixture::TapPlace(int id) {
+  auto [x, y] = PlaceOnScreen(id);
+  ASSERT_GE(x, 0.0f) << "place " << id;
+  PressAt(x, y);
+  Steps(1);
+  Release();
+  Steps(30);
+}
+
+void PlayFixture::BringIntoView(int id) {
+  engine::IVec2 size = engine::Camera::Main()->TargetPixels();
+  for (int tries = 0; tries < 12; ++tries) {
+    auto [x, y] = PlaceOnScreen(id);
+    engine::Vec2 at(x, y), centre(size.x * 0.5f, size.y * 0.55f);
+    if (at.x > size.x * 0.2f && at.x < size.x * 0.8f && at.y > size.y * 0.3f && at.y < size.y * 0.8f) return;
+    engine::Vec2 step = glm::clamp(at - centre, engine::Vec2(-300.0f), engine::Vec2(300.0f));
+    // The map follows the finger: dragging from the place towards the centre brings it there.
+    Drag(centre.x + step.x, centre.y + step.y, centre.x, centre.y, 12);
+    Steps(60 * 2);
+  }
+  ADD_FAILURE() << "place " << id << " never came into view";
 }
 
 void PlayFixture::WriteReturningSave() {

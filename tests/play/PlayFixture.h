@@ -15,6 +15,7 @@
 #include <vector>
 
 class ItemDataGameData;
+class MapItemObj;
 class BuildingItemObj;
 class MainPlayerCtl;
 class NPCCtl;
@@ -107,6 +108,60 @@ class PlayFixture : public ::testing::Test {
   /// Taps a building's floating icon where the camera shows it, turning the camera by a drag over the meadow first
   /// when the icon is out of view.
   void TapIcon(BuildingItemObj& building);
+
+  /// A place's model on the world map, or null.
+  MapItemObj* Place(int id);
+  /// Where a world-map place is on screen, in pixels from the top left; (-1, -1) when it is not on the map.
+  std::pair<float, float> PlaceOnScreen(int id);
+  /// Taps a world-map place's model where it stands on screen.
+  void TapPlace(int id);
+  /// Drags the world map by touch until the place stands well inside the screen.
+  void BringIntoView(int id);
+
+  /// The path of a recipe line's picture in a window; empty when no line shows the item.
+  template <class Window>
+  std::string LinePath(const char* window, int recipeId, int* index = nullptr) {
+    Window* open = Window::Instance();
+    if (!open) return "";
+    for (size_t i = 0; i < open->ItemObjList.size(); ++i) {
+      auto& line = open->ItemObjList[i];
+      if (!line || !line->GetObject().ActiveSelf() || line->RecipeId() != recipeId) continue;
+      if (index) *index = static_cast<int>(i);
+      return std::string(window) + "/Frame/Recipes/View/Content/" + line->GetObject().Name() + "/Background";
+    }
+    return "";
+  }
+
+  /// Taps a recipe line, first dragging the list until the line can be touched.
+  template <class Window>
+  void TapRecipe(const char* window, int recipeId) {
+    int target = -1;
+    std::string path = LinePath<Window>(window, recipeId, &target);
+    ASSERT_FALSE(path.empty()) << "no line shows " << recipeId;
+    for (int tries = 0; tries < 10 && !Touchable(path); ++tries) {
+      // Lines below the ones in sight come up when the finger drags upwards.
+      int seen = -1;
+      auto& lines = Window::Instance()->ItemObjList;
+      for (size_t i = 0; i < lines.size() && seen < 0; ++i)
+        if (lines[i] && !FindWidget(std::string(window) + "/Frame/Recipes/View/Content/" +
+                                    lines[i]->GetObject().Name() + "/Background")
+                             .is_null())
+          seen = static_cast<int>(i);
+      // The list's bar runs down its right side, as tall as the list.
+      auto bar = FindWidget(std::string(window) + "/Frame/Recipes/ScrollBar");
+      ASSERT_FALSE(bar.is_null());
+      float x = bar["rect"][0].get<float>() - bar["rect"][3].get<float>() * 0.3f;
+      float top = bar["rect"][1].get<float>(), height = bar["rect"][3].get<float>();
+      float low = top + height * 0.8f, high = top + height * 0.3f;
+      if (seen < target)
+        Drag(x, low, x, high, 12);
+      else
+        Drag(x, high, x, low, 12);
+      Steps(30);
+    }
+    Tap(path);
+    Steps(2);
+  }
 
   /// Makes the game start on the shipped content with the test fixtures' content beside it (linked, in the home
   /// folder), for scenes and templates that only tests use.

@@ -114,50 +114,7 @@ class WorldMapTest : public PlayFixture {
   int64_t mClockOffset = 0;
   int64_t mProcessStart = 0;  // the wall clock when this start began
 
-  MapItemObj* Place(int id) {
-    if (!Manager()) return nullptr;
-    for (auto& item : Manager()->mCurMapItemList)
-      if (item && item->Id() == id) return item.Get();
-    return nullptr;
-  }
-
-  /// Where a place is on screen, in pixels from the top left.
-  engine::Vec2 OnScreen(int id) {
-    MapItemObj* item = Place(id);
-    engine::Camera* camera = engine::Camera::Main();
-    if (!item || !camera) return {-1, -1};
-    engine::Vec3 v = camera->WorldToViewportPoint(item->GetObject().Position() + engine::Vec3(0, 1.0f, 0));
-    engine::IVec2 size = camera->TargetPixels();
-    return {v.x * size.x, (1.0f - v.y) * size.y};
-  }
-
-  /// Taps a place's model: the camera glides there first when it is off screen.
-  void TapPlace(int id) {
-    engine::Vec2 at = OnScreen(id);
-    ASSERT_GE(at.x, 0.0f) << "place " << id;
-    PressAt(at.x, at.y);
-    Steps(1);
-    Release();
-    Steps(kSettle);
-  }
-
   PlayerLocationData& Location() { return Data().LocationData(); }
-
-  /// Drags the map by touch until the place stands well inside the screen.
-  void BringIntoView(int id) {
-    engine::IVec2 size = engine::Camera::Main()->TargetPixels();
-    for (int tries = 0; tries < 12; ++tries) {
-      engine::Vec2 at = OnScreen(id);
-      engine::Vec2 centre(size.x * 0.5f, size.y * 0.55f);
-      engine::Vec2 off = at - centre;
-      if (at.x > size.x * 0.2f && at.x < size.x * 0.8f && at.y > size.y * 0.3f && at.y < size.y * 0.8f) return;
-      engine::Vec2 step = glm::clamp(off, engine::Vec2(-300.0f), engine::Vec2(300.0f));
-      // The map follows the finger: dragging from the place towards the centre brings it there.
-      Drag(centre.x + step.x, centre.y + step.y, centre.x, centre.y, 12);
-      Steps(60 * 2);
-    }
-    ADD_FAILURE() << "place " << id << " never came into view";
-  }
 
   /// A scene the resource maps' work may not have shipped yet.
   static bool SceneShipped(const std::string& name) {
