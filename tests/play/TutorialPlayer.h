@@ -116,7 +116,7 @@ class TutorialPlayer : public PlayFixture {
   /// A tap beside the hole, which the mask must swallow.
   void StrayTap(const Rect& hole) {
     int before = Step();
-    float x = hole.cx() > mScreen.width / 2 ? hole.x - 60 : hole.x + hole.w + 60;
+    float x = hole.cx() > mScreen.width / 2.0f ? hole.x - 60 : hole.x + hole.w + 60;
     PressAt(std::clamp(x, 5.0f, mScreen.width - 5.0f), std::clamp(hole.cy() - 90, 5.0f, mScreen.height - 5.0f), 3);
     Release(3);
     EXPECT_EQ(Step(), before) << "a tap beside the hole of step " << before;
