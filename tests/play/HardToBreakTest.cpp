@@ -139,7 +139,8 @@ class HardToBreakTest : public PlayFixture, public ::testing::WithParamInterface
   bool FindWayOut() {
     for (int frame = 0; frame < kWayOutFrames; frame += 10) {
       if (Playable()) return true;
-      if (auto hole = Hole()) {
+      auto hole = Hole();
+      if (hole && HoleTakesTouchAt((*hole)[0] + (*hole)[2] / 2, (*hole)[1] + (*hole)[3] / 2)) {
         PressAt((*hole)[0] + (*hole)[2] / 2, (*hole)[1] + (*hole)[3] / 2);
         Release();
       } else if (std::string way = WayOutButton(); !way.empty()) {
@@ -166,9 +167,25 @@ class HardToBreakTest : public PlayFixture, public ::testing::WithParamInterface
   }
 
   /// The paths of every widget that takes a touch, for a failure's message.
+  /// Whether a touch on the tutorial's hole reaches what the overlay lifted there: an advert over it takes the touch
+  /// first, and must be closed before.
+  bool HoleTakesTouchAt(float x, float y) {
+    const nlohmann::json ui = Ui();  // kept whole: a range over a part of a temporary would outlive it
+    for (const auto& widget : ui["widgets"]) {
+      const auto& r = widget["rect"];
+      if (widget["touchable"].get<bool>() &&
+          widget["path"].get<std::string>().find("TutorialUIRoot/") != std::string::npos && x >= r[0].get<float>() &&
+          x <= r[0].get<float>() + r[2].get<float>() && y >= r[1].get<float>() &&
+          y <= r[1].get<float>() + r[3].get<float>())
+        return true;
+    }
+    return false;
+  }
+
   std::string TouchableList() {
     std::string list;
-    for (const auto& widget : Ui()["widgets"])
+    const nlohmann::json ui = Ui();
+    for (const auto& widget : ui["widgets"])
       if (widget["touchable"].get<bool>()) list += widget["path"].get<std::string>() + " ";
     return list.empty() ? "none" : list;
   }
