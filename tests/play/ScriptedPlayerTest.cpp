@@ -534,6 +534,10 @@ class ScriptedPlayerTest : public TutorialPlayer {
 };
 
 TEST_F(ScriptedPlayerTest, PlaysFromAnEmptySaveThroughFiveDaysADeathASkillAndASecondRun) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Five days of play take more than half an hour under the sanitizers; the random play covers that build.
+  GTEST_SKIP() << "played in the ordinary build";
+#endif
   // The tutorial, its first trip played like any other.
   ASSERT_NO_FATAL_FAILURE(PlayThrough(kScreenShapes[1], 7, {}));
   Diary("the tutorial is done");
