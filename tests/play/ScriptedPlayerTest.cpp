@@ -535,7 +535,7 @@ class ScriptedPlayerTest : public TutorialPlayer {
 
 TEST_F(ScriptedPlayerTest, PlaysFromAnEmptySaveThroughFiveDaysADeathASkillAndASecondRun) {
 #if defined(__SANITIZE_ADDRESS__)
-  // Five days of play take more than half an hour under the sanitizers; the random play covers that build.
+  // Five days of play take nearly half an hour under the sanitizers; the random play covers that build.
   GTEST_SKIP() << "played in the ordinary build";
 #endif
   // The tutorial, its first trip played like any other.
