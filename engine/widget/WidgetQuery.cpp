@@ -21,7 +21,8 @@ constexpr float kInvisibleAlpha = 0.02f;  // a touch mask is not something the p
 std::vector<WidgetQuery::Entry> WidgetQuery::VisibleWidgets() {
   std::vector<Entry> entries;
   IVec2 screen = UISpace::ScreenPixels();
-  for (const auto& item : WidgetTree::Collect()) {
+  const std::vector<WidgetTree::Item> items = WidgetTree::Collect();
+  for (const auto& item : items) {
     if (!item.widget) continue;
     const Widget& widget = *item.widget;
     if (widget.Alpha() * item.alpha < kInvisibleAlpha) continue;
@@ -45,7 +46,7 @@ std::vector<WidgetQuery::Entry> WidgetQuery::VisibleWidgets() {
                   std::round(bottomRight.y - topLeft.y)};
     if (label) entry.text = label->PlainText();
     if (sprite) entry.sprite = sprite->SpriteNameText();
-    Object* hit = WidgetTree::HitTest((topLeft + bottomRight) * 0.5f);
+    Object* hit = WidgetTree::HitTest(items, (topLeft + bottomRight) * 0.5f);
     entry.touchable = hit && (hit == &object || object.IsChildOf(*hit));
     entries.push_back(std::move(entry));
   }

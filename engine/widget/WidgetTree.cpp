@@ -79,9 +79,10 @@ std::vector<WidgetTree::Item> WidgetTree::Collect(const Object* root) {
   return items;
 }
 
-Object* WidgetTree::HitTest(Vec2 pixels, const Object* exclude) {
+Object* WidgetTree::HitTest(Vec2 pixels, const Object* exclude) { return HitTest(Collect(), pixels, exclude); }
+
+Object* WidgetTree::HitTest(const std::vector<Item>& items, Vec2 pixels, const Object* exclude) {
   Vec2 ui = UISpace::PixelsToUnits(pixels);
-  std::vector<Item> items = Collect();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->area) continue;
     Object& object = it->area->GetObject();

@@ -31,6 +31,8 @@ class WidgetTree {
   static std::vector<Item> Collect(const Object* root = nullptr);
   /// The topmost touch area's object under a point in pixels, leaving out `exclude` and what lies under it.
   static Object* HitTest(Vec2 pixels, const Object* exclude = nullptr);
+  /// The same over a list Collect() made, for many tests against one unchanged tree.
+  static Object* HitTest(const std::vector<Item>& items, Vec2 pixels, const Object* exclude = nullptr);
   /// The object's names from its root down, joined with "/".
   static std::string PathOf(const Object& object);
   /// Whether a point in UI units lies inside a clip rectangle.
