@@ -824,6 +824,26 @@ for k, e in EQUIP.items():
     for m in models:
         if not m.startswith("Models/") or not os.path.exists(os.path.join(ASSETS, "models", m[7:] + ".py")):
             fault("%s: no model source for %s" % (name, m))
+
+
+def button_sounds(node):
+    """The sound ids that the button sound components under a template node name (the plain tap when unset)."""
+    if isinstance(node, list):
+        return [i for n in node for i in button_sounds(n)]
+    if not isinstance(node, dict):
+        return []
+    own = [str(node.get("AudioId", 201))] if node.get("type") == "UIPlaySoundTool" else []
+    return own + [i for v in node.values() for i in button_sounds(v)]
+
+
+# Every button's sound is a row of the sound table.
+for folder, _, names in sorted(os.walk(os.path.join(ASSETS, "templates"))):
+    for n in sorted(names):
+        if n.endswith(".json"):
+            t = json.load(open(os.path.join(folder, n), encoding="utf-8"))
+            for i in button_sounds(t):
+                if i not in T["SoundData"]:
+                    fault("%s: button sound %s has no SoundData row" % (n[:-5], i))
 for k, m in T["MapData"].items():
     # the home maps and the title are built; the world map and the resource maps come with their own scenes later
     if ival(m, "MapType") in (0, 3) and not os.path.exists(os.path.join(ASSETS, "scenes", m["SceneName"] + ".json")):

@@ -1,4 +1,4 @@
-"""Shared by the footstep variants: one step on grass, a soft heel thump under a crunch of stems."""
+"""One step on grass: a soft heel thump under a crunch of stems."""
 from sound.synth import *
 
 

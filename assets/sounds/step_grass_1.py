@@ -1,4 +1,4 @@
-"""A footstep on grass, variant 1 (each treads a little differently)."""
+"""A footstep on grass."""
 import pathlib
 import runpy
 

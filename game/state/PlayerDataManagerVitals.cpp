@@ -204,10 +204,13 @@ void PlayerDataManager::SetIsPoison(bool poisoned) { SetPoisonVal(poisoned ? Gam
 
 void PlayerDataManager::SetSickVal(int value) {
   const int sick = GameDefine::DefaultSickVal;
-  if (mSickVal < sick && value >= sick)
+  if (mSickVal < sick && value >= sick) {
     Speak(kTextSick);
-  else if (mSickVal >= sick && value < sick)
+    PlayerInfoRootLogic::UpdateSick(true);
+  } else if (mSickVal >= sick && value < sick) {
     Speak(kTextCured);
+    PlayerInfoRootLogic::UpdateSick(false);
+  }
   mSickVal = value;
 }
 

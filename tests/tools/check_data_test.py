@@ -90,6 +90,8 @@ CASES = [
     ("a weapon tinting another material", tint_missing_the_model, "Weapon_Machete: WeaponMat"),
     ("a held model with no source", lambda r: (r / "assets/models/Weapons/Weapon_Pistol.py").unlink(),
      "Weapon_Pistol: no model source"),
+    ("a button sound with no row", replace("assets/templates/UI/ShopRoot.json", '"AudioId": 207', '"AudioId": 299'),
+     "ShopRoot: button sound 299 has no SoundData row"),
 ]
 
 # Names that the shipped content must answer to; checked only against a baked content folder.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Bakes one small sound through the sound baker and checks what the game will load: a 16-bit mono PCM WAV at
-44.1 kHz, within full scale, that starts and ends in silence (no click when it starts or stops)."""
+44.1 kHz, within full scale, that starts and ends in silence (no click when it starts or stops); and a sound baked
+before whose source is gone is not left behind for the game to play."""
 import pathlib
 import shutil
 import struct
@@ -30,10 +31,16 @@ def main():
         out = pathlib.Path(folder) / "content"
         (root / "assets" / "sounds").mkdir(parents=True)
         shutil.copy(REPO / "assets" / "sounds" / f"{SOURCE}.py", root / "assets" / "sounds")
-        out.mkdir()
+        (out / "Sounds").mkdir(parents=True)
+        stale = [out / "Sounds" / "gone.wav", out / "Sounds" / "gone.ogg"]
+        for path in stale:
+            path.write_bytes(b"RIFF")
         errors = sounds.bake(root, out, bake.Stamp(out / ".stamp.json"), 1)
         if errors:
             fail("; ".join(errors))
+        left = [path.name for path in stale if path.exists()]
+        if left:
+            fail(f"the bake left {left}, whose source is gone")
         blob = (out / "Sounds" / f"{SOURCE}.wav").read_bytes()
 
     if blob[:4] != b"RIFF" or blob[8:12] != b"WAVE" or blob[12:16] != b"fmt ":

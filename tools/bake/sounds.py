@@ -96,17 +96,29 @@ def bake(source_root, out_root, stamp, jobs):
         return []
     kit = sorted(KIT.glob("*.py"))
     todo = []
+    expected = set()
     for src in sorted(folder.rglob("*.py")):
         if src.name.startswith("_"):
             continue  # shared helpers of several sources, not sounds themselves
         rel = src.relative_to(folder).with_suffix("")
+        expected.add(rel.as_posix())
         stem = pathlib.Path(out_root) / "Sounds" / rel
         key = "sounds/" + rel.as_posix()
         helpers = sorted(src.parent.glob("_*.py"))
         changed = stamp.changed(key, src, *helpers, *kit)
         if changed or not any(p.exists() for p in _outputs(stem)):
             todo.append((key, src, stem))
+    _prune(pathlib.Path(out_root) / "Sounds", expected)
     return jobs_runner.run(todo, _bake_one, jobs, stamp, _clear)
+
+
+def _prune(sounds_out, expected):
+    """Removes baked sounds whose source is gone (renamed or deleted), so the game cannot play a stale one."""
+    if not sounds_out.is_dir():
+        return
+    for path in sorted(sounds_out.rglob("*")):
+        if path.suffix in (".wav", ".ogg") and path.relative_to(sounds_out).with_suffix("").as_posix() not in expected:
+            path.unlink()
 
 
 def _clear(stem):

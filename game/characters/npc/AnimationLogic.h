@@ -79,7 +79,6 @@ class AnimationLogic : public engine::Component {
   void FireFinished();
 
   engine::Ref<engine::ClipPlayer> mAnimation;
-  engine::ClipPlayer::State* mCurAnimationState = nullptr;
   std::string mCurAnimationName;
   std::string mNextActionName;
   std::shared_ptr<ActionData> mCurActionData;

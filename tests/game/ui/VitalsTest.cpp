@@ -101,6 +101,11 @@ TEST_F(VitalsTest, ConditionsWearDayAndTheInactivePanel) {
     panel->Fresh();
     EXPECT_EQ(panel->PoisonPicRoot->ActiveSelf(), poison >= 100) << poison;
   }
+  // Falling sick and getting well show and hide the sickness icon at once, with no refresh of the panel between.
+  for (int sick : {100, 40, 120, 0}) {
+    Player().SetSickVal(sick);
+    EXPECT_EQ(panel->SickPicRoot->ActiveSelf(), sick >= 100) << sick;
+  }
   // A chest armour at 29 of 100 endurance is red, at 30 white.
   for (int endurance : {29, 30}) {
     ItemDataGameData armour(ITEM_CONTAINER_TYPE::EQUIP_PACK);

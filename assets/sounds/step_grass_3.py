@@ -1,9 +1,0 @@
-"""A footstep on grass, variant 3 (each treads a little differently)."""
-import pathlib
-import runpy
-
-_steps = runpy.run_path(str(pathlib.Path(__file__).with_name("_steps.py")))
-
-
-def render():
-    return _steps["step"](51, 2450)
