@@ -193,6 +193,7 @@ void PlayerDataManager::SetPoisonVal(int value) {
     PlayerInfoRootLogic::UpdatePoison(true);
   } else if (old >= full && value < full) {
     Speak(kTextCured);
+    PlayerInfoRootLogic::UpdatePoison(false);
   }
   mPoisonVal = std::clamp(value, 0, full);
   if (mPoisonVal < full && BloodRootLogic::IsActive()) BloodRootLogic::ClosePoison();

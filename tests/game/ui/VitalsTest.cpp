@@ -101,7 +101,11 @@ TEST_F(VitalsTest, ConditionsWearDayAndTheInactivePanel) {
     panel->Fresh();
     EXPECT_EQ(panel->PoisonPicRoot->ActiveSelf(), poison >= 100) << poison;
   }
-  // Falling sick and getting well show and hide the sickness icon at once, with no refresh of the panel between.
+  // Falling sick or poisoned and getting well show and hide the icon at once, with no refresh of the panel between.
+  for (int poison : {100, 20, 100, 0}) {
+    Player().SetPoisonVal(poison);
+    EXPECT_EQ(panel->PoisonPicRoot->ActiveSelf(), poison >= 100) << poison;
+  }
   for (int sick : {100, 40, 120, 0}) {
     Player().SetSickVal(sick);
     EXPECT_EQ(panel->SickPicRoot->ActiveSelf(), sick >= 100) << sick;
