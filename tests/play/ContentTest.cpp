@@ -7,7 +7,9 @@
 #include "game/world/LoadingSceneCtl.h"
 #include "tests/play/PlayFixture.h"
 
+#include <map>
 #include <set>
+#include <string>
 
 namespace play {
 namespace {
@@ -72,6 +74,24 @@ TEST_F(ContentTest, EveryShippedTemplateAndSceneLoadsCleanly) {
   }
   EXPECT_EQ(engine::Loader::FaultCount(), faults);
   EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+// A trip's loading screen shows the place being entered: each landscape has its own picture, which is shipped.
+TEST_F(ContentTest, EveryResourceLandscapeLoadsBehindItsOwnPicture) {
+  Launch();
+  std::map<std::string, std::string> sceneOfPicture;
+  int maps = 0;
+  for (int id : DataManager::GetMapDataIdList()) {
+    auto row = DataManager::GetMapDataById(id);
+    ASSERT_TRUE(row);
+    if (row->MapType != 1) continue;  // resource maps
+    ++maps;
+    ASSERT_FALSE(row->LoadingPic.empty()) << id;
+    EXPECT_TRUE(engine::Resources::Exists("LightMap/" + row->LoadingPic)) << id << ": " << row->LoadingPic;
+    auto at = sceneOfPicture.emplace(row->LoadingPic, row->SceneName).first;
+    EXPECT_EQ(at->second, row->SceneName) << "map " << id << " shows the picture of " << at->second;
+  }
+  EXPECT_GT(maps, 0);
 }
 
 }  // namespace

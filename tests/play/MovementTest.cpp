@@ -1,6 +1,6 @@
 // The player on the first home map, played by the stick and the jump button: running where the stick points from
-// the camera's view, jumping and landing, climbing the stone terrace by the west path, and staying on the ground
-// while walking about.
+// the camera's view, jumping and landing, climbing the stone terrace by the west path, sliding along its face, and
+// staying on the ground while walking about.
 
 #include "engine/math/Math.h"
 #include "engine/object/Object.h"
@@ -156,6 +156,48 @@ TEST_F(MovementTest, TheJumpButtonAtTheTerraceClimbsItAndThePlayerStandsOnTop) {
   Steps(kSettle);
   EXPECT_NEAR(Body().Position().y, top, 0.2f) << "the top holds the player";
   Shot("on_the_terrace");
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(MovementTest, PushedSlantwiseIntoTheTerraceThePlayerSlidesAlongItsFaceAndStandsStillWhenLetGo) {
+  EnterHome();
+  engine::Object* terrace = World().FindObject("StoneTerrace");
+  ASSERT_NE(terrace, nullptr);
+  engine::Vec3 centre = terrace->Position();
+  engine::Vec3 out = terrace->Forward();
+  engine::Vec3 along = engine::Normalize(glm::cross(engine::axis::Up, out));
+  constexpr float kHalfDepth = 1.5f;  // metres from the terrace's centre to its face
+  constexpr float kHalfWidth = 1.5f;  // metres from its centre to either end of the face
+  engine::Vec3 spot = centre + out * (kHalfDepth + 0.6f) - along * (kHalfWidth - 0.3f);
+  spot.y = GroundAt(spot.x, spot.z) + 0.05f;
+  auto* body = Body().GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  body->Teleport(spot, engine::LookRotation(-out, engine::axis::Up));
+  Steps(kSettle);
+
+  // Held into the face at 45 degrees: the wall takes the part that goes into it, the rest carries the player along
+  // it, as against any wall, fence or trunk. Watched until he reaches the far end of the face.
+  Press(kStick);
+  engine::Vec3 start = Body().Position();
+  int frames = 0;
+  for (; frames < 120 && glm::dot(Body().Position() - centre, along) < kHalfWidth - 0.3f; ++frames) {
+    PushTowards(along - out);
+    Steps(1);
+    ASSERT_GT(glm::dot(Body().Position() - centre, out), kHalfDepth) << "into the terrace at frame " << frames;
+  }
+  Shot("slide_along_terrace");
+  float slid = glm::dot(Body().Position() - start, along);
+  EXPECT_GT(slid / (frames * engine::Time::kStep), 1.2f)
+      << "the player sticks to the face instead of sliding along it: " << slid << " m in " << frames << " frames";
+
+  // Let go on the meadow's slope, he stays where he stopped.
+  Release();
+  Steps(kSettle);
+  engine::Vec3 rest = Body().Position();
+  Steps(180);
+  engine::Vec3 crept = Body().Position() - rest;
+  crept.y = 0.0f;
+  EXPECT_LT(glm::length(crept), 0.1f) << "the player creeps when standing";
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
