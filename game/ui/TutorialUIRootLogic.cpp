@@ -21,6 +21,7 @@ constexpr int kMinRing = 64;          // units across the smallest ring round a 
 constexpr int kMaxRing = 240;         // and the largest; a larger area keeps this ring at its middle
 constexpr int kRingPad = 18;          // units the ring stands off the target's edge
 constexpr float kMirrorShare = 0.2f;  // a target this far right of the middle (a share of the width) is pointed at
+constexpr int kFollowFrames = 3;      // frames the layout follows its widgets after the screen changes shape
                                       // from the left
 }  // namespace
 
@@ -145,6 +146,10 @@ void TutorialUIRootLogic::OnDisable() {
 }
 
 void TutorialUIRootLogic::OnFrame() {
+  if (mFollowScreen > 0) {
+    --mFollowScreen;
+    FollowScreen();
+  }
   engine::Object* hand = Hand();
   if (!hand || !hand->ActiveInHierarchy() || HandTipTweenS->Enabled()) return;
   // The tween stops at either end; it is sent back the other way, so the hand beats without end.
@@ -293,6 +298,7 @@ void TutorialUIRootLogic::PlaceTip(const std::string& tipText, SCREEN_DIRECTION 
   if (!TipTextLabel || !TipTextBottomSprite) return;
   engine::Object& label = TipTextLabel->GetObject();
   engine::Object& background = TipTextBottomSprite->GetObject();
+  mTipPlace = {tipText, side, width, height};
   if (tipText.empty()) {
     label.SetActive(false);
     background.SetActive(false);
@@ -393,6 +399,29 @@ bool TutorialUIRootLogic::HandFromLeft() const {
 
 void TutorialUIRootLogic::ScreenSizeChanged() {
   if (infoo && infoo->IsMaskEnable) PlaceMasks(infoo->Width, infoo->Height);
+  // A lifted widget no longer hangs under its anchored parent, so it would stay where the old screen had it, maybe
+  // off the new one with the hole round it; the ring and the tip were placed for the old screen too. The anchors
+  // place themselves again in this same change, maybe after this listener, and a widget that follows a thing in the
+  // world (the world map's marker) moves in its own next frame, so the layout follows over the next few frames.
+  mFollowScreen = GetObject().ActiveInHierarchy() ? kFollowFrames : 0;
+}
+
+void TutorialUIRootLogic::FollowScreen() {
+  if (!GetObject().ActiveInHierarchy()) return;
+  if (ChangePannelFlag) {
+    for (size_t i = 0; i < mHighLightObjList.size() && i < mPreTransParentList.size(); ++i) {
+      engine::Object* widget = mHighLightObjList[i].Get();
+      engine::Object* parent = mPreTransParentList[i].Get();
+      if (!widget || !parent) continue;
+      // A widget with an anchor of its own has placed itself on the new screen already.
+      if (auto* anchor = widget->GetComponent<engine::Anchor>(); anchor && anchor->Enabled()) continue;
+      widget->SetPosition(parent->TransformPoint(mPreLocalPosition[i]));
+    }
+    if (mHoleObj && RootOffsetTrans) RootOffsetTrans->SetPosition(mHoleObj->Position());
+  } else if (infoo) {
+    PlaceRoot(*infoo);
+  }
+  if (!mTipPlace.text.empty()) PlaceTip(mTipPlace.text, mTipPlace.side, mTipPlace.width, mTipPlace.height);
 }
 
 void TutorialUIRootLogic::ShowMaskSprite(engine::Sprite* sprite, bool shown, float alpha) {
@@ -422,6 +451,8 @@ void TutorialUIRootLogic::CloseCheck() {
     }
     widget->SetParent(parent, false);
     widget->SetLocalPosition(mPreLocalPosition[i]);
+    // One anchored of its own may have moved while it was lifted, for a screen of another shape.
+    if (auto* anchor = widget->GetComponent<engine::Anchor>(); anchor && anchor->Enabled()) anchor->Apply();
     if (!parent->ActiveInHierarchy()) widget->SetActive(false);
   }
   mHighLightObjList.clear();

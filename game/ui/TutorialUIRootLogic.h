@@ -109,6 +109,9 @@ class TutorialUIRootLogic : public SingletonVireo<TutorialUIRootLogic> {
   void ClearTutorialEvent() { mOnClickTutorialBtn = nullptr; }
   /// Lays the mask blades round the hole again after a change of screen size.
   void ScreenSizeChanged();
+  /// After a change of screen shape: each lifted widget goes where its own parent now holds its place, the ring to
+  /// the centre widget, and the tip is pushed back onto the screen.
+  void FollowScreen();
   void SetPicRight() {}
   void SetPicLeft() {}
 
@@ -165,6 +168,12 @@ class TutorialUIRootLogic : public SingletonVireo<TutorialUIRootLogic> {
   double mTutorialStartTime = 0.0;  // real seconds since start at registration
   float mTutorialWaitTime = -1.0f;  // seconds
   int mResizeListener = 0;
+  int mFollowScreen = 0;  // frames left in which the layout follows its widgets onto a screen of a new shape
+  struct TipPlace {
+    std::string text;
+    SCREEN_DIRECTION side = SCREEN_DIRECTION::TOP;
+    int width = 0, height = 0;
+  } mTipPlace;                           // the last tip laid out, to lay out again on a new screen
   engine::Ref<engine::Object> mHoleObj;  // what the hole lies on, once laid out
   engine::Vec2 mHoleSize{0.0f};          // units
 };

@@ -121,7 +121,8 @@ class HardToBreakTest : public PlayFixture, public ::testing::WithParamInterface
     if (HoleOnScreen()) return;
     for (int frame = 0; frame < kHoleFollows && !HoleOnScreen(); ++frame) Steps(1);
     EXPECT_TRUE(HoleOnScreen()) << "the tutorial's hole off a " << mWidth << "x" << mHeight << " screen at step "
-                                << State()["tutorialStep"].dump();
+                                << State()["tutorialStep"].dump() << ", frame " << Frames() << ", overlay "
+                                << State()["tutorial"].dump();
   }
 
   /// Whether the player has somewhere to go on: the title menu, the world map, or a play map's stick or the

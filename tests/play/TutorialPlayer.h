@@ -54,8 +54,9 @@ struct Rect {
 
 /// How a player goes about it.
 struct Manner {
-  bool wayward = false;  // taps beside the hole, a second finger, wandering off, Escape
-  bool shots = false;    // a picture of every step
+  bool wayward = false;   // taps beside the hole, a second finger, wandering off, Escape
+  bool shots = false;     // a picture of every step
+  bool reshapes = false;  // the window changes shape before every step that lifts a widget
 };
 
 class TutorialPlayer : public PlayFixture {
@@ -111,6 +112,17 @@ class TutorialPlayer : public PlayFixture {
       }
     }
     if (mManner.shots) Shot("tutorial_" + std::string(mScreen.name) + "_step" + std::to_string(step));
+  }
+
+  /// The window takes the next of the screen shapes, as a player turning a tablet or resizing a window would.
+  void Reshape() {
+    size_t next = 0;
+    for (size_t i = 0; i < std::size(kScreenShapes); ++i)
+      if (kScreenShapes[i].width == mScreen.width && kScreenShapes[i].height == mScreen.height)
+        next = (i + 1) % std::size(kScreenShapes);
+    mScreen = kScreenShapes[next];
+    mGame->Host().SetSize({mScreen.width, mScreen.height});
+    Steps(2);
   }
 
   /// A tap beside the hole, which the mask must swallow.
@@ -238,6 +250,7 @@ class TutorialPlayer : public PlayFixture {
   /// Does what the running step asks.
   void Act() {
     int step = Step();
+    SCOPED_TRACE("step " + std::to_string(step) + " at " + mScreen.name);
     if (mManner.wayward && (step == 4 || step == 28 || step == 31)) {
       PressEscapeAndStay();
       if (step != 4) {
@@ -253,6 +266,7 @@ class TutorialPlayer : public PlayFixture {
       }
     }
     if (Tapped(step)) {
+      if (mManner.reshapes) Reshape();
       LookAtStep(step);
       return TapHole(step);
     }

@@ -48,6 +48,13 @@ TEST_F(TutorialTest, AWaywardPlayerStillGetsThrough) {
   EXPECT_EQ(mSeen, EveryStep());
 }
 
+// The window changes shape before every step that lifts a widget: the lifted widget stays where its own window now
+// holds it, with the hole round it, on every shape.
+TEST_F(TutorialTest, AWindowChangingShapeAtEveryStepKeepsTheHoleOnItsTarget) {
+  ASSERT_NO_FATAL_FAILURE(PlayThrough(kScreenShapes[1], 7, {false, false, true}));
+  EXPECT_EQ(mSeen, EveryStep());
+}
+
 // However the overlay goes, what it lifted goes home: here the window manager puts every pop-up away while the
 // stick is lifted, and the stick is back in its window and still walks.
 TEST_F(TutorialTest, ClosingEveryPopUpPutsTheLiftedWidgetBack) {
