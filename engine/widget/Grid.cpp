@@ -44,7 +44,7 @@ void Grid::Reposition() {
   for (int row = 0; row < rows; ++row) {
     float x = 0;
     for (int column = 0; column < columns; ++column) {
-      size_t i = static_cast<size_t>(row * columns + column);
+      size_t i = static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
       if (i >= cells.size()) break;
       Vec3 at = cells[i]->LocalPosition();
       cells[i]->SetLocalPosition({x - rects[i].x, y - (rects[i].y + rects[i].w), at.z});

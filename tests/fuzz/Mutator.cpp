@@ -55,7 +55,10 @@ void Mutator::Edit(std::string& text, std::mt19937_64& random) const {
   size_t at = Below(random, text.size() + 1);
   switch (random() % 10) {
     case 0:  // flip a bit
-      if (!text.empty()) text[Below(random, text.size())] ^= static_cast<char>(1u << (random() % 8));
+      if (!text.empty()) {
+        char& byte = text[Below(random, text.size())];
+        byte = static_cast<char>(static_cast<unsigned char>(byte) ^ (1u << (random() % 8)));
+      }
       break;
     case 1:  // any byte
       text.insert(at, 1, static_cast<char>(random() & 0xFF));

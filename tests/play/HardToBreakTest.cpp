@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -192,7 +193,7 @@ class HardToBreakTest : public PlayFixture, public ::testing::WithParamInterface
   }
 
   /// Frames run since the game started.
-  int Frames() { return static_cast<int>(mGame->Host().RealSeconds() * 60.0 + 0.5); }
+  int Frames() { return static_cast<int>(std::lround(mGame->Host().RealSeconds() * 60.0)); }
 
   /// One random act of a player who presses anything.
   void RandomAct(std::mt19937_64& random) {

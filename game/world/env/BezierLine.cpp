@@ -19,11 +19,12 @@ void BezierLine::OnFrame() { DrawCurve(); }
 void BezierLine::DrawCurve() {
   if (!lineRenderer || SEGMENT_COUNT <= 0) return;
   std::vector<engine::Vec3> points;
-  points.reserve(static_cast<size_t>(curveCount * SEGMENT_COUNT));
+  points.reserve(static_cast<size_t>(curveCount) * static_cast<size_t>(SEGMENT_COUNT));
   for (int i = 0; i < curveCount; ++i) {
-    engine::Object* p0 = controlPoints[static_cast<size_t>(i * 3)].Get();
-    engine::Object* p1 = controlPoints[static_cast<size_t>(i * 3 + 1)].Get();
-    engine::Object* p2 = controlPoints[static_cast<size_t>(i * 3 + 2)].Get();
+    const size_t first = static_cast<size_t>(i) * 3;
+    engine::Object* p0 = controlPoints[first].Get();
+    engine::Object* p1 = controlPoints[first + 1].Get();
+    engine::Object* p2 = controlPoints[first + 2].Get();
     // A curve whose control point is gone keeps the line's count but stops bending: the point stays where it was.
     for (int j = 1; j <= SEGMENT_COUNT; ++j) {
       float t = static_cast<float>(j) / static_cast<float>(SEGMENT_COUNT);

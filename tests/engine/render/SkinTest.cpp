@@ -303,7 +303,10 @@ TEST_F(SkinTest, TerrainRendererGivesItsTrianglesToItsMeshCollider) {
   int columns = static_cast<int>(root.Get("columns").AsNumber());
   Vec2 origin(root.Get("origin").At(0).AsNumber(), root.Get("origin").At(1).AsNumber());
   auto height = [&](int column, int row) {
-    return static_cast<float>(root.Get("heights").At(static_cast<size_t>(row * columns + column)).AsNumber());
+    return static_cast<float>(
+        root.Get("heights")
+            .At(static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column))
+            .AsNumber());
   };
   for (IVec2 at : {IVec2(33, 33), IVec2(20, 44), IVec2(45, 25)}) {
     Vec3 middle(origin.x + (at.x + 0.5f) * cell, 0, origin.y + (at.y + 0.5f) * cell);
