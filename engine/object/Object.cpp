@@ -165,18 +165,18 @@ bool Object::IsChildOf(const Object& ancestor) const {
 
 // ---- transform ----
 
-namespace {
-uint64_t gTransformChanges = 0;
-}
-
-uint64_t Object::TransformChangeCount() { return gTransformChanges; }
-
 void Object::MarkTransformChanged() {
-  ++gTransformChanges;
   mWorldDirty = true;
   ++mTransformVersion;
+  for (TransformWatcher* watcher : mWatchers) watcher->TransformChanged();
   for (auto& child : mChildren) child->MarkTransformChanged();
 }
+
+void Object::Watch(TransformWatcher& watcher) {
+  if (std::find(mWatchers.begin(), mWatchers.end(), &watcher) == mWatchers.end()) mWatchers.push_back(&watcher);
+}
+
+void Object::Unwatch(TransformWatcher& watcher) { std::erase(mWatchers, &watcher); }
 
 void Object::SetLocalPosition(const Vec3& position) {
   if (!IsFinite(position)) {

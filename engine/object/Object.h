@@ -21,6 +21,16 @@ class ComponentType;
 
 constexpr int kLayerCount = 32;
 
+/// Hears of every change to the world transform of an object it watches (a change of the object's own or of a
+/// parent's), so that whoever keeps something where objects stand visits only what moved.
+class TransformWatcher {
+ public:
+  virtual void TransformChanged() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 class Object : public Tracked {
  public:
   ~Object() override;
@@ -90,8 +100,9 @@ class Object : public Tracked {
   Vec3 InverseTransformDirection(const Vec3& world) const { return glm::inverse(Rotation()) * world; }
   /// Counts changes of the world transform of this object or any parent; renderers and physics compare it.
   uint64_t TransformVersion() const;
-  /// Counts world-transform changes of all objects together, so physics can tell cheaply that nothing moved.
-  static uint64_t TransformChangeCount();
+  /// Starts and stops telling a watcher of this object's changes; it must not watch or unwatch from inside the call.
+  void Watch(TransformWatcher& watcher);
+  void Unwatch(TransformWatcher& watcher);
 
   // Components.
   template <class T>
@@ -140,6 +151,7 @@ class Object : public Tracked {
   mutable Mat4 mLocalToWorld{1.0f};
   mutable bool mWorldDirty = true;
   uint64_t mTransformVersion = 1;
+  std::vector<TransformWatcher*> mWatchers;
 };
 
 // ---- templates ----

@@ -76,8 +76,9 @@ struct MeshShape {
 
 enum class ActorKind { Scenery, Trigger, Body };
 
-/// One thing the library simulates: a scenery collider, a trigger, or a body made of its colliders.
-struct Actor {
+/// One thing the library simulates: a scenery collider, a trigger, or a body made of its colliders. It watches its
+/// object, and notes itself among the moved when that moves.
+struct Actor final : TransformWatcher {
   ActorKind kind = ActorKind::Scenery;
   int id = 0;
   Ref<Object> owner;                   // the object it follows or moves
@@ -97,6 +98,28 @@ struct Actor {
   btVector3 preLinear{0, 0, 0};
   btVector3 preAngular{0, 0, 0};
   btVector3 preCenter{0, 0, 0};
+  std::vector<int>* moved = nullptr;  // the ids of the actors to match to their objects at the next look
+  bool queued = false;                // its id is among them
+
+  void TransformChanged() override { Queue(); }
+  void Queue() {
+    if (queued || !moved) return;
+    queued = true;
+    moved->push_back(id);
+  }
+
+  /// False when none of its colliders stands on a layer of the mask.
+  bool MayHit(uint32_t mask) const {
+    if (kind != ActorKind::Body) {
+      const Collider* own = collider.Get();
+      return !own || (mask & (1u << own->GetObject().Layer()));
+    }
+    for (const Ref<Collider>& member : members) {
+      const Collider* part = member.Get();
+      if (!part || (mask & (1u << part->GetObject().Layer()))) return true;
+    }
+    return members.empty();
+  }
 
   btRigidBody* Rigid() const { return kind == ActorKind::Body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
   Collider* ColliderAt(const btCollisionWorld::LocalShapeInfo* info) const {
@@ -143,8 +166,8 @@ struct PhysicsWorld::Impl {
   std::map<std::pair<int, int>, Touch> touching;
   std::map<std::pair<int, int>, Vec3> closing;  // pairs with contact points, touching or not: their approach speed
   std::map<std::pair<int, int>, Overlap> overlapping;
-  uint64_t syncedChanges = ~0ull;  // the world's transform change count when everything last matched
-  bool pending = true;             // some actor waits to be built
+  std::vector<int> moved;     // actors whose objects moved, or that wait to be built, since the last match
+  std::vector<int> matching;  // the ones being matched now
 
   Impl() {
     world.setGravity(btVector3(0, kGravity, 0));
@@ -154,7 +177,10 @@ struct PhysicsWorld::Impl {
   }
 
   ~Impl() {
-    for (auto& [id, actor] : actors) Unbuild(*actor);
+    for (auto& [id, actor] : actors) {
+      Unbuild(*actor);
+      if (Object* owner = actor->owner.Get()) owner->Unwatch(*actor);
+    }
   }
 
   Actor* Find(int id) {
@@ -167,8 +193,10 @@ struct PhysicsWorld::Impl {
     actor->kind = kind;
     actor->id = gNextId++;
     actor->owner = &owner;
+    actor->moved = &moved;
     Actor& made = *actor;
-    pending = true;
+    owner.Watch(made);
+    made.Queue();
     actors.emplace(made.id, std::move(actor));
     return made;
   }
@@ -177,6 +205,7 @@ struct PhysicsWorld::Impl {
     auto found = actors.find(id);
     if (found == actors.end()) return;
     Unbuild(*found->second);
+    if (Object* owner = found->second->owner.Get()) owner->Unwatch(*found->second);
     actors.erase(found);
   }
 
@@ -310,6 +339,7 @@ struct PhysicsWorld::Impl {
     actor.object->setFriction(collider->Friction());
     actor.object->setRestitution(collider->Bounciness());
     actor.object->setUserIndex(actor.id);
+    actor.object->setUserPointer(&actor);
     int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (actor.kind == ActorKind::Trigger) {
       // Triggers stay out of the simulation: each step asks what overlaps them.
@@ -403,6 +433,7 @@ struct PhysicsWorld::Impl {
     }
     auto rigid = std::make_unique<btRigidBody>(info);
     rigid->setUserIndex(actor.id);
+    rigid->setUserPointer(&actor);
     int flags = rigid->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (!hasParts) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (kinematic) {
@@ -469,19 +500,23 @@ struct PhysicsWorld::Impl {
 
   void MarkDirty(Actor& actor) {
     actor.dirty = true;
-    pending = true;
+    actor.Queue();
   }
 
-  /// Matches every actor to its object; free when nothing moved or changed since the last time.
+  /// Matches every actor to its object: only those that moved or wait to be built need a look, taken in creation
+  /// order; free when nothing moved or changed since the last time.
   void Sync() {
-    uint64_t changes = Object::TransformChangeCount();
-    if (changes == syncedChanges && !pending) return;
-    pending = false;
-    for (auto& [id, actor] : actors) {
+    if (moved.empty()) return;
+    matching.swap(moved);
+    std::sort(matching.begin(), matching.end());
+    for (int id : matching) {
+      Actor* actor = Find(id);
+      if (!actor) continue;
+      actor->queued = false;
       Follow(*actor, false);
-      if (actor->dirty) pending = true;
+      if (actor->dirty) actor->Queue();  // tried again at the next look, once its object stands somewhere
     }
-    syncedChanges = changes;
+    matching.clear();
   }
 
   // ---- the step ----
@@ -763,7 +798,10 @@ struct PhysicsWorld::Impl {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      return object->hasContactResponse();
+      if (!object->hasContactResponse()) return false;
+      // A collider on no layer of the mask is never the hit: the triangles and shapes of such are not tested.
+      const auto* actor = static_cast<const Actor*>(object->getUserPointer());
+      return !actor || actor->MayHit(mask);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {

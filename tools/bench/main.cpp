@@ -74,7 +74,8 @@ constexpr int kFightWarmupSteps = 60 * 4;  // frames for the models to come and 
 constexpr int kMapSettleSteps = 60 * 4;    // frames for a map's models to come from the loading queue
 constexpr int kLaunchRuns = 6;             // launches of the real game; the first only makes its folders
 constexpr const char* kPeakArgument = "--peak-of-map";
-constexpr const char* kDrawArgument = "--draw";  // bench --draw MAP [FOLDER]: that map's frames alone
+constexpr const char* kDrawArgument = "--draw";    // bench --draw MAP [FOLDER]: that map's frames alone
+constexpr const char* kFightArgument = "--fight";  // bench --fight [MAP]: that map's fight steps alone
 // The maps that could be the dearest to draw: the home map, the lake shore with its water, the thickest wood.
 constexpr int kCandidateMaps[] = {GameDefine::NewUserFirstScene, 10041, 10061};
 // Rain is the dearest weather: the fog pass draws its fall too.
@@ -341,6 +342,13 @@ bool PlaceHunters(GameSceneManager& manager, const engine::Vec3& centre, int cou
   return placed == count;
 }
 
+/// Milliseconds of one measured step of a fight; a function of its own so that a profiler can count these alone.
+[[gnu::noinline]] double MeasuredFightStep(GameApp& game) {
+  auto start = std::chrono::steady_clock::now();
+  game.GetEngine().Step();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 /// Median milliseconds of a step of the map in a fight: `npcs` hunters close round the player, chasing and striking;
 /// the player's health is topped up between steps so that the fight goes on. With `objectCopies` every object of the
 /// map stands that many more times, beside itself. Negative when they could not be placed or never came to blows.
@@ -384,9 +392,7 @@ double FightStepMilliseconds(engine::SimHost& host, GameApp& game, int npcs, int
     keepAlive();
     int before = player->GetAttributeGameData()->CurHp();
     host.Advance(engine::Time::kStep);
-    auto start = std::chrono::steady_clock::now();
-    game.GetEngine().Step();
-    samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    samples.push_back(MeasuredFightStep(game));
     if (player->GetAttributeGameData()->CurHp() < before) ++blows;
   }
   return blows > 0 ? Median(samples) : -1.0;
@@ -473,6 +479,18 @@ struct BenchGame {
   }
 };
 
+/// The steps of the two fights on the map being played: kFightNpcs hunters, then (on the map entered afresh) ten
+/// times as many among ten times the objects.
+void MeasureFights(BenchGame& bench, MapFigures& figures, WEATHER_TYPE weather) {
+  int mapId = figures.mapId;
+  bench.Settle(kMapSettleSteps);
+  if (PlayedMap(mapId)) figures.stepMs = FightStepMilliseconds(*bench.host, *bench.game, kFightNpcs, 0);
+  if (bench.Travel(mapId, weather) >= 0.0) {
+    bench.Settle(kMapSettleSteps);
+    figures.step10xMs = FightStepMilliseconds(*bench.host, *bench.game, kFightNpcs * 10, 9);
+  }
+}
+
 /// Draws one shipped map in a weather both ways; with `all`, the steps of a fight and the changes of map too.
 MapFigures MeasureMap(int mapId, WEATHER_TYPE weather, bool all) {
   MapFigures figures;
@@ -500,12 +518,21 @@ MapFigures MeasureMap(int mapId, WEATHER_TYPE weather, bool all) {
   }
   if (!changes.empty()) figures.mapLoadMs = Median(changes);
   // Last, so that the fight's NPCs count in no other figure.
-  bench.Settle(kMapSettleSteps);
-  if (PlayedMap(mapId)) figures.stepMs = FightStepMilliseconds(*bench.host, *bench.game, kFightNpcs, 0);
-  if (bench.Travel(mapId, weather) >= 0.0) {
-    bench.Settle(kMapSettleSteps);
-    figures.step10xMs = FightStepMilliseconds(*bench.host, *bench.game, kFightNpcs * 10, 9);
+  MeasureFights(bench, figures, weather);
+  return figures;
+}
+
+/// One shipped map's fights alone, without drawing: the quick way to compare the step between builds.
+MapFigures MeasureMapFights(int mapId, WEATHER_TYPE weather) {
+  MapFigures figures;
+  figures.mapId = mapId;
+  BenchGame bench("fight");
+  if (!bench.started) return figures;
+  if (mapId != GameDefine::NewUserFirstScene && bench.Travel(mapId, weather) < 0.0) {
+    std::fprintf(stderr, "bench: map %d never came\n", mapId);
+    return figures;
   }
+  MeasureFights(bench, figures, weather);
   return figures;
 }
 
@@ -661,6 +688,14 @@ int main(int argc, char** argv) {
   engine::RegisterRenderComponents();
   engine::RegisterAnimationComponents();
   if (argc == 3 && std::string(argv[1]) == kPeakArgument) return PlayForPeak(std::atoi(argv[2]));
+  if ((argc == 2 || argc == 3) && std::string(argv[1]) == kFightArgument) {
+    // The two fights' steps alone, on the home camp unless a map is named.
+    int mapId = argc == 3 ? std::atoi(argv[2]) : GameDefine::NewUserFirstScene;
+    MapFigures map = MeasureMapFights(mapId, kBenchWeather);
+    std::printf("step_ms %.4f\n", map.stepMs);
+    std::printf("step_ms_10x %.4f\n", map.step10xMs);
+    return 0;
+  }
   if ((argc == 3 || argc == 4) && std::string(argv[1]) == kDrawArgument) {
     if (argc == 4) gShotFolder = argv[3];
     // One map's frames alone, for comparing builds quickly.

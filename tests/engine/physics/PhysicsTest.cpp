@@ -10,6 +10,7 @@
 #include "tests/support/EngineFixture.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -192,6 +193,103 @@ TEST_F(PhysicsTest, RaysSeeCollidersMadeMovedOrRelayeredEarlierInTheSameStep) {
   };
   Steps(1);
   EXPECT_EQ(checks, 1);
+}
+
+TEST_F(PhysicsTest, RaysFollowEveryWayAColliderMovesWhileManyOthersStandStill) {
+  // Still scenery well away from the lanes the rays run along (+x at each lane's z), as a map has it.
+  for (int i = 0; i < 300; ++i)
+    Box("Stone" + std::to_string(i), {static_cast<float>(i % 30) * 3 - 45, 0, 100 + static_cast<float>(i / 30) * 3},
+        {1, 1, 1}, kGroundLayer);
+  Object* cart = Make("Cart", {5, 0, 0});
+  Object* crate = Box("Crate", {5, 0, 0}, {1, 1, 1}, kWallLayer);
+  crate->SetParent(cart);
+  Object* post = Box("Post", {6, 0, 20}, {1, 1, 1}, kWallLayer);
+  auto* knob = post->AddComponent<SphereCollider>();
+  knob->SetRadius(0.5f);
+  knob->SetCenter({0, 0, 3});
+  Object* loose = Box("Loose", {4, 0, 40}, {1, 1, 1}, kWallLayer);
+  // A body of two parts on two layers: a ray for the far part's layer passes the near one.
+  Object* sled = Make("Sled", {0, 0, 60});
+  Box("Front", {7, 0, 60}, {1, 1, 1}, kWallLayer)->SetParent(sled);
+  Box("Back", {9, 0, 60}, {1, 1, 1}, kGroundLayer)->SetParent(sled);
+  Rigidbody* runners = Dynamic(sled);
+  runners->SetKinematic(true);
+  runners->SetUseGravity(false);
+  Object* gone = Box("Gone", {5, 0, 80}, {1, 1, 1}, kWallLayer);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    float lane;
+    uint32_t mask;
+    const char* hits;  // nullptr: nothing
+    float distance;
+  };
+  const uint32_t wall = 1u << kWallLayer, ground = 1u << kGroundLayer;
+  const Case cases[] = {
+      {"a child's collider before anything moves", [] {}, 0, wall, "Crate", 4.5f},
+      {"its parent moved",
+       [&] {
+         cart->SetPosition({9, 0, 0});
+       },
+       0, wall, "Crate", 8.5f},
+      {"its parent grown",
+       [&] {
+         cart->SetLocalScale({2, 2, 2});
+       },
+       0, wall, "Crate", 8.0f},
+      {"two colliders of one object moved: the box",
+       [&] {
+         post->SetPosition({10, 0, 20});
+       },
+       20, wall, "Post", 9.5f},
+      {"and the sphere set off its centre", [] {}, 23, wall, "Post", 9.5f},
+      {"a collider put under a parent that then moves",
+       [&] {
+         loose->SetParent(cart);
+         cart->SetPosition({11, 0, 0});
+       },
+       40, wall, "Loose", 5.5f},
+      {"a body's near part", [] {}, 60, wall, "Front", 6.5f},
+      {"a body's far part, past the near one", [] {}, 60, ground, "Back", 8.5f},
+      {"the body moved",
+       [&] {
+         sled->SetPosition({5, 0, 60});
+       },
+       60, ground, "Back", 13.5f},
+      {"a collider moved and then switched off",
+       [&] {
+         gone->SetPosition({7, 0, 80});
+         gone->GetComponent<BoxCollider>()->SetEnabled(false);
+         gone->SetPosition({3, 0, 80});
+       },
+       80, PhysicsWorld::kAllLayers, nullptr, 0},
+      {"switched on again where it stands now", [&] { gone->GetComponent<BoxCollider>()->SetEnabled(true); }, 80,
+       PhysicsWorld::kAllLayers, "Gone", 2.5f},
+      {"moved and destroyed in one frame",
+       [&] {
+         gone->SetPosition({6, 0, 80});
+         World().Destroy(gone);
+         Steps(1);
+       },
+       80, PhysicsWorld::kAllLayers, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    RaycastHit hit;
+    bool found = Ray({0, 0, c.lane}, {1, 0, 0}, 50, c.mask, hit);
+    if (!c.hits) {
+      EXPECT_FALSE(found) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(found) << c.what;
+    EXPECT_EQ(hit.object->Name(), c.hits) << c.what;
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
+    // The same after a step, in which the body and the scenery are matched again.
+    Steps(1);
+    ASSERT_TRUE(Ray({0, 0, c.lane}, {1, 0, 0}, 50, c.mask, hit)) << c.what;
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
+  }
 }
 
 TEST_F(PhysicsTest, MeshCollidersTakeTrianglesFromCodeOrFromTheMeshSource) {
