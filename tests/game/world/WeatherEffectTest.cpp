@@ -124,6 +124,28 @@ TEST_F(WeatherEffectTest, RainAndSnowReachTheDrawnPassOnlyByDayAndNeverOnTheHigh
   }
 }
 
+TEST_F(WeatherEffectTest, TheViewConeIsBuiltIntoTheFogOnlyWhenItIsNarrowerThanTheWholeView) {
+  struct Case {
+    float viewAngle;
+    engine::Vec3 forward;
+    bool cone;
+  };
+  const Case cases[] = {
+      {180.0f, {0, 0, 1}, false},                             // the values the weather starts with
+      {90.0f, {0, 0, 1}, true},   {90.0f, {0, 0, 0}, false},  // no direction to look along
+      {179.0f, {1, 0, 0}, false}, {178.0f, {1, 0, 0}, true},
+  };
+  auto material = engine::Material::Create("MyShader/Fog With Noise");
+  for (const Case& c : cases) {
+    SCOPED_TRACE("view angle " + std::to_string(c.viewAngle));
+    NoiseFogValues values;
+    values.viewAngle = c.viewAngle;
+    values.targetForward = c.forward;
+    values.Apply(*material, *mCamera, engine::Vec3(0.0f), 1.0f);
+    EXPECT_EQ(material->IsKeywordEnabled(NoiseFogValues::kConeKeyword), c.cone);
+  }
+}
+
 TEST_F(WeatherEffectTest, EachPathSetsThePlatformFogTheLightAndTheNightAndTheSwitchWorksBothWays) {
   OnScene("map_home");
   auto row = DataManager::GetWeatherEffectDataByType(WEATHER_TYPE::FOG);
