@@ -727,17 +727,17 @@ struct Renderer::Impl {
     for (const Bounds& box : drawn->second) {
       auto [low, high] = VolumeSpan(box, toVolume);
       if (high.x < -1.0f || low.x > 1.0f || high.y < -1.0f || low.y > 1.0f) continue;
-      pictureParts.emplace_back(low - Vec2(kPictureMargin), high + Vec2(kPictureMargin));
+      pictureParts.emplace_back(Vec2(low) - Vec2(kPictureMargin), Vec2(high) + Vec2(kPictureMargin));
     }
     return true;
   }
 
-  /// A world box seen along a projector: its span across the volume's x and y.
-  static std::pair<Vec2, Vec2> VolumeSpan(const Bounds& box, const Mat4& toVolume) {
-    Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+  /// A world box seen along a projector: its span across the volume's x, y and depth.
+  static std::pair<Vec3, Vec3> VolumeSpan(const Bounds& box, const Mat4& toVolume) {
+    Vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
     for (int c = 0; c < 8; ++c) {
       Vec3 corner(c & 1 ? box.max.x : box.min.x, c & 2 ? box.max.y : box.min.y, c & 4 ? box.max.z : box.min.z);
-      Vec2 at(toVolume * Vec4(corner, 1.0f));
+      Vec3 at(toVolume * Vec4(corner, 1.0f));
       low = glm::min(low, at);
       high = glm::max(high, at);
     }
@@ -751,8 +751,50 @@ struct Renderer::Impl {
     return false;
   }
 
+  /// The part of a projector's volume over a span (x and y, -1..1) between two world heights: where the span's
+  /// column along the volume's depth crosses them, as the corners of a turned box (depth in the third bit).
+  static std::array<Vec3, 8> ColumnSlice(const Mat4& toWorld, Vec2 low, Vec2 high, float bottom, float top) {
+    std::array<Vec3, 8> corners;
+    for (int c = 0; c < 4; ++c) {
+      Vec3 from(toWorld * Vec4(c & 1 ? high.x : low.x, c & 2 ? high.y : low.y, -1.0f, 1.0f));
+      Vec3 to(toWorld * Vec4(c & 1 ? high.x : low.x, c & 2 ? high.y : low.y, 1.0f, 1.0f));
+      float rise = to.y - from.y;
+      // A depth along which the height hardly changes crosses the heights nowhere in particular: all of it.
+      float a = 0.0f, b = 1.0f;
+      if (std::abs(rise) > 1e-4f) {
+        a = std::clamp((bottom - from.y) / rise, 0.0f, 1.0f);
+        b = std::clamp((top - from.y) / rise, 0.0f, 1.0f);
+      }
+      corners[c] = from + (to - from) * std::min(a, b);
+      corners[c + 4] = from + (to - from) * std::max(a, b);
+    }
+    return corners;
+  }
+
+  /// The picture's parts joined where they overlap, so that no two of the spans left share a point of the volume.
+  void JoinPictureParts() {
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (size_t i = 0; i < pictureParts.size(); ++i)
+        for (size_t j = i + 1; j < pictureParts.size();) {
+          auto& [lowA, highA] = pictureParts[i];
+          const auto& [lowB, highB] = pictureParts[j];
+          if (lowA.x <= highB.x && highA.x >= lowB.x && lowA.y <= highB.y && highA.y >= lowB.y) {
+            lowA = glm::min(lowA, lowB);
+            highA = glm::max(highA, highB);
+            pictureParts.erase(pictureParts.begin() + static_cast<ptrdiff_t>(j));
+            joined = true;
+          } else {
+            ++j;
+          }
+        }
+    }
+  }
+
   /// Each projector's receivers drawn again with its material, only where its box can reach and, for a picture
-  /// drawn by a camera of this picture, only under what that camera drew.
+  /// drawn by a camera of this picture, only under what that camera drew. A shader that takes the span it may
+  /// draw in ("uPictureSpan": low x, low y, high x, high y of the volume) is drawn span by span, each under a
+  /// scissor of its own, so the ground between the shadows is not shaded at all.
   void DrawProjectors(size_t opaqueEnd) {
     auto projectors = Projector::All();
     if (projectors.empty()) return;
@@ -762,61 +804,90 @@ struct Renderer::Impl {
       Mat4 toVolume = projector->WorldToVolume();
       bool parts = FindPictureParts(*projector, toVolume);
       if (parts && pictureParts.empty()) continue;
-      // The part of the volume that can show the picture is a turned box: its own corners bound it on the screen
-      // more tightly than the world box round it, and the volume's faces cull the receivers that the world box
-      // only grazes.
-      Vec2 low(-1.0f), high(1.0f);
-      if (parts) {
-        low = Vec2(1.0f);
-        high = Vec2(-1.0f);
+      Material& material = *projector->ProjectorMaterial;
+      Shader* shader = material.GetShader().get();
+      bool bySpan = parts && shader && shader->WithKeywords(material.Keywords()).Location("uPictureSpan") >= 0;
+      std::vector<std::pair<Vec2, Vec2>> spans;
+      if (bySpan) {
+        JoinPictureParts();
+        spans = pictureParts;
+      } else if (parts) {
+        Vec2 low(1.0f), high(-1.0f);
         for (const auto& [partLow, partHigh] : pictureParts) {
           low = glm::min(low, partLow);
           high = glm::max(high, partHigh);
         }
-        low = glm::max(low, Vec2(-1.0f));
-        high = glm::min(high, Vec2(1.0f));
+        spans.emplace_back(low, high);
+      } else {
+        spans.emplace_back(Vec2(-1.0f), Vec2(1.0f));
       }
       Mat4 toWorld = glm::inverse(toVolume);
-      std::array<Vec3, 8> corners;
-      for (int c = 0; c < 8; ++c)
-        corners[c] = Vec3(toWorld * Vec4(c & 1 ? high.x : low.x, c & 2 ? high.y : low.y, c & 4 ? 1.0f : -1.0f, 1.0f));
-      Vec4 clip = ScreenRect(corners);
-      if (clip.z <= 0.0f || clip.w <= 0.0f) continue;
-      glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y), static_cast<GLsizei>(clip.z),
-                static_cast<GLsizei>(clip.w));
-      Material& material = *projector->ProjectorMaterial;
       Bounds box = projector->WorldBounds();
       auto faces = FrustumPlanes(toVolume);
-      auto receives = [&](const Bounds& bounds) {
-        return Overlap(box, bounds) && !Outside(faces, bounds) && (!parts || UnderPicture(bounds, toVolume));
-      };
-      auto draw = [&](const Item& item) {
-        if (!Use(material, item.palette >= 0)) return;
-        if (int at = currentShader->Location("uProjector"); at >= 0)
-          glUniformMatrix4fv(at, 1, GL_FALSE, &toVolume[0][0]);
-        DrawOne(item, material);
-      };
-      for (size_t i = 0; i < opaqueEnd; ++i) {
-        Item& item = items[i];
-        if (((projector->IgnoreLayers >> item.layer) & 1) || !receives(item.bounds)) continue;
-        if (!item.tiles) {
-          draw(item);
-          continue;
+      for (auto [low, high] : spans) {
+        low = glm::max(low, Vec2(-1.0f));
+        high = glm::min(high, Vec2(1.0f));
+        if (high.x < low.x || high.y < low.y) continue;
+        // The part of the volume that can show the picture is a turned box: its own corners bound it on the screen
+        // more tightly than the world box round it, and the volume's faces cull the receivers that the world box
+        // only grazes.
+        std::array<Vec3, 8> corners;
+        for (int c = 0; c < 8; ++c) {
+          corners[c] = Vec3(toWorld * Vec4(c & 1 ? high.x : low.x, c & 2 ? high.y : low.y, c & 4 ? 1.0f : -1.0f, 1.0f));
         }
-        // A ground drawn in tiles: only the tiles that take some of the picture, neighbours joined.
-        const std::vector<Mesh::Tile>& tiles = *item.tiles;
-        for (size_t t = item.tileBegin; t < item.tileEnd;) {
-          if (!receives(tiles[t].bounds.Transformed(item.matrix))) {
-            ++t;
+        Vec4 clip = ScreenRect(corners);
+        if (clip.z <= 0.0f || clip.w <= 0.0f) continue;
+        auto receives = [&](const Bounds& bounds) {
+          if (!Overlap(box, bounds) || Outside(faces, bounds)) return false;
+          if (!parts) return true;
+          if (!bySpan) return UnderPicture(bounds, toVolume);
+          auto [from, to] = VolumeSpan(bounds, toVolume);
+          return from.x <= high.x && to.x >= low.x && from.y <= high.y && to.y >= low.y;
+        };
+        // Each receiver under a scissor of its own: the column runs through the volume's whole depth, but only its
+        // slice at the heights of the receiver's box (a flat ground's thin layer) can be shaded.
+        auto draw = [&](const Item& item, const Bounds& bounds) {
+          Vec4 rect = ScreenRect(ColumnSlice(toWorld, low, high, bounds.min.y, bounds.max.y));
+          Vec4 under = ScreenRect(bounds);
+          Vec2 first = glm::max(glm::max(Vec2(rect), Vec2(under)), Vec2(clip));
+          Vec2 last = glm::min(glm::min(Vec2(rect) + Vec2(rect.z, rect.w), Vec2(under) + Vec2(under.z, under.w)),
+                               Vec2(clip) + Vec2(clip.z, clip.w));
+          if (rect.z <= 0.0f || under.z <= 0.0f || last.x <= first.x || last.y <= first.y) return;
+          if (!Use(material, item.palette >= 0)) return;
+          glScissor(static_cast<GLint>(first.x), static_cast<GLint>(first.y), static_cast<GLsizei>(last.x - first.x),
+                    static_cast<GLsizei>(last.y - first.y));
+          if (int at = currentShader->Location("uProjector"); at >= 0)
+            glUniformMatrix4fv(at, 1, GL_FALSE, &toVolume[0][0]);
+          if (int at = currentShader->Location("uPictureSpan"); at >= 0) glUniform4f(at, low.x, low.y, high.x, high.y);
+          DrawOne(item, material);
+        };
+        for (size_t i = 0; i < opaqueEnd; ++i) {
+          Item& item = items[i];
+          if (((projector->IgnoreLayers >> item.layer) & 1) || !receives(item.bounds)) continue;
+          if (!item.tiles) {
+            draw(item, item.bounds);
             continue;
           }
-          size_t end = t + 1;
-          while (end < item.tileEnd && receives(tiles[end].bounds.Transformed(item.matrix))) ++end;
-          Item run = item;
-          run.sub = {tiles[t].range.firstIndex,
-                     tiles[end - 1].range.firstIndex + tiles[end - 1].range.indexCount - tiles[t].range.firstIndex};
-          draw(run);
-          t = end;
+          // A ground drawn in tiles: only the tiles that take some of the picture, neighbours joined.
+          const std::vector<Mesh::Tile>& tiles = *item.tiles;
+          for (size_t t = item.tileBegin; t < item.tileEnd;) {
+            Bounds run = tiles[t].bounds.Transformed(item.matrix);
+            if (!receives(run)) {
+              ++t;
+              continue;
+            }
+            size_t end = t + 1;
+            for (; end < item.tileEnd; ++end) {
+              Bounds next = tiles[end].bounds.Transformed(item.matrix);
+              if (!receives(next)) break;
+              run = {glm::min(run.min, next.min), glm::max(run.max, next.max)};
+            }
+            Item piece = item;
+            piece.sub = {tiles[t].range.firstIndex,
+                         tiles[end - 1].range.firstIndex + tiles[end - 1].range.indexCount - tiles[t].range.firstIndex};
+            draw(piece, run);
+            t = end;
+          }
         }
       }
     }
@@ -825,8 +896,7 @@ struct Renderer::Impl {
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
 
-  /// The pixels a world box covers in this camera's drawing rectangle (x, y, width, height), the whole rectangle
-  /// when the box reaches behind the eye.
+  /// The pixels a world box covers in this camera's drawing rectangle (x, y, width, height).
   Vec4 ScreenRect(const Bounds& box) const {
     std::array<Vec3, 8> corners;
     for (int c = 0; c < 8; ++c)
@@ -834,15 +904,36 @@ struct Renderer::Impl {
     return ScreenRect(corners);
   }
 
-  /// The same for the box with these corners, turned any way.
+  /// The same for the box with these corners, turned any way. A box that reaches past the near plane is cut there
+  /// first: what lies behind it is never drawn, and its corners there would stretch the rectangle over everything.
   Vec4 ScreenRect(const std::array<Vec3, 8>& corners) const {
+    std::array<Vec4, 8> clipped;
+    int inFront = 0;
+    for (int c = 0; c < 8; ++c) {
+      clipped[c] = viewProjection * Vec4(corners[c], 1.0f);
+      if (clipped[c].z + clipped[c].w >= 0.0f) ++inFront;
+    }
+    if (inFront == 0) return Vec4(0.0f);
     Vec2 low(1.0f), high(-1.0f);
-    for (const Vec3& corner : corners) {
-      Vec4 at = viewProjection * Vec4(corner, 1.0f);
-      if (at.w <= kNearW) return viewRect;
+    auto take = [&](const Vec4& at) {
+      if (at.w <= kNearW) return false;
       Vec2 ndc = Vec2(at) / at.w;
       low = glm::min(low, ndc);
       high = glm::max(high, ndc);
+      return true;
+    };
+    for (int c = 0; c < 8; ++c) {
+      const Vec4& a = clipped[c];
+      float da = a.z + a.w;
+      if (da >= 0.0f && !take(a)) return viewRect;
+      // Where the box's edges from this corner cross the near plane.
+      for (int bit = 1; bit < 8; bit <<= 1) {
+        if (c & bit) continue;
+        const Vec4& b = clipped[c | bit];
+        float db = b.z + b.w;
+        if ((da >= 0.0f) == (db >= 0.0f)) continue;
+        if (!take(a + (b - a) * (da / (da - db)))) return viewRect;
+      }
     }
     low = glm::max(low, Vec2(-1.0f));
     high = glm::min(high, Vec2(1.0f));

@@ -126,7 +126,9 @@ unsigned Texture::Bind() {
   glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, mWidth, mHeight, 0, alpha ? GL_RED : GL_RGBA,
                GL_UNSIGNED_BYTE, data);
   GLint magnify = mOptions.smooth ? GL_LINEAR : GL_NEAREST;
-  GLint minify = mOptions.mipmaps ? (mOptions.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : magnify;
+  // Smooth within a level, but one level a pixel: blending two levels doubles a software renderer's reads, and the
+  // step between levels falls where the fog already softens the distance.
+  GLint minify = mOptions.mipmaps ? (mOptions.smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST) : magnify;
   if (mOptions.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);

@@ -37,6 +37,11 @@ void NoiseFogValues::Apply(engine::Material& material, const engine::Camera& cam
   material.SetVector("_TargetPos", engine::Vec4(player - eye.Forward() * kTargetPushBack * fogType, 0.0f));
   material.SetVector("_TargetForward", engine::Vec4(targetForward, 0.0f));
   material.SetFloat("_ViewAngle", viewAngle);
+  // The cone's test costs every pixel on a software renderer even when it keeps them all.
+  if (viewAngle < kFullView && glm::dot(targetForward, targetForward) > 0.0f)
+    material.EnableKeyword(kConeKeyword);
+  else
+    material.DisableKeyword(kConeKeyword);
   material.SetFloat("_FogType", fogType);
   material.SetFloat("_RainDensity", realTime);
 }

@@ -15,6 +15,10 @@ class Texture;
 struct NoiseFogValues {
   /// The keyword that builds the fall into the shader.
   static constexpr const char* kRainKeyword = "RAIN_LAYER";
+  /// The keyword that builds in the test of the view cone in front of the target (viewAngle below a full view).
+  static constexpr const char* kConeKeyword = "VIEW_CONE";
+  /// A viewAngle of this many degrees or more keeps the whole view round the target clear.
+  static constexpr float kFullView = 179.0f;
 
   float FogDensity = 1.0f;
   engine::Color FogColor = engine::Color(1.0f, 1.0f, 1.0f);

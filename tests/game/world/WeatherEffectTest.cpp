@@ -32,6 +32,8 @@
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/EngineFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -121,6 +123,28 @@ TEST_F(WeatherEffectTest, RainAndSnowReachTheDrawnPassOnlyByDayAndNeverOnTheHigh
     eye = World().CreateObject("Main Camera");
     mCamera = eye->AddComponent<engine::Camera>();
     mCamera->IsMain = true;
+  }
+}
+
+TEST_F(WeatherEffectTest, TheViewConeIsBuiltIntoTheFogOnlyWhenItIsNarrowerThanTheWholeView) {
+  struct Case {
+    float viewAngle;
+    engine::Vec3 forward;
+    bool cone;
+  };
+  const Case cases[] = {
+      {180.0f, {0, 0, 1}, false},                             // the values the weather starts with
+      {90.0f, {0, 0, 1}, true},   {90.0f, {0, 0, 0}, false},  // no direction to look along
+      {179.0f, {1, 0, 0}, false}, {178.0f, {1, 0, 0}, true},
+  };
+  auto material = engine::Material::Create("MyShader/Fog With Noise");
+  for (const Case& c : cases) {
+    SCOPED_TRACE("view angle " + std::to_string(c.viewAngle));
+    NoiseFogValues values;
+    values.viewAngle = c.viewAngle;
+    values.targetForward = c.forward;
+    values.Apply(*material, *mCamera, engine::Vec3(0.0f), 1.0f);
+    EXPECT_EQ(material->IsKeywordEnabled(NoiseFogValues::kConeKeyword), c.cone);
   }
 }
 
@@ -300,6 +324,52 @@ TEST_F(WeatherEffectTest, TheShadowFollowsItsTargetAndIsDarkerAtNight) {
   EXPECT_FALSE(shadow->ShadowCamera()->Enabled());
   engine::Vec3 centre, extents;
   EXPECT_FALSE(shadow->GetAllRendereBounds(centre, extents)) << "nothing listed";
+}
+
+TEST_F(WeatherEffectTest, TheShadowIsLaidOnceWhereCastersOverlapAndUnderACasterStandingApart) {
+  mHost->SetSize({320, 200});
+  std::string error;
+  if (!mHost->StartGraphics(&error)) GTEST_SKIP() << "no drawing context: " << error;
+  mEngine->AddSystem(mRenderer);
+  constexpr int kFloor = 9, kCaster = 18;
+  const engine::Color kGrey(0.6f, 0.6f, 0.6f), kRed(0.8f, 0.1f, 0.1f);
+  auto box = [&](engine::Vec3 at, engine::Vec3 size, engine::Color colour, int layer) {
+    engine::Object* object = World().CreateObject("Box");
+    object->SetPosition(at);
+    object->SetLayer(layer);
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    renderer->MeshAsset = engine::shapes::Box(size, colour);
+    renderer->Materials = {engine::Material::Create("Diffuse")};
+  };
+  box({0.0f, -0.1f, 0.0f}, {40.0f, 0.2f, 40.0f}, kGrey, kFloor);
+  // Two casters side by side, whose shadows run into one another, and one alone on the other side.
+  box({4.0f, 0.5f, 0.0f}, engine::Vec3(1.0f), kRed, kCaster);
+  box({4.8f, 0.5f, 0.3f}, engine::Vec3(1.0f), kRed, kCaster);
+  box({-4.4f, 0.5f, 0.15f}, engine::Vec3(1.0f), kRed, kCaster);
+  mSun->GetObject().SetEulerAngles({55.0f, 30.0f, 0.0f});
+  mCamera->GetObject().SetPosition({0.0f, 14.0f, 0.0f});
+  mCamera->GetObject().SetEulerAngles({90.0f, 0.0f, 0.0f});
+  engine::Object* player = World().CreateObject("Player");
+  auto* shadow = World().CreateObject("RealTimeShadow")->AddComponent<RealTimeShadow>();
+  shadow->Reset(player);
+  Steps(1);
+  engine::Picture shot = engine::Screenshot::Capture(*mEngine);
+  ASSERT_FALSE(shot.Empty());
+  // The darkest grey of each half of the picture: the core of the shadows there.
+  auto darkest = [&](int fromX, int toX) {
+    float least = 1.0f;
+    for (int y = 0; y < shot.size.y; ++y)
+      for (int x = fromX; x < toX; ++x) {
+        engine::Color c = shot.At(x, y);
+        if (std::abs(c.r - c.g) < 0.03f && std::abs(c.g - c.b) < 0.03f) least = std::min(least, c.g);
+      }
+    return least;
+  };
+  float lit = shot.At(shot.size.x / 2, shot.size.y / 2).g;
+  float alone = darkest(0, shot.size.x / 2), together = darkest(shot.size.x / 2, shot.size.x);
+  EXPECT_LT(alone, lit - 0.1f) << "the caster standing apart has its shadow";
+  EXPECT_LT(together, lit - 0.1f) << "and so do the two together";
+  EXPECT_NEAR(together, alone, 0.02f) << "where two shadows meet the ground is darkened once, not twice";
 }
 
 TEST_F(WeatherEffectTest, TheTuningAidShowsItsWeatherOnThePathItIsSetTo) {
