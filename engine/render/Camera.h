@@ -50,6 +50,7 @@ class Camera : public Component {
   Vec4 Viewport{0, 0, 1, 1};  // x, y from the bottom left, width, height; fractions of the target
   bool IsMain = false;
   std::vector<std::string> Effects;
+  static constexpr const char* kEdgeSmoothing = "FXAA";  // the built-in effect that smooths the edges
   IVec2 TargetSize{0, 0};  // pixels; when set, the camera makes its own render texture (with depth) of that size
   // A world plane (normal x, y, z; w the distance term): things wholly on its negative side are not drawn. A water
   // reflection leaves out what lies under the water, a refraction what stands above it. Zero: no plane.

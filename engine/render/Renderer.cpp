@@ -176,7 +176,7 @@ bool gInvertCulling = false;
 constexpr float kNearW = 1e-4f;      // clip-space w in front of the eye below which a corner counts as behind it
 constexpr float kClipMargin = 1.0f;  // pixels kept round a projected box for rounding at its edges
 constexpr int kDotSize = 32;         // pixels across the default particle's soft dot
-constexpr const char* kEdgeSmoothing = "FXAA";  // the full-screen effect that smooths the edges
+constexpr const char* kEdgeSmoothing = Camera::kEdgeSmoothing;
 // Of a projector's volume (-1..1): what a picture's soft edge reaches past the box of the thing drawn in it.
 constexpr float kPictureMargin = 0.02f;
 

@@ -154,11 +154,18 @@ TEST_F(WeatherLookTest, TheEffectsSwitchChangesThePictureAtOnceBothWays) {
     auto effects = engine::Camera::Main()->ActiveEffects();
     return std::find(effects.begin(), effects.end(), WeatherEffectBase::kPassName) != effects.end();
   };
+  // Edge smoothing goes with the high effects too (on, the fog pass does it itself).
+  auto smoothed = [] {
+    auto effects = engine::Camera::Main()->ActiveEffects();
+    return std::find(effects.begin(), effects.end(), engine::Camera::kEdgeSmoothing) != effects.end();
+  };
   EXPECT_FALSE(passOn());
+  EXPECT_FALSE(smoothed());
   EXPECT_TRUE(engine::RenderSettings::Current()->Fog);
   engine::Picture plain = Capture();
   GameSettingData::SetEffect(1);
   EXPECT_TRUE(passOn());
+  EXPECT_TRUE(smoothed());
   engine::Picture rainy = Capture();
   ASSERT_EQ(plain.rgba.size(), rainy.rgba.size());
   int changed = 0;
@@ -166,14 +173,17 @@ TEST_F(WeatherLookTest, TheEffectsSwitchChangesThePictureAtOnceBothWays) {
   EXPECT_GT(changed, static_cast<int>(plain.rgba.size() / 4 / 200)) << "rain streaks over the picture";
   GameSettingData::SetEffect(0);
   EXPECT_FALSE(passOn());
+  EXPECT_FALSE(smoothed());
 
   // A map begun with effects on: the noise fog and the shadow, both gone at once when the switch is turned off.
   ASSERT_NO_FATAL_FAILURE(EnterHome(WEATHER_TYPE::FOG, true));
   EXPECT_TRUE(passOn());
+  EXPECT_TRUE(smoothed());
   ASSERT_NE(RealTimeShadow::Instance(), nullptr);
   EXPECT_TRUE(RealTimeShadow::Instance()->ShadowProjector()->IsActiveAndEnabled());
   GameSettingData::SetEffect(0);
   EXPECT_FALSE(passOn());
+  EXPECT_FALSE(smoothed());
   EXPECT_FALSE(RealTimeShadow::Instance()->ShadowProjector()->IsActiveAndEnabled());
   EXPECT_FALSE(RealTimeShadow::Instance()->ShadowCamera()->IsActiveAndEnabled());
   GameSettingData::SetEffect(1);
