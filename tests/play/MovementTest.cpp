@@ -2,6 +2,7 @@
 // the camera's view, jumping and landing, climbing the stone terrace by the west path, sliding along its face, and
 // staying on the ground while walking about.
 
+#include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/object/Object.h"
 #include "engine/object/World.h"
@@ -113,6 +114,41 @@ TEST_F(MovementTest, TheStickRunsThePlayerWhereItPointsAndAJumpLiftsAndLands) {
   ASSERT_TRUE(Until([&] { return Body().Position().y > ground + 0.3f; }, 60, "the jump lifting the player"));
   ASSERT_TRUE(Until([&] { return Standing() && std::abs(Body().Position().y - ground) < 0.15f; }, 180,
                     "the player landing again"));
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(MovementTest, TheKnobStaysInsideItsRingHeldGlidingHomeAndUnderTheKeys) {
+  EnterHome();
+  // The knob's drawn disc (31 of its 36 units) within the ring's (76 of its 80), measured on screen.
+  auto inside = [&](const std::string& when) {
+    auto ring = FindWidget(kStick)["rect"], knob = FindWidget("JoyStickRoot/Knob")["rect"];
+    ASSERT_TRUE(ring.is_array() && knob.is_array()) << when;
+    auto centre = [](const nlohmann::json& r) {
+      return engine::Vec2(r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2);
+    };
+    float apart = glm::length(centre(knob) - centre(ring));
+    EXPECT_LE(apart + knob[2].get<float>() / 2 * 31 / 36, ring[2].get<float>() / 2 * 76 / 80 + 1.0f) << when;
+  };
+  auto [x, y] = StickCentre();
+  struct Drag {
+    float right, down;  // in ring radii from the centre: all but the first far outside the ring
+  } drags[] = {{0.0f, -0.5f}, {0.0f, -3.0f}, {3.0f, 0.0f}, {-2.0f, 2.0f}};
+  for (const Drag& d : drags) {
+    std::string name = std::to_string(d.right) + "," + std::to_string(d.down);
+    PressAt(x, y);
+    MoveTo(x + d.right * mStickReach, y + d.down * mStickReach);
+    Steps(2);
+    inside("held at " + name);
+    Release();
+    for (int frame = 0; frame < 12; ++frame, Steps(1)) inside("gliding home from " + name);
+  }
+  for (const char* key : {"W", "A", "S", "D"}) {
+    engine::Input::Instance().QueueKey({true, key});
+    Steps(3);
+    inside(std::string(key) + " held");
+    engine::Input::Instance().QueueKey({false, key});
+    for (int frame = 0; frame < 12; ++frame, Steps(1)) inside(std::string(key) + " let go");
+  }
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 

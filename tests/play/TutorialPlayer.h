@@ -12,12 +12,14 @@
 #include "engine/object/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/widget/UISpace.h"
 #include "game/characters/npc/NPCCtl.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameEnums.h"
 #include "game/core/GameManager.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/ui/JoyStickLogic.h"
 #include "game/ui/MoveTargetRootLogic.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
@@ -166,7 +168,10 @@ class TutorialPlayer : public PlayFixture {
     ASSERT_FALSE(ring.is_null()) << "the stick";
     const auto& r = ring["rect"];
     float cx = r[0].get<float>() + r[2].get<float>() / 2, cy = r[1].get<float>() + r[3].get<float>() / 2;
-    float reach = r[2].get<float>() * 0.45f;
+    // Most of the knob's travel: a brisk walk rather than a full run.
+    JoyStickLogic* stick = JoyStickLogic::Instance();
+    ASSERT_NE(stick, nullptr);
+    float reach = stick->MaxRadius * engine::UISpace::PixelScale() * 0.72f;
     PressAt(cx, cy, 1);
     engine::Vec3 last(1e9f);
     int detour = 0, slow = 0;

@@ -32,11 +32,11 @@ constexpr int kSettle = 90;
 
 class WeatherLookTest : public PlayFixture {
  protected:
-  void EnterHome(WEATHER_TYPE weather, bool high) {
+  void EnterHome(WEATHER_TYPE weather, bool high, bool night = false) {
     GameSettingData::SetEffect(high ? 1 : 0);
     GameManager* game = GameManager::Instance();
-    game->CurGameProcess = 1000;  // past the table: each entry adds one to the day
-    game->CurDayTime = 2;         // the entry makes it odd: the day half
+    game->CurGameProcess = 1000;       // past the table: each entry adds one to the day
+    game->CurDayTime = night ? 1 : 2;  // the entry makes it even (the night half) or odd (the day half)
     game->LoadScene(kHome, weather, false);
     ASSERT_TRUE(Until([&] { return !OnMap(kHome); }, kToAMap, "leaving the map"));
     ASSERT_TRUE(Until([&] { return OnMap(kHome) && Player(); }, kToAMap, "the home map again"));
@@ -122,7 +122,8 @@ float Distance(engine::Color a, engine::Color b) {
 
 TEST_F(WeatherLookTest, FarGroundFadesIntoTheFogOnBothPaths) {
   ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
-  engine::Color fog = DataManager::GetWeatherEffectDataByType(WEATHER_TYPE::FOG)->CFogColor();
+  auto row = DataManager::GetWeatherEffectDataByType(WEATHER_TYPE::FOG);
+  engine::Color fog = row->CFogColor();
   for (bool high : {false, true}) {
     SCOPED_TRACE(high ? "high path" : "low path");
     ASSERT_NO_FATAL_FAILURE(EnterHome(WEATHER_TYPE::FOG, high));
@@ -135,13 +136,56 @@ TEST_F(WeatherLookTest, FarGroundFadesIntoTheFogOnBothPaths) {
     engine::Vec3 side = glm::normalize(glm::cross(engine::Vec3(0, 1, 0), ahead)) * 2.0f;
     engine::Vec3 feet = Player()->GetObject().Position();
     auto onGround = [](engine::Vec3 p) { return engine::Vec3(p.x, SceneManager::GetHitHeight(p.x, p.z), p.z); };
-    // Beside the player (not behind the body) and well inside the fog distance.
+    // Beside the player (not behind the body), and most of the weather's fog distance on.
     engine::Vec3 nearPoint = onGround(feet + side - ahead * 1.0f);
-    engine::Vec3 farPoint = onGround(feet + side + ahead * 22.0f);
+    engine::Vec3 farPoint = onGround(feet + side + ahead * (row->FogDis * 0.8f));
     engine::Color nearColor = picture.At(PixelOf(nearPoint, picture).x, PixelOf(nearPoint, picture).y);
     engine::Color farColor = picture.At(PixelOf(farPoint, picture).x, PixelOf(farPoint, picture).y);
     EXPECT_LT(Distance(farColor, fog), Distance(nearColor, fog) * 0.6f);
     EXPECT_GT(Distance(nearColor, fog), 0.08f) << "the ground round the player stays clear";
+  }
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(WeatherLookTest, InFogTheMeadowBeyondThePlayerStaysInSightWhileTheFarEndFades) {
+  ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
+  // How much of a spot's colour the fog has taken: the picture with the noise fog against the same frame without it
+  // (a map begun with effects on shows no fog once they are off), 0 clear and 1 all fog.
+  struct Case {
+    bool night;
+    WEATHER_TYPE type;
+    float metres, most;  // ground this far beyond the player takes at most this share of fog
+  } cases[] = {{false, WEATHER_TYPE::FOG, 20.0f, 0.75f}, {true, WEATHER_TYPE::NIGHT_FOG, 10.0f, 0.8f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.night ? "night" : "day");
+    ASSERT_NO_FATAL_FAILURE(EnterHome(WEATHER_TYPE::FOG, true, c.night));
+    engine::Color fog = DataManager::GetWeatherEffectDataByType(c.type)->CFogColor();
+    engine::Picture fogged = Capture();
+    GameSettingData::SetEffect(0);
+    engine::Picture clear = Capture();
+    GameSettingData::SetEffect(1);
+    ASSERT_FALSE(fogged.Empty());
+    ASSERT_EQ(fogged.size, clear.size);
+    auto share = [&](engine::IVec2 at) {
+      float along = 0.0f, reach = 0.0f;
+      for (int y = at.y - 4; y <= at.y + 4; ++y)
+        for (int x = at.x - 4; x <= at.x + 4; ++x) {
+          engine::Color with = fogged.At(x, y), without = clear.At(x, y);
+          engine::Vec3 toFog(fog.r - without.r, fog.g - without.g, fog.b - without.b);
+          along += glm::dot(engine::Vec3(with.r - without.r, with.g - without.g, with.b - without.b), toFog);
+          reach += glm::dot(toFog, toFog);
+        }
+      return along / std::max(reach, 1e-4f);
+    };
+    const engine::Object& eye = engine::Camera::Main()->GetObject();
+    engine::Vec3 ahead = eye.Forward();
+    ahead.y = 0.0f;
+    ahead = glm::normalize(ahead);
+    engine::Vec3 at = Player()->GetObject().Position() + ahead * c.metres;
+    engine::IVec2 spot = PixelOf({at.x, SceneManager::GetHitHeight(at.x, at.z), at.z}, fogged);
+    ASSERT_TRUE(spot.x > 0 && spot.y > 0 && spot.x < fogged.size.x && spot.y < fogged.size.y);
+    EXPECT_LT(share(spot), c.most) << "the meadow " << c.metres << " m beyond the player is still in sight";
+    EXPECT_GT(share({fogged.size.x / 2, 6}), 0.6f) << "the far end of the view sinks into the fog";
   }
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }

@@ -55,8 +55,8 @@ constexpr int kRucksack = 3001;
 class WorkOnTheMeadowTest : public PlayFixture {
  protected:
   /// A returning player's game on the first home map, the HUD up.
-  void EnterHome() {
-    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning());
+  void EnterHome(int width = 1280, int height = 720) {
+    ASSERT_NO_FATAL_FAILURE(EnterHomeReturning(width, height));
     ASSERT_TRUE(Until([&] { return Touchable(kStick); }, kToAMap, "the stick"));
     Steps(kSettle);
     // The pictures want the player unhidden by the greeting's remark, which may come a little after arriving.
@@ -109,6 +109,29 @@ class WorkOnTheMeadowTest : public PlayFixture {
     return hit.point.y;
   }
 
+  /// Steps frames in which no item-gain notice, as it rises and fades, comes over or up against the map's name under
+  /// the minimap (a quarter of the name plate's height clear of it).
+  void StepsWithTheNameInSight(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Steps(1);
+      nlohmann::json plate = FindWidget("MiniMapRoot/NamePlate");
+      ASSERT_FALSE(plate.is_null());
+      const auto& p = plate["rect"];
+      float clear = p[3].get<float>() / 4;
+      nlohmann::json ui = Ui();  // kept: the loop walks into it
+      for (const auto& widget : ui["widgets"]) {
+        std::string path = widget["path"].get<std::string>();
+        if (path.find("GetItemUIRoot/") == std::string::npos) continue;
+        const auto& r = widget["rect"];
+        bool apart = r[0].get<float>() >= p[0].get<float>() + p[2].get<float>() + clear ||
+                     p[0].get<float>() >= r[0].get<float>() + r[2].get<float>() + clear ||
+                     r[1].get<float>() >= p[1].get<float>() + p[3].get<float>() + clear ||
+                     p[1].get<float>() >= r[1].get<float>() + r[3].get<float>() + clear;
+        ASSERT_TRUE(apart) << path << " over the map's name at frame " << frame;
+      }
+    }
+  }
+
   /// Puts the player a few metres off an object, turned to it, and waits until it is the one the button works on.
   void StandBy(SceneItemObj* obj, float metres) {
     ASSERT_NE(obj, nullptr);
@@ -143,9 +166,9 @@ TEST_F(WorkOnTheMeadowTest, HoldingCollectGathersATuftAndABerryBushOnceEach) {
                       "the player walked there and bends down"));
     Steps(12);
     Shot(c.shot);
-    Steps(90);  // the button held on for two more repeats
+    ASSERT_NO_FATAL_FAILURE(StepsWithTheNameInSight(90));  // the button held on for two more repeats
     Release();
-    Steps(30);
+    ASSERT_NO_FATAL_FAILURE(StepsWithTheNameInSight(30));
     EXPECT_EQ(Count(row.ResourceItemId), before + row.ResourceItemNum) << "picked once";
     EXPECT_FLOAT_EQ(CtlBtnLogic::Instance()->BagPercentPic->FillAmount(), Pack().GetContainerUsePercent())
         << "the bag button shows the pick";
@@ -155,6 +178,19 @@ TEST_F(WorkOnTheMeadowTest, HoldingCollectGathersATuftAndABerryBushOnceEach) {
               1.2f)
         << "the player walked up to it";
   }
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+TEST_F(WorkOnTheMeadowTest, OnAVeryWideScreenTheGainNoticeRisesClearOfTheMapsName) {
+  // The minimap's name sits lowest against the notices' column on the widest screens.
+  EnterHome(2560, 1080);
+  SceneItemObj* tuft = NearestOfKind(kTuft, kResource, kGrassKind);
+  ASSERT_NE(tuft, nullptr);
+  StandBy(tuft, 3.0f);
+  Press(kCollect);
+  ASSERT_NO_FATAL_FAILURE(StepsWithTheNameInSight(150));
+  Release();
+  EXPECT_FALSE(OnMapStill(tuft)) << "gathered, so a notice rose";
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
 
