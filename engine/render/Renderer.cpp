@@ -824,9 +824,10 @@ struct Renderer::Impl {
       Mat4 toWorld = glm::inverse(toVolume);
       Bounds box = projector->WorldBounds();
       auto faces = FrustumPlanes(toVolume);
-      for (auto [low, high] : spans) {
-        low = glm::max(low, Vec2(-1.0f));
-        high = glm::min(high, Vec2(1.0f));
+      for (const auto& span : spans) {
+        // Plain names, not a structured binding: the lambdas below capture them.
+        const Vec2 low = glm::max(span.first, Vec2(-1.0f));
+        const Vec2 high = glm::min(span.second, Vec2(1.0f));
         if (high.x < low.x || high.y < low.y) continue;
         // The part of the volume that can show the picture is a turned box: its own corners bound it on the screen
         // more tightly than the world box round it, and the volume's faces cull the receivers that the world box

@@ -197,9 +197,11 @@ TEST_F(PhysicsTest, RaysSeeCollidersMadeMovedOrRelayeredEarlierInTheSameStep) {
 
 TEST_F(PhysicsTest, RaysFollowEveryWayAColliderMovesWhileManyOthersStandStill) {
   // Still scenery well away from the lanes the rays run along (+x at each lane's z), as a map has it.
-  for (int i = 0; i < 300; ++i)
-    Box("Stone" + std::to_string(i), {static_cast<float>(i % 30) * 3 - 45, 0, 100 + static_cast<float>(i / 30) * 3},
+  for (int i = 0; i < 300; ++i) {
+    const int row = i / 30, column = i % 30;
+    Box("Stone" + std::to_string(i), {static_cast<float>(column) * 3 - 45, 0, 100 + static_cast<float>(row) * 3},
         {1, 1, 1}, kGroundLayer);
+  }
   Object* cart = Make("Cart", {5, 0, 0});
   Object* crate = Box("Crate", {5, 0, 0}, {1, 1, 1}, kWallLayer);
   crate->SetParent(cart);
