@@ -165,7 +165,7 @@ void SpriteAtlas::Pack() {
       }
       placed.emplace_back(name, rect);
     }
-    auto texture = Texture::FromPixels(kPageSize, pageHeight, page.data(), {});
+    auto texture = Texture::FromPixels(kPageSize, pageHeight, std::move(page), {});
     for (auto& [name, rect] : placed) {
       const Picture& picture = mPictures[name];
       SpriteFrame frame;
