@@ -160,6 +160,7 @@ std::shared_ptr<Material> ConvertMaterial(const tinygltf::Model& gltf, const tin
 bool ConvertMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& source, Mesh& mesh, std::vector<int>& materials,
                  std::string& error) {
   mesh.name = source.name;
+  bool anyUvs = false;  // a mesh with none draws the same from no stream at all, so it keeps none
   for (const tinygltf::Primitive& primitive : source.primitives) {
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES) continue;  // points and lines are not part of the look
     auto attribute = [&](const char* name) {
@@ -201,6 +202,12 @@ bool ConvertMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& source, Mesh
       }
     // Every primitive keeps all streams in step, so one missing in some primitive is filled in.
     uint32_t base = static_cast<uint32_t>(mesh.positions.size());
+    anyUvs = anyUvs || !uvs.empty();
+    for (auto* stream : {&mesh.colors, &mesh.joints, &mesh.weights}) stream->reserve(base + count);
+    mesh.positions.reserve(base + count);
+    mesh.normals.reserve(base + count);
+    mesh.uvs.reserve(base + count);
+    mesh.indices.reserve(mesh.indices.size() + indices.size());
     bool hadNormals = !mesh.normals.empty() || base == 0;
     for (size_t i = 0; i < count; ++i) {
       mesh.positions.emplace_back(-positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2]);
@@ -228,6 +235,15 @@ bool ConvertMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& source, Mesh
     mesh.joints.clear();
     mesh.weights.clear();
   }
+  if (!anyUvs) mesh.uvs.clear();
+  // The streams are kept for the life of the model: no room beyond what they hold.
+  mesh.positions.shrink_to_fit();
+  mesh.normals.shrink_to_fit();
+  mesh.colors.shrink_to_fit();
+  mesh.uvs.shrink_to_fit();
+  mesh.joints.shrink_to_fit();
+  mesh.weights.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
   mesh.RecalculateBounds();
   mesh.MarkChanged();
   return true;

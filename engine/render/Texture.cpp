@@ -38,6 +38,17 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t>&& pixels, Options options) {
+  size_t size = static_cast<size_t>(std::max(width, 1)) * std::max(height, 1) * BytesPerPixel(options.format);
+  if (pixels.size() != size) return FromPixels(width, height, nullptr, options);
+  auto texture = std::make_shared<MadeTexture>();
+  texture->mWidth = std::max(width, 1);
+  texture->mHeight = std::max(height, 1);
+  texture->mOptions = options;
+  texture->mPixels = std::move(pixels);
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::FromPng(const std::string& file, Options options) {
   std::string bytes;
   if (!Resources::ReadFile(file, bytes)) {

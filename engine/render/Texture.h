@@ -22,6 +22,8 @@ class Texture : public Asset {
 
   /// A texture from pixels, rows from the top; `pixels` may be null for a blank one.
   static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* pixels, Options options);
+  /// The same, taking over a buffer of those pixels rather than copying them; one of another size gives a blank one.
+  static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t>&& pixels, Options options);
   /// Reads a PNG; null (after logging the file) when it cannot.
   static std::shared_ptr<Texture> FromPng(const std::string& file, Options options);
   ~Texture() override;

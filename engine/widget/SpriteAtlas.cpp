@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace engine {
 
@@ -45,6 +46,7 @@ void SpriteAtlas::Add(const std::string& name, int width, int height, const uint
   picture.height = height;
   picture.pixelsPerUnit = pixelsPerUnit;
   picture.borderPixels = borderPixels;
+  picture.png.clear();
   picture.rgba.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
   mDirty = true;
 }
@@ -78,11 +80,12 @@ void SpriteAtlas::LoadShipped() {
     std::string file = Resources::FileName("Sprites/" + entry.Get("file").AsString());
     std::string bytes;
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = Resources::ReadFile(file, bytes)
-                          ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                                  static_cast<int>(bytes.size()), &width, &height, &channels, 4)
-                          : nullptr;
-    if (!pixels) {
+    // Only the size is read now: the pixels are decoded into the pages and dropped, so the atlas holds the
+    // pictures once, on the GPU, and the small files on the CPU for the next time the pages are made.
+    if (!Resources::ReadFile(file, bytes) ||
+        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                               &height, &channels) ||
+        width <= 0 || height <= 0) {
       Log::Error(Str(kIndex, ": sprite '", name, "': cannot read ", file));
       continue;
     }
@@ -93,8 +96,7 @@ void SpriteAtlas::LoadShipped() {
     JsonView border = entry.Get("border");
     for (size_t k = 0; k < 4 && k < border.Size(); ++k)
       picture.borderPixels[static_cast<int>(k)] = static_cast<float>(border.At(k).AsNumber()) * picture.pixelsPerUnit;
-    picture.rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
-    stbi_image_free(pixels);
+    picture.png = std::move(bytes);
   }
 }
 
@@ -106,6 +108,7 @@ void SpriteAtlas::Pack() {
   for (auto& [name, picture] : mPictures) names.push_back(name);
   std::sort(names.begin(), names.end());  // the same layout every run
   std::vector<std::string> waiting = names;
+  std::vector<std::string> broken;  // shipped files that turn out unreadable: no sprite, as if never listed
   while (!waiting.empty()) {
     std::vector<stbrp_rect> rects(waiting.size());
     for (size_t i = 0; i < waiting.size(); ++i) {
@@ -137,19 +140,32 @@ void SpriteAtlas::Pack() {
         left.push_back(name);
         continue;
       }
+      const uint8_t* rgba = picture.rgba.data();
+      std::unique_ptr<stbi_uc, void (*)(void*)> decoded(nullptr, stbi_image_free);
+      if (!picture.png.empty()) {
+        int width = 0, height = 0, channels = 0;
+        decoded.reset(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(picture.png.data()),
+                                            static_cast<int>(picture.png.size()), &width, &height, &channels, 4));
+        if (!decoded || width != picture.width || height != picture.height) {
+          Log::Error(Str(kIndex, ": sprite '", name, "': not a readable PNG"));
+          broken.push_back(name);
+          continue;
+        }
+        rgba = decoded.get();
+      }
       // Copy with the edge repeated into the padding.
       for (int y = -kPadding; y < picture.height + kPadding; ++y) {
         int sy = std::clamp(y, 0, picture.height - 1);
         for (int x = -kPadding; x < picture.width + kPadding; ++x) {
           int sx = std::clamp(x, 0, picture.width - 1);
-          const uint8_t* from = &picture.rgba[(static_cast<size_t>(sy) * picture.width + sx) * 4];
+          const uint8_t* from = &rgba[(static_cast<size_t>(sy) * picture.width + sx) * 4];
           uint8_t* to = &page[(static_cast<size_t>(rect.y + kPadding + y) * kPageSize + rect.x + kPadding + x) * 4];
           std::memcpy(to, from, 4);
         }
       }
       placed.emplace_back(name, rect);
     }
-    auto texture = Texture::FromPixels(kPageSize, pageHeight, page.data(), {});
+    auto texture = Texture::FromPixels(kPageSize, pageHeight, std::move(page), {});
     for (auto& [name, rect] : placed) {
       const Picture& picture = mPictures[name];
       SpriteFrame frame;
@@ -167,6 +183,7 @@ void SpriteAtlas::Pack() {
     if (left.size() == waiting.size()) break;  // nothing more fits anywhere
     waiting = std::move(left);
   }
+  for (const std::string& name : broken) mPictures.erase(name);
 }
 
 }  // namespace engine

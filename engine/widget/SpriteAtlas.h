@@ -44,7 +44,8 @@ class SpriteAtlas {
     int width = 0, height = 0;
     float pixelsPerUnit = 1.0f;
     Vec4 borderPixels{0.0f};
-    std::vector<uint8_t> rgba;
+    std::string png;            // a shipped picture: its file as read, decoded only while the pages are made
+    std::vector<uint8_t> rgba;  // a picture added at run time
   };
   void LoadShipped();
   void Pack();

@@ -360,9 +360,10 @@ TEST_F(MapChangeMemoryTest, MemoryDoesNotGrowAfterTheFirstRound) {
     // The store keeps each file it ever loaded once, by design: it grows only as a later round meets another time
     // of day or weather (another sky), so its count is shown, not held to the first round's.
     EXPECT_LE(objects, firstObjects + firstObjects / 50) << "round " << round << " left objects behind";
-    // The allocator keeps some slack; a leak of a map's worth a round would pass this within a few rounds.
+    // The allocator keeps some slack; a leak of a map's worth a round would pass this within a few rounds. The slack
+    // is no smaller for a leaner game: 14 MB at least, a twentieth of what the game held when this was measured.
     if (!kSanitized) {
-      EXPECT_LE(mb, firstMB + std::max(8.0, firstMB * 0.05)) << "round " << round;
+      EXPECT_LE(mb, firstMB + std::max(14.0, firstMB * 0.05)) << "round " << round;
     }
   }
   std::printf("%d rounds (%d changes of map): first %.1f MB, highest after %.1f MB, last %.1f MB\n", rounds, rounds * 2,

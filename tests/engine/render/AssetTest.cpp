@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 /// Two triangles in one glTF mesh, as two primitives with a material each, the second 2 m towards glTF's +z.
-/// Vertex colours are linear: 0.2140 is the display value 0.5.
+/// Vertex colours are linear: 0.2140 is the display value 0.5. Texture coordinates for one triangle follow.
 std::string TwoTriangleBuffer() {
   float positions[18] = {-1, -1, 0, 1, -1, 0, 0, 1, 0, -1, -1, 2, 1, -1, 2, 0, 1, 2};
   float colors[24];
@@ -24,26 +24,32 @@ std::string TwoTriangleBuffer() {
     colors[i * 4 + 2] = 0.0f;
     colors[i * 4 + 3] = 1.0f;
   }
-  std::string bytes(sizeof(positions) + sizeof(colors), '\0');
+  float uvs[6] = {0.25f, 0.5f, 1, 0, 0, 1};
+  std::string bytes(sizeof(positions) + sizeof(colors) + sizeof(uvs), '\0');
   std::memcpy(bytes.data(), positions, sizeof(positions));
   std::memcpy(bytes.data() + sizeof(positions), colors, sizeof(colors));
+  std::memcpy(bytes.data() + sizeof(positions) + sizeof(colors), uvs, sizeof(uvs));
   return bytes;
 }
 
-std::string TwoTriangleGltf(int firstCount = 3) {
+/// secondExtra: more attributes of the second primitive, such as its texture coordinates (accessor 4).
+std::string TwoTriangleGltf(int firstCount = 3, const std::string& secondExtra = "") {
   return R"({"asset": {"version": "2.0"},
-    "buffers": [{"uri": "Pair.bin", "byteLength": 168}],
-    "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 72}, {"buffer": 0, "byteOffset": 72, "byteLength": 96}],
+    "buffers": [{"uri": "Pair.bin", "byteLength": 192}],
+    "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 72}, {"buffer": 0, "byteOffset": 72, "byteLength": 96},
+      {"buffer": 0, "byteOffset": 168, "byteLength": 24}],
     "accessors": [
       {"bufferView": 0, "byteOffset": 0, "componentType": 5126, "count": )" +
          std::to_string(firstCount) + R"(, "type": "VEC3", "min": [-1, -1, 0], "max": [1, 1, 0]},
       {"bufferView": 0, "byteOffset": 36, "componentType": 5126, "count": 3, "type": "VEC3", "min": [-1, -1, 2], "max": [1, 1, 2]},
       {"bufferView": 1, "byteOffset": 0, "componentType": 5126, "count": 3, "type": "VEC4"},
-      {"bufferView": 1, "byteOffset": 48, "componentType": 5126, "count": 3, "type": "VEC4"}],
+      {"bufferView": 1, "byteOffset": 48, "componentType": 5126, "count": 3, "type": "VEC4"},
+      {"bufferView": 2, "byteOffset": 0, "componentType": 5126, "count": 3, "type": "VEC2"}],
     "materials": [{"name": "Red"}, {"name": "Glass", "alphaMode": "BLEND"}],
     "meshes": [{"name": "Pair", "primitives": [
       {"attributes": {"POSITION": 0, "COLOR_0": 2}, "material": 0},
-      {"attributes": {"POSITION": 1, "COLOR_0": 3}, "material": 1}]}],
+      {"attributes": {"POSITION": 1, "COLOR_0": 3)" +
+         secondExtra + R"(}, "material": 1}]}],
     "nodes": [{"name": "Root", "children": [1], "translation": [0, 0, 3]}, {"name": "Pair", "mesh": 0, "rotation": [0, 0.7071068, 0, 0.7071068]}],
     "scenes": [{"nodes": [0]}], "scene": 0})";
 }
@@ -89,6 +95,28 @@ TEST_F(AssetTest, GltfModelIsMirroredIntoOurSpaceWithItsPrimitivesAsSubMeshes) {
   EXPECT_LT(glm::distance(child->TransformPoint({1, 0, 0}), corner), 1e-4f);
   ASSERT_NE(child->GetComponent<MeshRenderer>(), nullptr);
   EXPECT_EQ(child->GetComponent<MeshRenderer>()->SharedMaterial(0), model->materials[0]);
+}
+
+TEST_F(AssetTest, TextureCoordinatesStayInStepWithThePositionsOnlyWhereSomePrimitiveHasThem) {
+  WriteContent("Models/Pair.bin", TwoTriangleBuffer());
+  struct Case {
+    const char* name;
+    const char* secondExtra;  // more attributes of the second primitive
+    size_t uvs;
+  };
+  for (const Case& c : {Case{"NoUvs", "", 0}, Case{"SecondHasUvs", R"(, "TEXCOORD_0": 4)", 6}}) {
+    WriteContent(std::string("Models/") + c.name + ".gltf", TwoTriangleGltf(3, c.secondExtra));
+    auto model = Resources::Load<Model>(std::string("Models/") + c.name);
+    ASSERT_NE(model, nullptr) << c.name;
+    const Mesh& mesh = *model->meshes[0];
+    ASSERT_EQ(mesh.positions.size(), 6u) << c.name;
+    EXPECT_EQ(mesh.colors.size(), 6u) << c.name;
+    ASSERT_EQ(mesh.uvs.size(), c.uvs) << c.name;
+    if (c.uvs) {
+      EXPECT_EQ(mesh.uvs[0], Vec2(0.0f)) << "the first primitive had none";
+      EXPECT_EQ(mesh.uvs[3], Vec2(0.25f, 0.5f));
+    }
+  }
 }
 
 TEST_F(AssetTest, MaterialFileSetsShaderAndPropertiesAndTemplatesReferToIt) {

@@ -1,4 +1,6 @@
 #include "engine/core/Log.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Loader.h"
 #include "engine/widget/Anchor.h"
 #include "engine/widget/Button.h"
@@ -14,6 +16,9 @@
 #include "tests/engine/widget/WidgetFixture.h"
 
 #include <nlohmann/json.hpp>
+
+#include <array>
+#include <filesystem>
 
 using namespace engine;
 
@@ -199,6 +204,67 @@ TEST_F(ShippedWidgetTest, WindowFrameFitsTheScreenFromFourByThreeToTwentyOneByNi
     Vec2 centre = UISpace::UnitsToPixels({close.x + close.z * 0.5f, close.y + close.w * 0.5f});
     EXPECT_EQ(WidgetTree::HitTest(centre), frame->Find("Close"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+/// Shipped sprites written by the test: PNG files and the bake's index of them.
+class ShippedSpriteTest : public testing_support::WidgetFixture {
+ protected:
+  /// A flat picture of one colour saved as a PNG under Sprites/.
+  void WritePicture(const std::string& file, IVec2 size, std::array<uint8_t, 4> rgba) {
+    Picture picture;
+    picture.size = size;
+    for (int i = 0; i < size.x * size.y; ++i) picture.rgba.insert(picture.rgba.end(), rgba.begin(), rgba.end());
+    std::filesystem::create_directories(mFolder / "content" / "Sprites");
+    ASSERT_TRUE(Screenshot::SavePng(picture, (mFolder / "content" / "Sprites" / file).string(), true));
+  }
+  /// The page pixel under the middle of a sprite (the pages keep their pixels with no drawing context).
+  static std::array<uint8_t, 4> Middle(const SpriteFrame& frame) {
+    const Texture& page = *frame.texture;
+    int x = static_cast<int>((frame.uv.x + frame.uv.z) * 0.5f * page.Width());
+    int y = static_cast<int>((frame.uv.y + frame.uv.w) * 0.5f * page.Height());
+    const uint8_t* at = &page.Pixels().at((static_cast<size_t>(y) * page.Width() + x) * 4);
+    return {at[0], at[1], at[2], at[3]};
+  }
+};
+
+TEST_F(ShippedSpriteTest, PicturesReachThePagesEveryTimeTheyAreMadeAndUnreadableOnesAreLeftOut) {
+  WritePicture("Red.png", {6, 4}, {200, 10, 20, 255});
+  WritePicture("Glass.png", {3, 5}, {10, 90, 250, 128});
+  WritePicture("Cut.png", {8, 8}, {1, 2, 3, 255});
+  std::filesystem::resize_file(mFolder / "content" / "Sprites" / "Cut.png", 40);  // its size is there, no pixels
+  WriteContent("Sprites/NotAPicture.png", "plain words");
+  WriteContent("Sprites/index.json", R"({"sprites": [
+    {"name": "Red", "file": "Red.png", "scale": 2},
+    {"name": "Glass", "file": "Glass.png"},
+    {"name": "Cut", "file": "Cut.png"},
+    {"name": "Words", "file": "NotAPicture.png"}]})");
+  int errors = Log::ErrorCount();
+  struct Case {
+    const char* name;
+    std::array<uint8_t, 4> rgba;
+    IVec2 size;
+  };
+  const Case cases[] = {{"Red", {200, 10, 20, 255}, {3, 2}}, {"Glass", {10, 90, 250, 128}, {3, 5}}};
+  // The second round packs again, as a sprite added at run time or a new drawing context makes it.
+  for (int round = 0; round < 2; ++round) {
+    if (round == 1) {
+      std::vector<uint8_t> white(4 * 4 * 4, 255);
+      SpriteAtlas::Instance().Add("Added", 4, 4, white.data());
+    }
+    for (const Case& c : cases) {
+      const SpriteFrame* frame = SpriteAtlas::Instance().Find(c.name);
+      ASSERT_NE(frame, nullptr) << c.name << " round " << round;
+      EXPECT_EQ(frame->size, c.size) << c.name;
+      EXPECT_EQ(Middle(*frame), c.rgba) << c.name << " round " << round;
+    }
+    EXPECT_EQ(SpriteAtlas::Instance().Find("Cut"), nullptr) << "a picture cut short is no sprite";
+    EXPECT_EQ(SpriteAtlas::Instance().Find("Words"), nullptr);
+  }
+  EXPECT_EQ(Log::ErrorCount(), errors + 2) << "each unreadable file is reported once";
 }
 
 }  // namespace
