@@ -491,16 +491,22 @@ void MeasureFights(BenchGame& bench, MapFigures& figures, WEATHER_TYPE weather) 
   }
 }
 
+/// Takes a started bench game to a shipped map (a new game starts on the first home map); false when it never came.
+bool EnterMap(BenchGame& bench, int mapId, WEATHER_TYPE weather) {
+  if (!bench.started) return false;
+  if (mapId != GameDefine::NewUserFirstScene && bench.Travel(mapId, weather) < 0.0) {
+    std::fprintf(stderr, "bench: map %d never came\n", mapId);
+    return false;
+  }
+  return true;
+}
+
 /// Draws one shipped map in a weather both ways; with `all`, the steps of a fight and the changes of map too.
 MapFigures MeasureMap(int mapId, WEATHER_TYPE weather, bool all) {
   MapFigures figures;
   figures.mapId = mapId;
   BenchGame bench("map");
-  if (!bench.started) return figures;
-  if (mapId != GameDefine::NewUserFirstScene && bench.Travel(mapId, weather) < 0.0) {
-    std::fprintf(stderr, "bench: map %d never came\n", mapId);
-    return figures;
-  }
+  if (!EnterMap(bench, mapId, weather)) return figures;
   bench.Settle(kMapSettleSteps);
   if (bench.host->StartGraphics()) {
     GameSettingData::SetEffect(0);
@@ -527,11 +533,7 @@ MapFigures MeasureMapFights(int mapId, WEATHER_TYPE weather) {
   MapFigures figures;
   figures.mapId = mapId;
   BenchGame bench("fight");
-  if (!bench.started) return figures;
-  if (mapId != GameDefine::NewUserFirstScene && bench.Travel(mapId, weather) < 0.0) {
-    std::fprintf(stderr, "bench: map %d never came\n", mapId);
-    return figures;
-  }
+  if (!EnterMap(bench, mapId, weather)) return figures;
   MeasureFights(bench, figures, weather);
   return figures;
 }
