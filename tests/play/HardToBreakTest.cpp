@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "tests/play/PlayFixture.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -310,6 +311,8 @@ namespace {
 
 /// The process's resident memory in megabytes.
 double ResidentMB() {
+  // What the allocator holds free goes back first, so the figure follows what the game keeps, not the slack.
+  malloc_trim(0);
   long pages = 0, resident = 0;
   if (FILE* file = std::fopen("/proc/self/statm", "r")) {
     if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
@@ -360,8 +363,8 @@ TEST_F(MapChangeMemoryTest, MemoryDoesNotGrowAfterTheFirstRound) {
     // The store keeps each file it ever loaded once, by design: it grows only as a later round meets another time
     // of day or weather (another sky), so its count is shown, not held to the first round's.
     EXPECT_LE(objects, firstObjects + firstObjects / 50) << "round " << round << " left objects behind";
-    // The allocator keeps some slack; a leak of a map's worth a round would pass this within a few rounds. The slack
-    // is no smaller for a leaner game: 14 MB at least, a twentieth of what the game held when this was measured.
+    // Each reading hands the allocator's free memory back first, so what is left is what the game and the drawing
+    // driver hold; a leak of a map's worth a round would pass this within a few rounds.
     if (!kSanitized) {
       EXPECT_LE(mb, firstMB + std::max(14.0, firstMB * 0.05)) << "round " << round;
     }
