@@ -30,6 +30,7 @@ void RenderTexture::UnbindTarget() {
 
 bool RenderTexture::Clear(const Color& color) {
   if (!BindTarget()) return false;
+  glDisable(GL_SCISSOR_TEST);  // the whole picture, whatever the last pass cut to
   glClearColor(color.r, color.g, color.b, color.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   UnbindTarget();

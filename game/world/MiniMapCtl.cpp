@@ -211,12 +211,7 @@ void MiniMapCtl::Paint(engine::Camera& camera) {
   if (!MapRenderTex) return;
   engine::IVec2 size = MapRenderTex->Size();
   engine::Canvas2D& canvas = engine::Canvas2D::Instance();
-  // The ground first, over the whole picture.
-  engine::CanvasVertex ground[4] = {{{-1, -1, 0}, {0, 0}, Background},
-                                    {{1, -1, 0}, {1, 0}, Background},
-                                    {{1, 1, 0}, {1, 1}, Background},
-                                    {{-1, 1, 0}, {0, 1}, Background}};
-  // Then the sprites as the camera sees them, lowest depth first; pictures in textures run from the top.
+  // The sprites as the camera sees them, lowest depth first; pictures in textures run from the top.
   std::vector<const engine::Sprite*> sprites;
   for (auto& entry : StaticItemsDic)
     if (entry.second) sprites.push_back(entry.second.Get());
@@ -242,10 +237,8 @@ void MiniMapCtl::Paint(engine::Camera& camera) {
       mPainted.background == Background &&
       std::equal(quads.begin(), quads.end(), mPainted.quads.begin(), mPainted.quads.end(), same))
     return;
-  if (!MapRenderTex->BindTarget()) return;
-  canvas.Begin(engine::Mat4(1.0f), size);
-  canvas.DrawQuad(nullptr, ground);
-  canvas.End();
+  // The ground first, over the whole picture: cleared to it, so nothing of the last picture shows through.
+  if (!MapRenderTex->Clear(Background) || !MapRenderTex->BindTarget()) return;
   canvas.Begin(view, size);
   for (const auto& quad : quads) {
     engine::CanvasVertex corners[4];

@@ -225,7 +225,7 @@ TEST_F(MiniMapCtlTest, TheMinimapCameraPaintsTheSpritesIntoItsPicture) {
   mRenderer = std::make_unique<engine::Renderer>();  // outlives the engine's last steps
   mEngine->AddSystem(*mRenderer);
   mPlayer->GetObject().SetPosition({0.0f, 0.0f, 0.0f});
-  AddObject(kTree, {0.0f, 0.0f, 10.0f});  // ten metres ahead: above the marker in the picture
+  SceneItemObj* treeItem = AddObject(kTree, {0.0f, 0.0f, 10.0f});  // ten metres ahead: above the marker
   MiniMapCtl* map = MakeMiniMap();
   map->Reset();
   Steps(1);
@@ -244,6 +244,18 @@ TEST_F(MiniMapCtlTest, TheMinimapCameraPaintsTheSpritesIntoItsPicture) {
   EXPECT_GT(tree.g, tree.b);
   EXPECT_LT(ground.r + ground.g + ground.b, 0.6f) << "the dark ground elsewhere";
   EXPECT_GT(engine::Screenshot::Capture(*mEngine).stats.drawCalls, 0);
+  EXPECT_NEAR(ground.a, map->Background.a, 0.01f) << "the ground as see-through as it is asked to be";
+
+  // The tree goes; the next picture has only ground where it stood, as dark and as see-through as elsewhere.
+  map->RecycleMinimap(treeItem->ID);
+  Steps(2);
+  engine::Screenshot::Capture(*mEngine);
+  picture = engine::Screenshot::ReadRenderTexture(*map->MapRenderTex);
+  engine::Color gone = picture.At(257, static_cast<int>(257 - 10 * pixelsPerMetre));
+  engine::Color groundAgain = picture.At(20, 20);
+  for (float channel : {gone.r - groundAgain.r, gone.g - groundAgain.g, gone.b - groundAgain.b, gone.a - groundAgain.a})
+    EXPECT_NEAR(channel, 0.0f, 0.01f) << "no trace of the last picture";
+  EXPECT_NEAR(groundAgain.a, map->Background.a, 0.01f);
 }
 
 }  // namespace
