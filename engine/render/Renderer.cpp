@@ -314,6 +314,7 @@ struct Renderer::Impl {
   Vec3 eye{0.0f};
   Vec2 nearFar{0.3f, 1000.0f};  // metres
   bool flipped = false;
+  std::set<std::string, std::less<>> drawKeywords;  // a material's own and the renderer's, for one draw
   Vec4 cullPlane{0.0f};
 
   bool Ready() {
@@ -435,7 +436,6 @@ struct Renderer::Impl {
 
   void ApplyMaterial(Shader& shader, Material& material) {
     int unit = 0;
-    bool picture = false;  // the material's own _MainTex is bound
     for (const Shader::Uniform& uniform : shader.PropertyUniforms()) {
       switch (uniform.type) {
         case GL_FLOAT:
@@ -461,7 +461,6 @@ struct Renderer::Impl {
           glActiveTexture(GL_TEXTURE0 + unit);
           bool bound = texture && texture->Bind();
           if (!bound) white->Bind();
-          if (uniform.name == "_MainTex") picture = bound;
           glUniform1i(uniform.location, unit++);
           break;
         }
@@ -469,13 +468,22 @@ struct Renderer::Impl {
           break;
       }
     }
-    if (int at = shader.Location("uMainTexSet"); at >= 0) glUniform1f(at, picture ? 1.0f : 0.0f);
   }
 
   /// Makes a material current (its skinned shader for a bent mesh); false when its shader cannot draw.
   bool Use(Material& material, bool skinned = false) {
     Shader* shader = skinned ? &material.GetShader()->Skinned() : material.GetShader().get();
-    shader = &shader->WithKeywords(material.Keywords());
+    RenderSettings* settings = RenderSettings::Current();
+    bool fog = !settings || settings->Fog;
+    bool picture = material.GetTexture("_MainTex") != nullptr;
+    if (fog || picture) {
+      drawKeywords = material.Keywords();
+      if (fog) drawKeywords.emplace(Shader::kFogKeyword);
+      if (picture) drawKeywords.emplace(Shader::kPictureKeyword);
+      shader = &shader->WithKeywords(drawKeywords);
+    } else {
+      shader = &shader->WithKeywords(material.Keywords());
+    }
     if (shader != currentShader) {
       if (!shader->Use()) return false;
       currentShader = shader;

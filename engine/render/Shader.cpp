@@ -78,10 +78,8 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec4 uFogColor;
 uniform vec2 uFogRange;
-uniform float uFogOn;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
-uniform float uMainTexSet;  // 0: the material has no picture, and white is not worth reading per pixel
 #ifdef SNOW
 uniform float _Snow;
 uniform vec4 _SnowColor;
@@ -104,10 +102,16 @@ uniform float uDecalRing;
 #endif
 out vec4 fragColor;
 
+// The renderer builds in the distance fog and the picture only where they are (FOG_ON, MAIN_TEX): a software
+// renderer works out both sides of a test on a uniform for every pixel.
 float FogAmount() {
+#ifdef FOG_ON
   float d = distance(uCameraPosition, vWorld);
   float t = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  return uFogOn * t * t * (3.0 - 2.0 * t);
+  return t * t * (3.0 - 2.0 * t);
+#else
+  return 0.0;
+#endif
 }
 
 void main() {
@@ -124,7 +128,11 @@ void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
 #endif
-  vec4 texel = uMainTexSet > 0.5 ? texture(_MainTex, vUv) : vec4(1.0);
+#ifdef MAIN_TEX
+  vec4 texel = texture(_MainTex, vUv);
+#else
+  vec4 texel = vec4(1.0);
+#endif
 #ifdef DECAL
   vec3 local = (uDecalInverse * vec4(vWorld, 1.0)).xyz;
   if (any(greaterThan(abs(local), vec3(0.5)))) discard;
@@ -286,6 +294,7 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name, bool report) {
     shader->mDefaults = DefaultsFor(name);
     // Replacement renders (a depth picture) pick solid things by this tag.
     shader->mTags["RenderType"] = builtIn.state.blend == Blend::Opaque ? "Opaque" : "Transparent";
+    shader->mKeywords = {kFogKeyword, kPictureKeyword};
     library.shaders[key] = shader;
     return shader;
   }

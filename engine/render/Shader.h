@@ -5,10 +5,10 @@
 //
 // Programs see: attributes 0 position, 1 normal, 2 colour, 3 uv, 4 joints, 5 weights, 6..9 the model matrix (one per
 // instance); uniforms uViewProjection, uCameraPosition, uCameraNearFar (the clip planes in metres), uLightDirection
-// (the way the light travels), uLightColor, uAmbient, uFogColor, uFogRange (start, end in metres), uFogOn, uTime
-// (seconds); material properties are uniforms named as the property ("_Color", "_MainTex"). Bent meshes draw with the
-// shader's skinned variant (see Skinned); a shader file whose vertex source ignores SKINNED shows them stiff in their
-// bind pose.
+// (the way the light travels), uLightColor, uAmbient, uFogColor, uFogRange (start, end in metres), uFogOn (0 or 1),
+// uTime (seconds); material properties are uniforms named as the property ("_Color", "_MainTex"). Bent meshes draw with
+// the shader's skinned variant (see Skinned); a shader file whose vertex source ignores SKINNED shows them stiff in
+// their bind pose.
 
 #include "engine/math/Math.h"
 #include "engine/resource/Resources.h"
@@ -68,6 +68,10 @@ class Shader : public Asset {
   static void EnableKeyword(std::string_view keyword);
   static void DisableKeyword(std::string_view keyword);
   static bool IsKeywordEnabled(std::string_view keyword);
+  /// What the renderer switches on for the built-in shaders as it draws: the scene's distance fog, and a picture
+  /// on the material (without one a material draws as if its picture were white).
+  static constexpr const char* kFogKeyword = "FOG_ON";
+  static constexpr const char* kPictureKeyword = "MAIN_TEX";
   /// The variant for the keywords switched on now, everywhere or by the material drawing (`own`); itself when the
   /// shader lists none.
   Shader& WithKeywords(const std::set<std::string, std::less<>>& own = {});

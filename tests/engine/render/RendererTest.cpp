@@ -88,6 +88,24 @@ TEST_F(RendererTest, FogFadesFarThingsTowardsTheFogColour) {
   EXPECT_NEAR(farColour.r, 0.2f, 0.04f);
   EXPECT_NEAR(farColour.g, 0.6f, 0.04f);
   EXPECT_NEAR(farColour.b, 0.9f, 0.04f);
+  mSettings->Fog = false;
+  Color clearColour = Shoot("fog-off").At(kWidth / 2, kHeight / 2);
+  EXPECT_GT(clearColour.r, 0.35f) << "with the fog off the far cube keeps its own colour";
+  EXPECT_LT(clearColour.b, 0.2f);
+}
+
+TEST_F(RendererTest, AMaterialDrawsItsPictureAndWithoutOneItsColourAlone) {
+  const uint8_t green[4] = {20, 230, 40, 255};
+  auto picture = Texture::FromPixels(1, 1, green, {});
+  auto material = Material::Create("Diffuse");
+  material->SetTexture("_MainTex", picture);
+  Cube({0, 0, 0}, Color(), material);
+  Color textured = Shoot("picture").At(kWidth / 2, kHeight / 2);
+  EXPECT_GT(textured.g, 2.0f * textured.r) << "the green picture";
+  material->SetTexture("_MainTex", nullptr);
+  material->SetMainColor(Color(0.9f, 0.1f, 0.1f));
+  Color plain = Shoot("no-picture").At(kWidth / 2, kHeight / 2);
+  EXPECT_GT(plain.r, 2.0f * plain.g) << "its red colour, with no trace of the picture it had";
 }
 
 TEST_F(RendererTest, CullingDropsWhatTheCameraCannotSeeFromTheStats) {
