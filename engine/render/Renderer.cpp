@@ -99,8 +99,9 @@ uniform sampler2D uSource;
 uniform vec2 uTexel;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-// The five taps round the pixel fall on texel centres, so they are read whole, unfiltered (a software renderer
-// filters at a high price), and held to the picture at its border as the sampler would.
+// Where the brightness changes sharply, blend with the pixels along the edge's direction, one to four pixels off.
+// Every tap falls on a texel centre, so all are read whole, unfiltered (a software renderer filters at a high
+// price), and held to the picture at its border as the sampler would.
 vec3 Texel(ivec2 at, ivec2 last) { return texelFetch(uSource, clamp(at, ivec2(0), last), 0).rgb; }
 void main() {
   ivec2 last = textureSize(uSource, 0) - 1;
@@ -113,14 +114,17 @@ void main() {
   float lse = Luma(Texel(at + ivec2(1, -1), last));
   float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
   float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
-  if (hi - lo < max(0.04, hi * 0.12)) { fragColor = vec4(m, 1.0); return; }
   vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
   float soften = max((lnw + lne + lsw + lse) * 0.03125, 0.0078125);
-  dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + soften), vec2(-8.0), vec2(8.0)) * uTexel;
-  vec3 inner = 0.5 * (texture(uSource, vUv - dir / 6.0).rgb + texture(uSource, vUv + dir / 6.0).rgb);
-  vec3 outer = 0.5 * inner + 0.25 * (texture(uSource, vUv - dir * 0.5).rgb + texture(uSource, vUv + dir * 0.5).rgb);
+  dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + soften), vec2(-8.0), vec2(8.0));
+  ivec2 near = ivec2(round(dir / 3.0));
+  ivec2 far = ivec2(round(dir * 0.5));
+  vec3 inner = 0.5 * (Texel(at - near, last) + Texel(at + near, last));
+  vec3 outer = 0.5 * inner + 0.25 * (Texel(at - far, last) + Texel(at + far, last));
   float lo2 = Luma(outer);
-  fragColor = vec4((lo2 < lo || lo2 > hi) ? inner : outer, 1.0);
+  // The far taps may cross another edge: then only the near ones count.
+  vec3 smoothed = (lo2 < lo || lo2 > hi) ? mix(m, inner, 0.5) : mix(m, outer, 0.75);
+  fragColor = vec4(hi - lo < max(0.04, hi * 0.12) ? m : smoothed, 1.0);
 }
 )";
 

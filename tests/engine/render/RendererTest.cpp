@@ -108,6 +108,31 @@ TEST_F(RendererTest, AMaterialDrawsItsPictureAndWithoutOneItsColourAlone) {
   EXPECT_GT(plain.r, 2.0f * plain.g) << "its red colour, with no trace of the picture it had";
 }
 
+TEST_F(RendererTest, EdgeSmoothingSoftensTheStepsOfASlantedEdgeAndLeavesFlatColourAlone) {
+  // A white slab turned a little, on black: its upper edge climbs in long steps of whole pixels.
+  mCamera->Clear = "Color";
+  mCamera->Background = Color(0, 0, 0, 1);
+  auto material = Material::Create("Unlit/Color");
+  material->SetMainColor(Color(1, 1, 1));
+  Object& slab = Cube({0, -1.0f, 0}, Color(), material)->GetObject();
+  slab.SetLocalScale({6, 2, 0.1f});
+  slab.SetEulerAngles({0, 0, 7});
+  auto between = [](const Picture& shot) {
+    int count = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = kWidth / 4; x < kWidth * 3 / 4; ++x)
+        if (float r = shot.At(x, y).r; r > 0.1f && r < 0.9f) ++count;
+    return count;
+  };
+  int hard = between(Shoot("edge-hard"));
+  mCamera->SetEffectEnabled(Camera::kEdgeSmoothing, true);
+  Picture smoothed = Shoot("edge-smoothed");
+  EXPECT_LT(hard, 20) << "drawn plain, an edge has no shades between";
+  EXPECT_GT(between(smoothed), 120) << "smoothed, the steps blend into shades along the edge";
+  EXPECT_NEAR(smoothed.At(kWidth / 2, kHeight * 7 / 10).r, 1.0f, 0.02f) << "inside the slab, still white";
+  EXPECT_NEAR(smoothed.At(kWidth / 2, kHeight / 5).r, 0.0f, 0.02f) << "above it, still black";
+}
+
 TEST_F(RendererTest, CullingDropsWhatTheCameraCannotSeeFromTheStats) {
   MeshRenderer* cube = Cube({0, 0, 0}, Color(0.9f, 0.1f, 0.1f));
   cube->GetObject().SetLayer(3);
