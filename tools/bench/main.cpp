@@ -21,6 +21,7 @@
 #include "engine/resource/Resources.h"
 #include "engine/time/Time.h"
 #include "game/characters/combat/ObjManager.h"
+#include "game/characters/combat/SelectCircle.h"
 #include "game/characters/npc/NPCCtl.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameDefine.h"
@@ -357,6 +358,8 @@ double FightStepMilliseconds(engine::SimHost& host, GameApp& game, int npcs, int
   MainPlayerCtl* player = ObjManager::MainPlayer().Get();
   if (!manager || !player) return -1.0;
   engine::World& world = game.GetEngine().GetWorld();
+  // The selection circle hangs on the player's nearest target; copied with it, it would be a second circle.
+  if (SelectCircle::Exists()) SelectCircle::Instance()->UpdateSelectTarget(nullptr);
   std::vector<engine::Object*> originals;
   for (const auto& item : manager->CurSceneItemObjList)
     if (item) originals.push_back(&item->GetObject());
