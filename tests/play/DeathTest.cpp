@@ -94,6 +94,8 @@ TEST_F(DeathTest, APaidReviveBringsThePlayerBackWhereHeFell) {
   ASSERT_TRUE(Player()->IsDie);
   ASSERT_TRUE(Until([&] { return Touchable(kReviveYes); }, 60 * 3, "the revive offer"));
   Shot("death_revive_offer");
+  EXPECT_NE(Text("RelifeRoot/Frame/Text").find("Pay " + std::to_string(kReviveCost) + " diamonds"), std::string::npos)
+      << "the offer names its price: " << Text("RelifeRoot/Frame/Text");
   EXPECT_EQ(Saved("DeadFlag"), 1) << "the death is saved before the answer";
   EXPECT_EQ(Saved("DeadType"), 0);
   EXPECT_EQ(Saved("DeadParam"), kBrute);
