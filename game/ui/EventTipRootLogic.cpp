@@ -4,6 +4,7 @@
 #include "engine/time/Random.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/Sprite.h"
+#include "engine/widget/Widget.h"
 #include "engine/widget/WidgetTweenAlpha.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/EventData.h"
@@ -15,6 +16,7 @@
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr const char* kHpIcon = "hp";
@@ -32,6 +34,33 @@ void Replay(const engine::Ref<engine::WidgetTweenAlpha>& tween) {
   tween->ResetToBeginning();
   tween->PlayForward();
 }
+constexpr float kCountGap = 16.0f;  // units between a result's picture and its count
+
+/// Lays a result's picture and its count out as one line centred in the window: the picture, with the cell behind
+/// it, on the left and the count a gap to its right, however wide the picture and however long the count.
+void CentreLine(const engine::Ref<engine::Object>& root, const engine::Ref<engine::Label>& count) {
+  if (!root || !count) return;
+  engine::Object& label = count->GetObject();
+  float picture = 0.0f;
+  std::vector<engine::Widget*> widgets;
+  for (size_t i = 0; i < root->ChildCount(); ++i) {
+    engine::Object* part = root->Child(i);
+    if (part == &label) continue;
+    widgets.clear();
+    part->GetComponents(widgets);
+    for (const engine::Widget* widget : widgets) picture = std::max(picture, static_cast<float>(widget->Width()));
+  }
+  float left = -(picture + kCountGap + count->TextSize().x) / 2.0f;
+  for (size_t i = 0; i < root->ChildCount(); ++i) {
+    engine::Object* part = root->Child(i);
+    if (part == &label) continue;
+    engine::Vec3 at = part->LocalPosition();
+    part->SetLocalPosition({left + picture / 2.0f, at.y, at.z});
+  }
+  engine::Vec3 at = label.LocalPosition();
+  label.SetLocalPosition({left + picture + kCountGap, at.y, at.z});  // the count's pivot is its left edge
+}
+
 const char* ConditionIcon(int condition) {
   switch (condition) {
     case EventTipRootLogic::kConditionCold:
@@ -144,6 +173,7 @@ void EventTipRootLogic::ShowEffect(int effect, int value, int itemId) {
     auto row = DataManager::GetItemDataById(itemId);
     if (ItemIconPic && row) ItemIconPic->SetSpriteName(row->BackPackIcon);
     if (ItemNumLabel) ItemNumLabel->SetText(AmountText(value));
+    CentreLine(ItemRoot, ItemNumLabel);
     return;
   }
   if (!state) return;
@@ -171,6 +201,7 @@ void EventTipRootLogic::ShowEffect(int effect, int value, int itemId) {
       if (StateLabel) StateLabel->SetText(type == ATTRIBUTE_TYPE::ADD_CONDITION ? "+1" : "-1");
       break;
   }
+  CentreLine(StateRoot, StateLabel);
 }
 
 void EventTipRootLogic::OnClickResultYesBtn() { CloseUI(); }

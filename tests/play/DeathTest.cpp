@@ -94,6 +94,8 @@ TEST_F(DeathTest, APaidReviveBringsThePlayerBackWhereHeFell) {
   ASSERT_TRUE(Player()->IsDie);
   ASSERT_TRUE(Until([&] { return Touchable(kReviveYes); }, 60 * 3, "the revive offer"));
   Shot("death_revive_offer");
+  EXPECT_NE(Text("RelifeRoot/Frame/Text").find("Pay " + std::to_string(kReviveCost) + " diamonds"), std::string::npos)
+      << "the offer names its price: " << Text("RelifeRoot/Frame/Text");
   EXPECT_EQ(Saved("DeadFlag"), 1) << "the death is saved before the answer";
   EXPECT_EQ(Saved("DeadType"), 0);
   EXPECT_EQ(Saved("DeadParam"), kBrute);
@@ -152,6 +154,19 @@ TEST_F(DeathTest, DecliningTheOfferEndsTheRunInTheSummary) {
   Tap(kReviveNo);
   ASSERT_TRUE(Until([&] { return Touchable(kSummaryButton); }, 60 * 3, "the summary"));
   EXPECT_TRUE(FindWidget(kReviveNo).is_null()) << "the offer is gone";
+  {
+    // The last blow's number stands still with the game, under the summary rather than over its rows.
+    const nlohmann::json ui = Ui();
+    int lastNumber = -1, firstSummary = -1, at = 0;
+    for (const auto& widget : ui["widgets"]) {
+      std::string path = widget["path"].get<std::string>();
+      if (path.find("ReduceHpRoot/") != std::string::npos) lastNumber = at;
+      if (path.find("DeadUIRoot/") != std::string::npos && firstSummary < 0) firstSummary = at;
+      ++at;
+    }
+    EXPECT_GE(lastNumber, 0) << "a blow's number is still up";
+    EXPECT_LT(lastNumber, firstSummary) << "a number is drawn over the summary";
+  }
   EXPECT_EQ(Data().RelifeTimes(), 0) << "a declined revive stays spent";
   EXPECT_EQ(Text("DeadUIRoot/Frame/Reason"), DataManager::GetTextById(kKilledText));
   EXPECT_EQ(Data().Gold(), goldBefore + reward) << "the reward is booked at once";

@@ -40,6 +40,18 @@ class EventWindowTest : public PlayFixture {
     ASSERT_TRUE(Until([&] { return Touchable(kFrame + "Event/Yes"); }, 60, "the event"));
   }
   std::string Title() { return FindWidget(kFrame + "TitleBar/Title")["text"].get<std::string>(); }
+  /// Expects a result's picture and its count to read as one line across the middle of the window: the count clear
+  /// of the picture, however wide the picture is.
+  void ExpectLineCentred(const std::string& picture, const std::string& count) {
+    auto pic = FindWidget(kFrame + picture), num = FindWidget(kFrame + count),
+         frame = FindWidget(kFrame + "Background");
+    ASSERT_FALSE(pic.is_null() || num.is_null() || frame.is_null()) << picture;
+    auto at = [](const nlohmann::json& w, int i) { return w["rect"][i].get<float>(); };
+    float gap = at(num, 0) - (at(pic, 0) + at(pic, 2));
+    EXPECT_GE(gap, 8.0f) << count << " crowds " << picture;
+    float middle = (at(pic, 0) + at(num, 0) + at(num, 2)) / 2, window = at(frame, 0) + at(frame, 2) / 2;
+    EXPECT_NEAR(middle, window, 12.0f) << picture << " and " << count << " stand off the window's middle";
+  }
   // An event of one certain outcome per answer.
   static std::shared_ptr<EventData> Certain(int id, const std::string& name, int effect, int item, int value) {
     auto event = std::make_shared<EventData>();
@@ -70,6 +82,7 @@ TEST_F(EventWindowTest, ThreeDueEventsAreAnsweredInTurnAndCounted) {
   ASSERT_TRUE(Until([&] { return Touchable(kFrame + "Result/OK"); }, 30, "the result"));
   EXPECT_EQ(FindWidget(kFrame + "Result/State/Num")["text"].get<std::string>(), "+15");
   EXPECT_EQ(FindWidget(kFrame + "Result/State/Icon")["sprite"].get<std::string>(), "mian_jiezhi");
+  ExpectLineCentred("Result/State/Icon", "Result/State/Num");
   EXPECT_EQ(Title(), "Berry Thicket 1/3") << "the result keeps the event's title";
   Shot("event-result");
   Tap(kFrame + "Result/OK");
@@ -89,8 +102,8 @@ TEST_F(EventWindowTest, ThreeDueEventsAreAnsweredInTurnAndCounted) {
   EXPECT_EQ(Data().LocationData().EventIndex(), 3);
 }
 
-// An item lost in an event reads -2 with the item's picture and leaves the back pack.
-TEST_F(EventWindowTest, AnItemLostReadsMinusTwoAndLeavesTheBackPack) {
+// An item lost in an event reads -2 beside the item's picture in its cell and leaves the back pack.
+TEST_F(EventWindowTest, AnItemLostReadsMinusTwoBesideItsPictureAndLeavesTheBackPack) {
   constexpr int kBeans = 100111;
   ASSERT_NO_FATAL_FAILURE(OpenWithEvents({Certain(904, "Hungry Stranger", 1, kBeans, -2)}));
   ItemDataGameData beans(ITEM_CONTAINER_TYPE::BACK_PACK);
@@ -102,6 +115,8 @@ TEST_F(EventWindowTest, AnItemLostReadsMinusTwoAndLeavesTheBackPack) {
   EXPECT_EQ(FindWidget(kFrame + "Result/Item/Num")["text"].get<std::string>(), "-2");
   EXPECT_EQ(FindWidget(kFrame + "Result/Item/Icon")["sprite"].get<std::string>(),
             DataManager::GetItemDataById(kBeans)->BackPackIcon);
+  ExpectLineCentred("Result/Item/Back", "Result/Item/Num");
+  Shot("event-result-item");
   EXPECT_EQ(Data().BackPackContainer()->GetItemStackNumById(kBeans), 3);
 }
 

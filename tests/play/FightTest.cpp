@@ -1,5 +1,6 @@
 // The survivor's fights by touch on the first home map: a pistol emptied into a target by the fire button reloads
-// by itself and fires again, and a pipe bomb held and let go flies along its aim line and bursts.
+// by itself and fires again, a pipe bomb held and let go flies along its aim line and bursts, and with a gun in hand
+// at every screen shape each button of the right-hand controls lies clear of the others, the reload button too.
 
 #include "engine/animation/Animator.h"
 #include "engine/object/Object.h"
@@ -18,7 +19,10 @@
 #include "game/state/PlayerDataManager.h"
 #include "tests/play/PlayFixture.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace play {
 namespace {
@@ -129,6 +133,62 @@ TEST_F(FightTest, APipeBombHeldAndLetGoFliesAlongItsAimLineAndBursts) {
   Steps(60 * 3);
   EXPECT_EQ(State()["errors"].get<int>(), 0);
 }
+
+class GunButtonsTest : public FightTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+/// Whether two widget rects [x, y, w, h] share more than a sliver.
+bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
+  auto side = [](const nlohmann::json& r, int i) { return r[i].get<float>(); };
+  float w = std::min(side(a, 0) + side(a, 2), side(b, 0) + side(b, 2)) - std::max(side(a, 0), side(b, 0));
+  float h = std::min(side(a, 1) + side(a, 3), side(b, 1) + side(b, 3)) - std::max(side(a, 1), side(b, 1));
+  return w > 1.0f && h > 1.0f;
+}
+
+// A gun in hand brings out the fire button's twin; it must not hide the reload button a gun fight needs.
+TEST_P(GunButtonsTest, AGunInHandLeavesEveryButtonClearAndTheReloadButtonReloads) {
+  const ScreenShape& screen = GetParam();
+  ASSERT_NO_FATAL_FAILURE(EnterHomeAndSettle(screen.width, screen.height));
+  MainPlayerCtl* player = Player();
+  GameManager::Instance()->PlayerData().BackPackContainer()->ClearContainer();
+  ASSERT_TRUE(player->EquipItem(GiveNew(kPistol, 1), nullptr));
+  Steps(kSettle);
+  ASSERT_TRUE(player->IsGunState());
+  ASSERT_TRUE(Touchable("PlayerCtlRoot/LeftFireBtn")) << "the twin shows with a gun";
+
+  std::vector<nlohmann::json> buttons;
+  const nlohmann::json ui = Ui();
+  for (const auto& widget : ui["widgets"]) {
+    std::string path = widget["path"].get<std::string>();
+    auto at = path.find("PlayerCtlRoot/");
+    if (at == std::string::npos || !widget["touchable"].get<bool>()) continue;
+    if (path.find('/', at + 14) == std::string::npos) buttons.push_back(widget);  // the buttons, not their parts
+  }
+  ASSERT_GE(buttons.size(), 6u) << screen.name;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    for (size_t j = i + 1; j < buttons.size(); ++j)
+      EXPECT_FALSE(Overlap(buttons[i]["rect"], buttons[j]["rect"]))
+          << buttons[i]["path"] << " and " << buttons[j]["path"] << " at " << screen.name;
+  EXPECT_GT(ExpectOnScreen(screen, "UIRoot/BaseUIRoot/PlayerCtlRoot"), 0);
+  Shot(std::string("fight_gun_buttons_") + screen.name);
+
+  // One shot fired, the reload button reloads the magazine.
+  WeaponGunObj* gun = player->CurGunWeaponObj();
+  ASSERT_NE(gun, nullptr);
+  int magazine = gun->CurBullet();
+  Press("PlayerCtlRoot/LeftFireBtn");
+  ASSERT_TRUE(Until([&] { return gun->CurBullet() < magazine; }, 120, "a shot from the twin"));
+  Release();
+  Steps(30);
+  Tap("PlayerCtlRoot/ReloadBtn");
+  EXPECT_TRUE(Until([&] { return player->CurFightingState() == PLAYER_FIGHTING_STATE::RELOAD; }, 30, "the reload"));
+  EXPECT_TRUE(Until([&] { return gun->CurBullet() == magazine; }, 60 * 5, "a full magazine"));
+  EXPECT_EQ(State()["errors"].get<int>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenShape, GunButtonsTest, ::testing::ValuesIn(kScreenShapes),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace play

@@ -48,7 +48,9 @@ constexpr const char* kBoxYes = "MessageBoxUIRoot/Frame/Buttons/Yes";
 constexpr const char* kHand = "PackWorkShopRoot";
 constexpr const char* kHandProduce = "PackWorkShopRoot/Frame/Page/Available/Produce";
 constexpr int kWood = 200001, kFlint = 200005, kCampfire = 999001;
-constexpr float kExitX = -5.0f, kExitZ = -45.0f;  // every resource map's way out, beside the start
+constexpr float kExitX = -5.0f, kExitZ = -45.0f;       // every resource map's way out, beside the start
+constexpr float kBoardHeight = 2.05f;                  // metres: the exit sign's arrow board above its foot
+constexpr float kBoardTip = -1.2f, kBoardTail = 0.3f;  // metres along the sign: the board's two ends
 
 class ResourceMapTest : public PlayFixture {
  protected:
@@ -133,6 +135,35 @@ class ResourceMapTest : public PlayFixture {
     for (int i = 0; i < most && Map().RemainTime > left; i += 10) Steps(std::min(10, most - i));
   }
 
+  /// Expects the exit sign's arrow board, seen from where the player arrives, to stand on the screen clear of every
+  /// window of the HUD, where a new player sees it before the time runs out: its tip, its middle and its tail.
+  void ExpectExitInTheOpen(int width, int height, const std::string& what) {
+    engine::Object* exit = engine::World::Current().FindObject("MapExit");
+    ASSERT_NE(exit, nullptr) << what;
+    engine::Object* sign = exit->Find("Sign");
+    ASSERT_NE(sign, nullptr) << what;
+    const nlohmann::json ui = Ui();
+    for (float along : {kBoardTip, (kBoardTip + kBoardTail) / 2, kBoardTail}) {
+      engine::Vec3 board =
+          engine::Camera::Main()->WorldToViewportPoint(sign->TransformPoint({along, kBoardHeight, 0.0f}));
+      float x = board.x * static_cast<float>(width), y = (1.0f - board.y) * static_cast<float>(height);
+      ASSERT_GT(board.z, 0.0f) << what << ": the sign is behind the camera";
+      EXPECT_TRUE(x > 0 && x < static_cast<float>(width) && y > 0 && y < static_cast<float>(height))
+          << what << ": the sign is off the screen at " << x << ", " << y;
+      for (const auto& widget : ui["widgets"]) {
+        std::string path = widget["path"].get<std::string>();
+        const auto& r = widget["rect"];
+        float left = r[0].get<float>(), top = r[1].get<float>(), w = r[2].get<float>(), h = r[3].get<float>();
+        // The touch area behind the whole HUD and the player's remark over his head do not count.
+        if (!path.starts_with("UIRoot/") || path.find("PlayerDialog") != std::string::npos ||
+            w * h > 0.25f * static_cast<float>(width * height))
+          continue;
+        EXPECT_FALSE(x >= left && x <= left + w && y >= top && y <= top + h)
+            << what << ": the sign's board at " << along << " m stands behind " << path;
+      }
+    }
+  }
+
   bool ExitGlows() {
     TeleportController* exits = TeleportController::Instance();
     return exits && !exits->TeleportEffect.empty() && exits->TeleportEffect[0]->ActiveInHierarchy();
@@ -166,6 +197,7 @@ TEST_P(ResourceLandscapeTest, LoadsClosedOnEverySideWithItsExitLootAndMonstersWi
   EXPECT_NEAR(at.z, -48.0f, 1.0f);
   EXPECT_TRUE(Player()->IsInGrounded());
   EXPECT_FALSE(ExitGlows());
+  ExpectExitInTheOpen(1280, 720, land.name);
   int stay = GameManager::Instance()->IsNight() ? GameDefine::GameSceneMaxDayTime : GameDefine::GameSceneMaxNightTime;
   EXPECT_LE(Map().RemainTime, stay);
   EXPECT_GT(Map().RemainTime, stay - 10) << "the countdown started with the map";
@@ -432,6 +464,7 @@ TEST_P(ResourceMapShapeTest, TheTimeLeftAndTheLeaveBoxesFitEveryScreenShape) {
   ASSERT_NO_FATAL_FAILURE(EnterPlace(10091, 2, screen.width, screen.height));
   ASSERT_FALSE(FindWidget("TimeLeft/Label").is_null()) << screen.name;
   EXPECT_GT(ExpectOnScreen(screen, "UIRoot/"), 0);
+  ExpectExitInTheOpen(screen.width, screen.height, screen.name);
   Shot(std::string("map_forest_") + screen.name);
   UntilLeft(GameDefine::SafeLeaveSceneTime);
   ASSERT_TRUE(BoxSays(TimeLimitSceneManager::kLeaveTipsText, kFps));

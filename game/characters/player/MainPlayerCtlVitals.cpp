@@ -19,6 +19,7 @@
 #include "game/core/tables/ItemData.h"
 #include "game/core/tables/NpcData.h"
 #include "game/core/tables/ShopData.h"
+#include "game/core/text/TextFormat.h"
 #include "game/services/Platform.h"
 #include "game/state/AttributeGameData.h"
 #include "game/state/ItemContainer.h"
@@ -88,6 +89,12 @@ void TakeOne(ItemDataGameData& stack) {
     return;
   }
   stack.Reset();
+}
+
+/// The revive offer's question, with the diamonds it costs: the player should know the price before answering.
+std::string ReviveQuestion() {
+  std::shared_ptr<ShopData> row = DataManager::GetShopDataById(kReviveShopRow);
+  return TextFormat::Format(DataManager::GetTextById(kReviveText), {row ? row->Cost_Num : 0});
 }
 
 /// The death summary for a death of type.
@@ -248,7 +255,7 @@ void MainPlayerCtl::OnDie(DAMAGE_TYPE type, int param) {
     OpenWindow(UIInfo::RelifeRoot, [self, type, param] {
       if (!RelifeRootLogic::Exists()) return;
       RelifeRootLogic::Instance()->Reset(
-          kReviveTitle, DataManager::GetTextById(kReviveText), [self] { BuyRevive(self); },
+          kReviveTitle, ReviveQuestion(), [self] { BuyRevive(self); },
           [type, param] {
             CloseWindow(UIInfo::RelifeRoot);
             OpenDeathSummary(type, param);
