@@ -4,8 +4,8 @@
 // revive declined; a skill bought with the run's gold; and the first minutes of a second run. The player only reads the
 // game's state to decide, as a player's eyes would, and no error may be logged on the way. It plays as a careful
 // person would: the tools and the pouch for its small pack made by hand as soon as they can be, what it has no use
-// for thrown out, water and food looked for as they run low, and threats met before work. FOGBOUND_PLAYER_DIARY=1 adds
-// what it saw and gathered to the diary.
+// for thrown out, water and food looked for as they run low, travel events weighed before they are taken on, and
+// threats met before work. FOGBOUND_PLAYER_DIARY=1 adds what it saw and gathered to the diary.
 
 #include "engine/object/Object.h"
 #include "game/characters/npc/NPCCtl.h"
@@ -14,6 +14,7 @@
 #include "game/core/tables/AIData.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/EquipData.h"
+#include "game/core/tables/EventData.h"
 #include "game/core/tables/ItemData.h"
 #include "game/core/tables/NpcData.h"
 #include "game/core/tables/SceneItemData.h"
@@ -23,6 +24,7 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/state/PlayerLocationData.h"
 #include "game/state/SceneItemGameData.h"
+#include "game/ui/EventTipRootLogic.h"
 #include "game/ui_inventory/PackWorkShopRootLogic.h"
 #include "game/ui_inventory/WorkShopItemObj.h"
 #include "game/world/BuildingItemObj.h"
@@ -60,6 +62,9 @@ constexpr const char* kHandShop = "PackWorkShopRoot";
 constexpr const char* kHandProduce = "PackWorkShopRoot/Frame/Page/Available/Produce";
 const std::string kSkillRow = "UpgradeRoot/Frame/List/View/Content/";
 constexpr const char* kNo = "MessageBoxUIRoot/Frame/Buttons/No";
+constexpr const char* kEventNo = "EventTipRoot/Frame/Event/No";
+constexpr int kEventItem = 1, kAddCondition = 23, kRemoveCondition = 24;  // what travel events do, with the vitals
+constexpr int kPoisoned = 2;                                              // the condition of poison
 // What a player taps away as it comes: travel events, their results and the game's questions.
 const std::vector<std::string> kAnswers = {"EventTipRoot/Frame/Event/Yes", "EventTipRoot/Frame/Result/OK",
                                            "RateRoot/Frame/Later", kYes};
@@ -118,8 +123,57 @@ class ScriptedPlayerTest : public TutorialPlayer {
     }
   }
 
-  /// Taps away whatever the game has put up for an answer; whether there was something.
+  /// What an outcome of a travel event is worth to the player as it stands: health counts double, food and water
+  /// count when they run low, a thing found by what it feeds, and a condition that stays (poison worst) weighs
+  /// heavily.
+  float Worth(int effect, int itemId, int value) {
+    auto vital = [](int level) { return level < 50 ? 1.5f : 0.5f; };
+    switch (effect) {
+      case kEventItem:
+        return 3.0f + 0.5f * static_cast<float>(Effect(itemId, kFoodEffect) + Effect(itemId, kWaterEffect));
+      case kHealthEffect:
+        return 2.0f * static_cast<float>(value);
+      case kFoodEffect:
+        return vital(Data().Hungry()) * static_cast<float>(value);
+      case kWaterEffect:
+        return vital(Data().Thirsty()) * static_cast<float>(value);
+      case kAddCondition:
+        return value == kPoisoned ? -80.0f : -40.0f;
+      case kRemoveCondition:
+        return 30.0f;
+      default:
+        return 0.0f;
+    }
+  }
+  /// The worth of an answer: its outcomes weighed by how often they come.
+  float Worth(const std::vector<int>& effects, const std::vector<int>& items, const std::vector<int>& values,
+              const std::vector<int>& chances) {
+    float sum = 0.0f, weight = 0.0f;
+    for (size_t i = 0; i < effects.size() && i < chances.size(); ++i) {
+      sum += static_cast<float>(chances[i]) *
+             Worth(effects[i], i < items.size() ? items[i] : 0, i < values.size() ? values[i] : 0);
+      weight += static_cast<float>(chances[i]);
+    }
+    return weight > 0.0f ? sum / weight : 0.0f;
+  }
+
+  /// Taps away whatever the game has put up for an answer; whether there was something. A travel event's question
+  /// is weighed, as a wary traveller who has met such things before would: yes only when it is worth the risk.
   bool Answer() {
+    if (Touchable(kEventNo) && EventTipRootLogic::IsActive()) {
+      const auto& due = EventTipRootLogic::Instance()->CurEventDataList();
+      if (!due.empty()) {
+        EventData& event = *due.front();
+        float yes = Worth(event.Yes_Eff(), event.Yes_Item(), event.Yes_Value(), event.Yes_Chance());
+        float no = Worth(event.No_Eff(), event.No_Item(), event.No_Value(), event.No_Chance());
+        if (no > yes) {
+          Diary("said no to event " + std::to_string(event.ID));
+          Tap(kEventNo);
+          Steps(5);
+          return true;
+        }
+      }
+    }
     for (const std::string& button : kAnswers)
       if (Touchable(button)) {
         Tap(button);
