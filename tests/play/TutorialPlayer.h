@@ -174,7 +174,7 @@ class TutorialPlayer : public PlayFixture {
     float reach = stick->MaxRadius * engine::UISpace::PixelScale() * 0.72f;
     PressAt(cx, cy, 1);
     engine::Vec3 last(1e9f);
-    int detour = 0, slow = 0;
+    int detour = 0, slow = 0, stuck = 0;
     float side = 1.0f;
     for (int i = 0; i < frames && !done(); i += 10) {
       if (!Player()) break;
@@ -187,7 +187,10 @@ class TutorialPlayer : public PlayFixture {
         d = glm::normalize(glm::cross(engine::Vec3(0, side, 0), d) + d * 0.3f);
         --detour;
       } else if (glm::length(at - last) < 0.1f && ++slow >= 2) {
-        detour = 6, slow = 0, side = -side;  // stuck against something: round it, the other way next time
+        // Stuck against something: round it, further each time, trying one way twice before the other, so that
+        // a long wall is walked round rather than paced along.
+        ++stuck;
+        detour = 6 + 4 * stuck, slow = 0, side = ((stuck - 1) / 2) % 2 == 0 ? 1.0f : -1.0f;
       } else if (glm::length(at - last) >= 0.1f) {
         slow = 0;
       }
