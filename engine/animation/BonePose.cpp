@@ -108,8 +108,7 @@ void BonePose::Apply(float weight, bool fillFromRest) {
       if (fillFromRest && bone.scaleWeight < 1) sampled = Lerp(bone.restScale, sampled, bone.scaleWeight);
       scale = Lerp(scale, sampled, weight * (fillFromRest ? 1.0f : std::min(1.0f, bone.scaleWeight)));
     }
-    object->SetLocalPose(position, rotation);
-    object->SetLocalScale(scale);
+    object->SetLocalPose(position, rotation, scale);
   }
 }
 

@@ -209,6 +209,18 @@ void Object::SetLocalPose(const Vec3& position, const Quat& rotation) {
   MarkTransformChanged();
 }
 
+void Object::SetLocalPose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+  bool placed = IsFinite(position) && IsFinite(rotation);
+  bool scaled = IsFinite(scale);
+  if (!placed && !scaled) return;
+  if (placed) {
+    mLocalPosition = position;
+    mLocalRotation = glm::normalize(rotation);
+  }
+  if (scaled) mLocalScale = scale;
+  MarkTransformChanged();
+}
+
 const Mat4& Object::LocalToWorld() const {
   if (mWorldDirty) {
     Mat4 local = Compose(mLocalPosition, mLocalRotation, mLocalScale);

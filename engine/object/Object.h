@@ -77,6 +77,9 @@ class Object : public Tracked {
   const Vec3& LocalScale() const { return mLocalScale; }
   void SetLocalScale(const Vec3& scale);
   void SetLocalPose(const Vec3& position, const Quat& rotation);
+  /// Position, rotation and scale as one change; a non-finite position or rotation leaves both, a non-finite scale
+  /// leaves the scale.
+  void SetLocalPose(const Vec3& position, const Quat& rotation, const Vec3& scale);
 
   // World transform.
   Vec3 Position() const;
