@@ -22,8 +22,20 @@ int BonePose::Index(const std::string& name) {
   bone.restRotation = found->LocalRotation();
   bone.restScale = found->LocalScale();
   mBones.push_back(bone);
-  mIndex[name] = static_cast<int>(mBones.size()) - 1;
-  return mIndex[name];
+  int index = static_cast<int>(mBones.size()) - 1;
+  mIndex[name] = index;
+  return index;
+}
+
+BonePose::ClipBinding& BonePose::Bind(const AnimationClip& clip) {
+  for (ClipBinding& binding : mClips)
+    if (binding.clip == &clip && binding.bones.size() == clip.channels.size()) return binding;
+  ClipBinding binding;
+  binding.clip = &clip;
+  for (const AnimationChannel& channel : clip.channels) binding.bones.push_back(Index(channel.bone));
+  binding.keys.assign(clip.channels.size(), 0);
+  mClips.push_back(std::move(binding));
+  return mClips.back();
 }
 
 Object* BonePose::Bone(const std::string& name) {
@@ -59,12 +71,14 @@ bool BonePose::InMask(const BoneState& bone, const std::vector<std::string>& mas
 
 void BonePose::Add(const AnimationClip& clip, float time, float weight, const std::vector<std::string>* mask) {
   if (weight <= 0) return;
-  for (const AnimationChannel& channel : clip.channels) {
-    int index = Index(channel.bone);
-    if (index < 0) continue;
+  ClipBinding& binding = Bind(clip);
+  for (size_t c = 0; c < clip.channels.size(); ++c) {
+    const AnimationChannel& channel = clip.channels[c];
+    int index = binding.bones[c];
+    if (index < 0 || !mBones[index].object) continue;  // missing, or destroyed since
     BoneState& bone = mBones[index];
     if (mask && !mask->empty() && !InMask(bone, *mask)) continue;
-    Vec4 value = AnimationClip::Sample(channel, time);
+    Vec4 value = AnimationClip::Sample(channel, time, binding.keys[c]);
     switch (channel.path) {
       case AnimationChannel::Path::Translation:
         bone.position += Vec3(value) * weight;

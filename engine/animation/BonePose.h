@@ -18,7 +18,8 @@ class BonePose {
   void SetRoot(Object& root) { mRoot = &root; }
   /// Clears the accumulation; call before adding a layer's clips.
   void Begin();
-  /// Adds a clip sampled at a time, with a weight; bones outside mask (when given) are left alone.
+  /// Adds a clip sampled at a time, with a weight; bones outside mask (when given) are left alone. The clip must
+  /// outlive the pose (clip sets stay loaded): its channels are matched to bones once and kept.
   void Add(const AnimationClip& clip, float time, float weight, const std::vector<std::string>* mask = nullptr);
   /// Writes the accumulated pose onto the bones: with weight 1 it replaces what is there, below 1 it blends over it.
   /// Bones the clips touched only partly are topped up from their rest pose when `fillFromRest`.
@@ -39,12 +40,20 @@ class BonePose {
     Vec3 scale{0.0f};
     float positionWeight = 0, rotationWeight = 0, scaleWeight = 0;
   };
+  /// A clip as this pose plays it: which bone each channel moves, and where each channel's keys were last read.
+  struct ClipBinding {
+    const AnimationClip* clip = nullptr;
+    std::vector<int> bones;    // by channel; -1 for a bone the model lacks
+    std::vector<size_t> keys;  // by channel: AnimationClip::Sample's cursor
+  };
   int Index(const std::string& name);
+  ClipBinding& Bind(const AnimationClip& clip);
   bool InMask(const BoneState& bone, const std::vector<std::string>& mask);
 
   Ref<Object> mRoot;
   std::vector<BoneState> mBones;
   std::unordered_map<std::string, int> mIndex;  // -1: missing
+  std::vector<ClipBinding> mClips;
 };
 
 }  // namespace engine
