@@ -21,8 +21,8 @@ class ComponentType;
 
 constexpr int kLayerCount = 32;
 
-/// Hears of every change to the world transform of an object it watches (a change of the object's own or of a
-/// parent's), so that whoever keeps something where objects stand visits only what moved.
+/// Hears of a change to the world transform of an object it watches (its own or a parent's); once told, it is told
+/// again only after that transform was read (LocalToWorld, Position...), so whoever takes the news reads it.
 class TransformWatcher {
  public:
   virtual void TransformChanged() = 0;

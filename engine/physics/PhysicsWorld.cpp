@@ -513,6 +513,8 @@ struct PhysicsWorld::Impl {
       Actor* actor = Find(id);
       if (!actor) continue;
       actor->queued = false;
+      // Read the object's world transform even when the actor need not move, so that its next change is heard.
+      if (Object* owner = actor->owner.Get()) owner->LocalToWorld();
       Follow(*actor, false);
       if (actor->dirty) actor->Queue();  // tried again at the next look, once its object stands somewhere
     }
