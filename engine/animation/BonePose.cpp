@@ -22,6 +22,7 @@ int BonePose::Index(const std::string& name) {
   bone.restRotation = found->LocalRotation();
   bone.restScale = found->LocalScale();
   mBones.push_back(bone);
+  mSums.emplace_back();
   int index = static_cast<int>(mBones.size()) - 1;
   mIndex[name] = index;
   return index;
@@ -29,11 +30,10 @@ int BonePose::Index(const std::string& name) {
 
 BonePose::ClipBinding& BonePose::Bind(const AnimationClip& clip) {
   for (ClipBinding& binding : mClips)
-    if (binding.clip == &clip && binding.bones.size() == clip.channels.size()) return binding;
+    if (binding.clip == &clip && binding.tracks.size() == clip.channels.size()) return binding;
   ClipBinding binding;
   binding.clip = &clip;
-  for (const AnimationChannel& channel : clip.channels) binding.bones.push_back(Index(channel.bone));
-  binding.keys.assign(clip.channels.size(), 0);
+  for (const AnimationChannel& channel : clip.channels) binding.tracks.push_back({0, Index(channel.bone)});
   mClips.push_back(std::move(binding));
   return mClips.back();
 }
@@ -52,11 +52,10 @@ bool BonePose::RestPose(const std::string& name, Vec3& position, Quat& rotation)
 }
 
 void BonePose::Begin() {
-  for (BoneState& bone : mBones) {
-    bone.position = Vec3(0.0f);
-    bone.rotation = Vec4(0.0f);
-    bone.scale = Vec3(0.0f);
-    bone.positionWeight = bone.rotationWeight = bone.scaleWeight = 0;
+  // A new pass: every sum left from the last one now counts as empty, and is cleared when first added to.
+  if (++mPass == 0) {
+    for (Sum& sum : mSums) sum.pass = 0;
+    mPass = 1;
   }
 }
 
@@ -74,11 +73,13 @@ void BonePose::Add(const AnimationClip& clip, float time, float weight, const st
   ClipBinding& binding = Bind(clip);
   for (size_t c = 0; c < clip.channels.size(); ++c) {
     const AnimationChannel& channel = clip.channels[c];
-    int index = binding.bones[c];
-    if (index < 0 || !mBones[index].object) continue;  // missing, or destroyed since
-    BoneState& bone = mBones[index];
-    if (mask && !mask->empty() && !InMask(bone, *mask)) continue;
-    Vec4 value = AnimationClip::Sample(channel, time, binding.keys[c]);
+    Track& track = binding.tracks[c];
+    int index = track.bone;
+    if (index < 0) continue;  // a bone the model lacks; one destroyed since is left out when the pose is written
+    if (mask && !mask->empty() && !InMask(mBones[index], *mask)) continue;
+    Sum& bone = mSums[index];
+    if (bone.pass != mPass) bone = Sum{.pass = mPass};
+    Vec4 value = AnimationClip::Sample(channel, time, track.key);
     switch (channel.path) {
       case AnimationChannel::Path::Translation:
         bone.position += Vec3(value) * weight;
@@ -100,26 +101,29 @@ void BonePose::Add(const AnimationClip& clip, float time, float weight, const st
 
 void BonePose::Apply(float weight, bool fillFromRest) {
   if (weight <= 0) return;
-  for (BoneState& bone : mBones) {
-    Object* object = bone.object.Get();
+  const Sum kNothing;
+  for (size_t i = 0; i < mBones.size(); ++i) {
+    const BoneState& rest = mBones[i];
+    Object* object = rest.object.Get();
     if (!object) continue;
+    const Sum& bone = mSums[i].pass == mPass ? mSums[i] : kNothing;
     Vec3 position = object->LocalPosition();
     Quat rotation = object->LocalRotation();
     Vec3 scale = object->LocalScale();
     if (bone.positionWeight > 0) {
       Vec3 sampled = bone.position / bone.positionWeight;
-      if (fillFromRest && bone.positionWeight < 1) sampled = Lerp(bone.restPosition, sampled, bone.positionWeight);
+      if (fillFromRest && bone.positionWeight < 1) sampled = Lerp(rest.restPosition, sampled, bone.positionWeight);
       position = Lerp(position, sampled, weight * (fillFromRest ? 1.0f : std::min(1.0f, bone.positionWeight)));
     }
     if (bone.rotationWeight > 0) {
       Vec4 r = bone.rotation / bone.rotationWeight;
       Quat sampled = glm::normalize(Quat(r.w, r.x, r.y, r.z));
-      if (fillFromRest && bone.rotationWeight < 1) sampled = Slerp(bone.restRotation, sampled, bone.rotationWeight);
+      if (fillFromRest && bone.rotationWeight < 1) sampled = Slerp(rest.restRotation, sampled, bone.rotationWeight);
       rotation = Slerp(rotation, sampled, weight * (fillFromRest ? 1.0f : std::min(1.0f, bone.rotationWeight)));
     }
     if (bone.scaleWeight > 0) {
       Vec3 sampled = bone.scale / bone.scaleWeight;
-      if (fillFromRest && bone.scaleWeight < 1) sampled = Lerp(bone.restScale, sampled, bone.scaleWeight);
+      if (fillFromRest && bone.scaleWeight < 1) sampled = Lerp(rest.restScale, sampled, bone.scaleWeight);
       scale = Lerp(scale, sampled, weight * (fillFromRest ? 1.0f : std::min(1.0f, bone.scaleWeight)));
     }
     object->SetLocalPose(position, rotation, scale);

@@ -30,21 +30,29 @@ class BonePose {
   bool RestPose(const std::string& name, Vec3& position, Quat& rotation);
 
  private:
+  /// What a bone is: found once.
   struct BoneState {
     Ref<Object> object;
     Vec3 restPosition{0.0f};
     Quat restRotation{1, 0, 0, 0};
     Vec3 restScale{1.0f};
+  };
+  /// What the clips of one pass add up to on a bone; kept apart from the above, as it is what each step goes over.
+  struct Sum {
     Vec3 position{0.0f};
     Vec4 rotation{0.0f};
     Vec3 scale{0.0f};
     float positionWeight = 0, rotationWeight = 0, scaleWeight = 0;
+    uint32_t pass = 0;  // the pass it belongs to: one of an earlier pass counts as nothing added
   };
-  /// A clip as this pose plays it: which bone each channel moves, and where each channel's keys were last read.
+  /// A clip as this pose plays it: for each channel, the bone it moves and where its keys were last read.
+  struct Track {
+    size_t key = 0;  // AnimationClip::Sample's cursor
+    int bone = -1;   // -1 for a bone the model lacks
+  };
   struct ClipBinding {
     const AnimationClip* clip = nullptr;
-    std::vector<int> bones;    // by channel; -1 for a bone the model lacks
-    std::vector<size_t> keys;  // by channel: AnimationClip::Sample's cursor
+    std::vector<Track> tracks;  // by channel
   };
   int Index(const std::string& name);
   ClipBinding& Bind(const AnimationClip& clip);
@@ -52,6 +60,8 @@ class BonePose {
 
   Ref<Object> mRoot;
   std::vector<BoneState> mBones;
+  std::vector<Sum> mSums;  // by bone
+  uint32_t mPass = 1;
   std::unordered_map<std::string, int> mIndex;  // -1: missing
   std::vector<ClipBinding> mClips;
 };
