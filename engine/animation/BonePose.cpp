@@ -119,7 +119,11 @@ void BonePose::Apply(float weight, bool fillFromRest) {
       Vec4 r = bone.rotation / bone.rotationWeight;
       Quat sampled = glm::normalize(Quat(r.w, r.x, r.y, r.z));
       if (fillFromRest && bone.rotationWeight < 1) sampled = Slerp(rest.restRotation, sampled, bone.rotationWeight);
-      rotation = Slerp(rotation, sampled, weight * (fillFromRest ? 1.0f : std::min(1.0f, bone.rotationWeight)));
+      float t = weight * (fillFromRest ? 1.0f : std::min(1.0f, bone.rotationWeight));
+      // All the way is where the slerp would end, without its sines: the sampled rotation, on the side of the one it
+      // replaces (the same to a rounding in the last place).
+      rotation = t >= 1.0f ? glm::normalize(glm::dot(rotation, sampled) < 0.0f ? -sampled : sampled)
+                           : Slerp(rotation, sampled, t);
     }
     if (bone.scaleWeight > 0) {
       Vec3 sampled = bone.scale / bone.scaleWeight;
