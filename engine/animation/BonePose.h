@@ -15,7 +15,9 @@ namespace engine {
 class BonePose {
  public:
   /// Finds bones under root (root itself included) as clips ask for them.
-  void SetRoot(Object& root) { mRoot = &root; }
+  void SetRoot(Object& root) {
+    if (mRoot.Get() != &root) mRoot = &root;
+  }
   /// Clears the accumulation; call before adding a layer's clips.
   void Begin();
   /// Adds a clip sampled at a time, with a weight; bones outside mask (when given) are left alone. The clip must
