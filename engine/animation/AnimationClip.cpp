@@ -18,11 +18,24 @@ const AnimationChannel* AnimationClip::Find(std::string_view bone, AnimationChan
 }
 
 Vec4 AnimationClip::Sample(const AnimationChannel& channel, float time) {
+  size_t cursor = 0;
+  return Sample(channel, time, cursor);
+}
+
+Vec4 AnimationClip::Sample(const AnimationChannel& channel, float time, size_t& cursor) {
   const auto& times = channel.times;
   if (times.empty()) return Vec4(0.0f);
   if (time <= times.front() || times.size() == 1) return channel.values.front();
   if (time >= times.back()) return channel.values.back();
-  size_t next = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+  // The key after the time: the first one later than it, as a search from the start would find it.
+  auto follows = [&](size_t next) {
+    return next > 0 && next < times.size() && times[next - 1] <= time && time < times[next];
+  };
+  size_t next = cursor;
+  if (!follows(next) && !follows(++next))
+    next = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+  if (next >= times.size()) return channel.values.back();  // a time that is not a number
+  cursor = next;
   size_t prev = next - 1;
   if (channel.step) return channel.values[prev];
   float span = times[next] - times[prev];

@@ -28,6 +28,9 @@ class AnimationClip {
 
   /// The channel's value at a time in seconds (clamped to the keys).
   static Vec4 Sample(const AnimationChannel& channel, float time);
+  /// The same, looking first next to the key found last time: `cursor` keeps the place between calls (any value is
+  /// safe; 0 to start), so a clip played on samples without a search.
+  static Vec4 Sample(const AnimationChannel& channel, float time, size_t& cursor);
   /// The first channel of a bone on a path; null when the clip does not move it so.
   const AnimationChannel* Find(std::string_view bone, AnimationChannel::Path path) const;
 };

@@ -18,17 +18,25 @@ void AnimationSystem::Remove(Animator& animator) {
 }
 void AnimationSystem::Add(ClipPlayer& player) { mPlayers.emplace_back(&player); }
 void AnimationSystem::Remove(ClipPlayer& player) {
-  std::erase_if(mPlayers, [&](const Ref<ClipPlayer>& ref) { return ref.Get() == &player; });
+  if (!mPlaying) {
+    std::erase_if(mPlayers, [&](const Ref<ClipPlayer>& ref) { return ref.Get() == &player; });
+    return;
+  }
+  for (Ref<ClipPlayer>& ref : mPlayers)
+    if (ref.Get() == &player) ref = nullptr;
 }
 
 void AnimationSystem::OnAnimate() {
-  // Copies: an event or root-motion handler may enable, disable or destroy animators.
+  // A copy: an event or root-motion handler may enable, disable or destroy animators.
   auto animators = mAnimators;
   for (auto& animator : animators)
     if (animator && animator->IsActiveAndEnabled()) animator->Advance();
-  auto players = mPlayers;
-  for (auto& player : players)
-    if (player && player->IsActiveAndEnabled()) player->Advance();
+  // Clip players call nothing back, so they are gone over in place; one added meanwhile would wait for the next
+  // step and one removed leaves a hole, as their copy would.
+  mPlaying = true;
+  for (size_t i = 0, count = mPlayers.size(); i < count; ++i)
+    if (ClipPlayer* player = mPlayers[i].Get(); player && player->IsActiveAndEnabled()) player->Advance();
+  mPlaying = false;
   std::erase_if(mAnimators, [](const Ref<Animator>& ref) { return !ref; });
   std::erase_if(mPlayers, [](const Ref<ClipPlayer>& ref) { return !ref; });
 }

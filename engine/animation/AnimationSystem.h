@@ -23,6 +23,7 @@ class AnimationSystem : public System {
  private:
   std::vector<Ref<Animator>> mAnimators;
   std::vector<Ref<ClipPlayer>> mPlayers;
+  bool mPlaying = false;  // the clip players are being advanced: a removal leaves a hole, closed at the end
 };
 
 /// Registers the animation components and teaches the store to read animator files.

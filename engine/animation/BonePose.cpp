@@ -22,8 +22,20 @@ int BonePose::Index(const std::string& name) {
   bone.restRotation = found->LocalRotation();
   bone.restScale = found->LocalScale();
   mBones.push_back(bone);
-  mIndex[name] = static_cast<int>(mBones.size()) - 1;
-  return mIndex[name];
+  mSums.emplace_back();
+  int index = static_cast<int>(mBones.size()) - 1;
+  mIndex[name] = index;
+  return index;
+}
+
+BonePose::ClipBinding& BonePose::Bind(const AnimationClip& clip) {
+  for (ClipBinding& binding : mClips)
+    if (binding.clip == &clip && binding.tracks.size() == clip.channels.size()) return binding;
+  ClipBinding binding;
+  binding.clip = &clip;
+  for (const AnimationChannel& channel : clip.channels) binding.tracks.push_back({0, Index(channel.bone)});
+  mClips.push_back(std::move(binding));
+  return mClips.back();
 }
 
 Object* BonePose::Bone(const std::string& name) {
@@ -40,11 +52,10 @@ bool BonePose::RestPose(const std::string& name, Vec3& position, Quat& rotation)
 }
 
 void BonePose::Begin() {
-  for (BoneState& bone : mBones) {
-    bone.position = Vec3(0.0f);
-    bone.rotation = Vec4(0.0f);
-    bone.scale = Vec3(0.0f);
-    bone.positionWeight = bone.rotationWeight = bone.scaleWeight = 0;
+  // A new pass: every sum left from the last one now counts as empty, and is cleared when first added to.
+  if (++mPass == 0) {
+    for (Sum& sum : mSums) sum.pass = 0;
+    mPass = 1;
   }
 }
 
@@ -59,12 +70,16 @@ bool BonePose::InMask(const BoneState& bone, const std::vector<std::string>& mas
 
 void BonePose::Add(const AnimationClip& clip, float time, float weight, const std::vector<std::string>* mask) {
   if (weight <= 0) return;
-  for (const AnimationChannel& channel : clip.channels) {
-    int index = Index(channel.bone);
-    if (index < 0) continue;
-    BoneState& bone = mBones[index];
-    if (mask && !mask->empty() && !InMask(bone, *mask)) continue;
-    Vec4 value = AnimationClip::Sample(channel, time);
+  ClipBinding& binding = Bind(clip);
+  for (size_t c = 0; c < clip.channels.size(); ++c) {
+    const AnimationChannel& channel = clip.channels[c];
+    Track& track = binding.tracks[c];
+    int index = track.bone;
+    if (index < 0) continue;  // a bone the model lacks; one destroyed since is left out when the pose is written
+    if (mask && !mask->empty() && !InMask(mBones[index], *mask)) continue;
+    Sum& bone = mSums[index];
+    if (bone.pass != mPass) bone = Sum{.pass = mPass};
+    Vec4 value = AnimationClip::Sample(channel, time, track.key);
     switch (channel.path) {
       case AnimationChannel::Path::Translation:
         bone.position += Vec3(value) * weight;
@@ -86,30 +101,36 @@ void BonePose::Add(const AnimationClip& clip, float time, float weight, const st
 
 void BonePose::Apply(float weight, bool fillFromRest) {
   if (weight <= 0) return;
-  for (BoneState& bone : mBones) {
-    Object* object = bone.object.Get();
+  const Sum kNothing;
+  for (size_t i = 0; i < mBones.size(); ++i) {
+    const BoneState& rest = mBones[i];
+    Object* object = rest.object.Get();
     if (!object) continue;
+    const Sum& bone = mSums[i].pass == mPass ? mSums[i] : kNothing;
     Vec3 position = object->LocalPosition();
     Quat rotation = object->LocalRotation();
     Vec3 scale = object->LocalScale();
     if (bone.positionWeight > 0) {
       Vec3 sampled = bone.position / bone.positionWeight;
-      if (fillFromRest && bone.positionWeight < 1) sampled = Lerp(bone.restPosition, sampled, bone.positionWeight);
+      if (fillFromRest && bone.positionWeight < 1) sampled = Lerp(rest.restPosition, sampled, bone.positionWeight);
       position = Lerp(position, sampled, weight * (fillFromRest ? 1.0f : std::min(1.0f, bone.positionWeight)));
     }
     if (bone.rotationWeight > 0) {
       Vec4 r = bone.rotation / bone.rotationWeight;
       Quat sampled = glm::normalize(Quat(r.w, r.x, r.y, r.z));
-      if (fillFromRest && bone.rotationWeight < 1) sampled = Slerp(bone.restRotation, sampled, bone.rotationWeight);
-      rotation = Slerp(rotation, sampled, weight * (fillFromRest ? 1.0f : std::min(1.0f, bone.rotationWeight)));
+      if (fillFromRest && bone.rotationWeight < 1) sampled = Slerp(rest.restRotation, sampled, bone.rotationWeight);
+      float t = weight * (fillFromRest ? 1.0f : std::min(1.0f, bone.rotationWeight));
+      // All the way is where the slerp would end, without its sines: the sampled rotation, on the side of the one it
+      // replaces (the same to a rounding in the last place).
+      rotation = t >= 1.0f ? glm::normalize(glm::dot(rotation, sampled) < 0.0f ? -sampled : sampled)
+                           : Slerp(rotation, sampled, t);
     }
     if (bone.scaleWeight > 0) {
       Vec3 sampled = bone.scale / bone.scaleWeight;
-      if (fillFromRest && bone.scaleWeight < 1) sampled = Lerp(bone.restScale, sampled, bone.scaleWeight);
+      if (fillFromRest && bone.scaleWeight < 1) sampled = Lerp(rest.restScale, sampled, bone.scaleWeight);
       scale = Lerp(scale, sampled, weight * (fillFromRest ? 1.0f : std::min(1.0f, bone.scaleWeight)));
     }
-    object->SetLocalPose(position, rotation);
-    object->SetLocalScale(scale);
+    object->SetLocalPose(position, rotation, scale);
   }
 }
 

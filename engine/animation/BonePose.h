@@ -15,10 +15,13 @@ namespace engine {
 class BonePose {
  public:
   /// Finds bones under root (root itself included) as clips ask for them.
-  void SetRoot(Object& root) { mRoot = &root; }
+  void SetRoot(Object& root) {
+    if (mRoot.Get() != &root) mRoot = &root;
+  }
   /// Clears the accumulation; call before adding a layer's clips.
   void Begin();
-  /// Adds a clip sampled at a time, with a weight; bones outside mask (when given) are left alone.
+  /// Adds a clip sampled at a time, with a weight; bones outside mask (when given) are left alone. The clip must
+  /// outlive the pose (clip sets stay loaded): its channels are matched to bones once and kept.
   void Add(const AnimationClip& clip, float time, float weight, const std::vector<std::string>* mask = nullptr);
   /// Writes the accumulated pose onto the bones: with weight 1 it replaces what is there, below 1 it blends over it.
   /// Bones the clips touched only partly are topped up from their rest pose when `fillFromRest`.
@@ -29,22 +32,40 @@ class BonePose {
   bool RestPose(const std::string& name, Vec3& position, Quat& rotation);
 
  private:
+  /// What a bone is: found once.
   struct BoneState {
     Ref<Object> object;
     Vec3 restPosition{0.0f};
     Quat restRotation{1, 0, 0, 0};
     Vec3 restScale{1.0f};
+  };
+  /// What the clips of one pass add up to on a bone; kept apart from the above, as it is what each step goes over.
+  struct Sum {
     Vec3 position{0.0f};
     Vec4 rotation{0.0f};
     Vec3 scale{0.0f};
     float positionWeight = 0, rotationWeight = 0, scaleWeight = 0;
+    uint32_t pass = 0;  // the pass it belongs to: one of an earlier pass counts as nothing added
+  };
+  /// A clip as this pose plays it: for each channel, the bone it moves and where its keys were last read.
+  struct Track {
+    size_t key = 0;  // AnimationClip::Sample's cursor
+    int bone = -1;   // -1 for a bone the model lacks
+  };
+  struct ClipBinding {
+    const AnimationClip* clip = nullptr;
+    std::vector<Track> tracks;  // by channel
   };
   int Index(const std::string& name);
+  ClipBinding& Bind(const AnimationClip& clip);
   bool InMask(const BoneState& bone, const std::vector<std::string>& mask);
 
   Ref<Object> mRoot;
   std::vector<BoneState> mBones;
+  std::vector<Sum> mSums;  // by bone
+  uint32_t mPass = 1;
   std::unordered_map<std::string, int> mIndex;  // -1: missing
+  std::vector<ClipBinding> mClips;
 };
 
 }  // namespace engine

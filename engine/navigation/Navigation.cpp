@@ -79,6 +79,7 @@ struct Navigation::Impl {
   Owned<dtCrowd, dtFreeCrowd> crowd;
   dtQueryFilter filter;
   std::map<int, Slot> slots;  // by id: creation order
+  int placed = 0;             // slots standing in the crowd
 
   Impl() {
     filter.setIncludeFlags(kWalkableFlag);
@@ -88,6 +89,7 @@ struct Navigation::Impl {
   bool Has() const { return mesh && query && crowd; }
 
   void Reset() {
+    placed = 0;
     for (auto& [id, slot] : slots) {
       slot.crowdIndex = -1;
       slot.moving = false;
@@ -279,15 +281,20 @@ struct Navigation::Impl {
   }
 
   void Unplace(Slot& slot) {
-    if (slot.crowdIndex >= 0 && crowd) crowd->removeAgent(slot.crowdIndex);
+    if (slot.crowdIndex >= 0) {
+      if (crowd) crowd->removeAgent(slot.crowdIndex);
+      --placed;
+    }
     slot.crowdIndex = -1;
     slot.moving = false;
   }
 
   void Place(Slot& slot, NavAgent& agent) {
+    agent.mOnMesh = false;
+    // A full crowd takes nobody: the agent waits, off the mesh, until one leaves it.
+    if (placed >= crowd->getAgentCount()) return;
     Vec3 position = agent.GetObject().Position();
     Vec3 onMesh;
-    agent.mOnMesh = false;
     if (!Nearest(
             position,
             Vec3(crowd->getQueryHalfExtents()[0], crowd->getQueryHalfExtents()[1], crowd->getQueryHalfExtents()[2]),
@@ -296,6 +303,7 @@ struct Navigation::Impl {
     dtCrowdAgentParams params = ParamsOf(agent);
     int index = crowd->addAgent(&onMesh.x, &params);
     if (index < 0) return;
+    ++placed;
     slot.crowdIndex = index;
     slot.written = position;
     slot.moving = false;

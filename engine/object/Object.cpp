@@ -165,11 +165,23 @@ bool Object::IsChildOf(const Object& ancestor) const {
 
 // ---- transform ----
 
+// A change counts in this object's version (and so in every version below, which sums its parents') and makes the
+// world transforms of its tree stale. Reading a world transform brings its parents up to date first, so below a
+// stale object everything is stale, and its watchers have heard since they last read it: the marking stops there.
 void Object::MarkTransformChanged() {
-  mWorldDirty = true;
   ++mTransformVersion;
   for (TransformWatcher* watcher : mWatchers) watcher->TransformChanged();
-  for (auto& child : mChildren) child->MarkTransformChanged();
+  if (mWorldDirty) return;
+  mWorldDirty = true;
+  auto markStale = [](auto& self, Object& object) -> void {
+    for (auto& child : object.mChildren) {
+      if (child->mWorldDirty) continue;
+      child->mWorldDirty = true;
+      for (TransformWatcher* watcher : child->mWatchers) watcher->TransformChanged();
+      self(self, *child);
+    }
+  };
+  markStale(markStale, *this);
 }
 
 void Object::Watch(TransformWatcher& watcher) {
@@ -206,6 +218,18 @@ void Object::SetLocalPose(const Vec3& position, const Quat& rotation) {
   if (!IsFinite(position) || !IsFinite(rotation)) return;
   mLocalPosition = position;
   mLocalRotation = glm::normalize(rotation);
+  MarkTransformChanged();
+}
+
+void Object::SetLocalPose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+  bool placed = IsFinite(position) && IsFinite(rotation);
+  bool scaled = IsFinite(scale);
+  if (!placed && !scaled) return;
+  if (placed) {
+    mLocalPosition = position;
+    mLocalRotation = glm::normalize(rotation);
+  }
+  if (scaled) mLocalScale = scale;
   MarkTransformChanged();
 }
 

@@ -21,8 +21,8 @@ class ComponentType;
 
 constexpr int kLayerCount = 32;
 
-/// Hears of every change to the world transform of an object it watches (a change of the object's own or of a
-/// parent's), so that whoever keeps something where objects stand visits only what moved.
+/// Hears of a change to the world transform of an object it watches (its own or a parent's); once told, it is told
+/// again only after that transform was read (LocalToWorld, Position...), so whoever takes the news reads it.
 class TransformWatcher {
  public:
   virtual void TransformChanged() = 0;
@@ -77,6 +77,9 @@ class Object : public Tracked {
   const Vec3& LocalScale() const { return mLocalScale; }
   void SetLocalScale(const Vec3& scale);
   void SetLocalPose(const Vec3& position, const Quat& rotation);
+  /// Position, rotation and scale as one change; a non-finite position or rotation leaves both, a non-finite scale
+  /// leaves the scale.
+  void SetLocalPose(const Vec3& position, const Quat& rotation, const Vec3& scale);
 
   // World transform.
   Vec3 Position() const;

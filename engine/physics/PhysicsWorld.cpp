@@ -162,6 +162,7 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::map<int, std::unique_ptr<Actor>> actors;  // by id: ids only grow, so this is creation order
+  std::vector<Actor*> bodies, triggers;          // the actors of those kinds, in the same order: the step's few
   std::map<const TriangleMesh*, std::weak_ptr<MeshShape>> meshes;
   std::map<std::pair<int, int>, Touch> touching;
   std::map<std::pair<int, int>, Vec3> closing;  // pairs with contact points, touching or not: their approach speed
@@ -198,6 +199,8 @@ struct PhysicsWorld::Impl {
     owner.Watch(made);
     made.Queue();
     actors.emplace(made.id, std::move(actor));
+    if (kind == ActorKind::Body) bodies.push_back(&made);
+    if (kind == ActorKind::Trigger) triggers.push_back(&made);
     return made;
   }
 
@@ -206,6 +209,8 @@ struct PhysicsWorld::Impl {
     if (found == actors.end()) return;
     Unbuild(*found->second);
     if (Object* owner = found->second->owner.Get()) owner->Unwatch(*found->second);
+    if (found->second->kind == ActorKind::Body) std::erase(bodies, found->second.get());
+    if (found->second->kind == ActorKind::Trigger) std::erase(triggers, found->second.get());
     actors.erase(found);
   }
 
@@ -513,6 +518,8 @@ struct PhysicsWorld::Impl {
       Actor* actor = Find(id);
       if (!actor) continue;
       actor->queued = false;
+      // Read the object's world transform even when the actor need not move, so that its next change is heard.
+      if (Object* owner = actor->owner.Get()) owner->LocalToWorld();
       Follow(*actor, false);
       if (actor->dirty) actor->Queue();  // tried again at the next look, once its object stands somewhere
     }
@@ -522,7 +529,7 @@ struct PhysicsWorld::Impl {
   // ---- the step ----
 
   void ApplyBodyInput() {
-    for (auto& [id, actor] : actors) {
+    for (Actor* actor : bodies) {
       btRigidBody* rigid = actor->Rigid();
       Rigidbody* body = actor->body.Get();
       if (!rigid || !body) continue;
@@ -565,7 +572,7 @@ struct PhysicsWorld::Impl {
   }
 
   void WriteBack() {
-    for (auto& [id, actor] : actors) {
+    for (Actor* actor : bodies) {
       btRigidBody* rigid = actor->Rigid();
       Rigidbody* body = actor->body.Get();
       Object* owner = actor->owner.Get();
@@ -688,8 +695,8 @@ struct PhysicsWorld::Impl {
   std::map<std::pair<int, int>, Overlap> FindOverlaps() {
     std::map<std::pair<int, int>, Overlap> found;
     std::vector<Actor*> triggers;
-    for (auto& [id, actor] : actors)
-      if (actor->kind == ActorKind::Trigger && actor->object && actor->owner) triggers.push_back(actor.get());
+    for (Actor* actor : this->triggers)
+      if (actor->object && actor->owner) triggers.push_back(actor);
     auto consider = [&](Actor& trigger, Actor& other) {
       if (&trigger == &other || !other.owner || !other.object) return;
       if (!other.object->hasContactResponse() && other.kind != ActorKind::Trigger) return;

@@ -391,8 +391,7 @@ void BuildModelTree(World& world, const std::shared_ptr<Model>& model, Object& r
   for (size_t i = 0; i < model->nodes.size(); ++i) {
     const Model::Node& node = model->nodes[i];
     Object* object = world.CreateObject(node.name, &root);
-    object->SetLocalPose(node.position, node.rotation);
-    object->SetLocalScale(node.scale);
+    object->SetLocalPose(node.position, node.rotation, node.scale);
     made[i] = object;
   }
   for (size_t i = 0; i < model->nodes.size(); ++i)

@@ -310,8 +310,7 @@ std::unique_ptr<Object> Loader::CopyTree(World& world, const Object& original, C
   std::unique_ptr<Object> copy(new Object(world, original.Name()));
   copy->SetLayer(original.Layer());
   copy->mActiveSelf = original.ActiveSelf();
-  copy->SetLocalPose(original.LocalPosition(), original.LocalRotation());
-  copy->SetLocalScale(original.LocalScale());
+  copy->SetLocalPose(original.LocalPosition(), original.LocalRotation(), original.LocalScale());
   map.objects[const_cast<Object*>(&original)] = copy.get();
   for (size_t i = 0; i < original.ComponentCount(); ++i) {
     Component* from = original.ComponentAt(i);

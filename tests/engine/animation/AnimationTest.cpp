@@ -135,6 +135,41 @@ TEST_F(AnimationTest, ClipPlayerWrapModesCrossFadesAndStops) {
   EXPECT_TRUE(player->IsPlaying("nod")) << "a holding clip plays on";
 }
 
+TEST(AnimationClipTest, SamplingOnFromTheLastKeyGivesWhatASearchFromTheStartGives) {
+  // Keys at uneven times, two of them at one time (a jump), on a rotation and on a stepped translation.
+  AnimationChannel turn;
+  turn.path = AnimationChannel::Path::Rotation;
+  turn.times = {0.0f, 0.1f, 0.25f, 0.25f, 0.6f, 1.0f};
+  for (size_t i = 0; i < turn.times.size(); ++i) {
+    Quat q = EulerToQuat({10.0f * static_cast<float>(i), 25.0f * static_cast<float>(i), 0});
+    turn.values.emplace_back(q.x, q.y, q.z, q.w);
+  }
+  AnimationChannel hop = turn;
+  hop.path = AnimationChannel::Path::Translation;
+  hop.step = true;
+  struct Case {
+    const char* what;
+    std::vector<float> times;
+  };
+  const Case cases[] = {
+      {"played on a frame at a time", {0.0f, 1 / 60.0f, 2 / 60.0f, 0.1f, 0.2f, 0.25f, 0.26f, 0.5f, 0.61f, 0.99f}},
+      {"looped round", {0.9f, 0.95f, 0.01f, 0.05f, 0.12f}},
+      {"run backwards", {0.95f, 0.7f, 0.3f, 0.25f, 0.2f, 0.05f}},
+      {"skipped far, past the ends and back", {0.05f, 0.8f, 1.5f, -1.0f, 0.3f, 0.0f, 1.0f}},
+      {"a time that is not a number, as the last key", {0.3f, NAN, 0.31f}},
+  };
+  for (const AnimationChannel* channel : {&turn, &hop})
+    for (const Case& c : cases) {
+      size_t cursor = 0;
+      for (float time : c.times) {
+        Vec4 searched = AnimationClip::Sample(*channel, time);
+        Vec4 followed = AnimationClip::Sample(*channel, time, cursor);
+        EXPECT_EQ(searched, followed) << c.what << " at " << time << (channel->step ? " (stepped)" : "");
+        EXPECT_LT(cursor, channel->times.size());
+      }
+    }
+}
+
 TEST_F(AnimationTest, MissingClipsAndBonesAreLoggedAndSkipped) {
   WriteContent("Models/Broken.gltf", "{ not gltf");
   Object* rig = World().CreateObject("Lonely");

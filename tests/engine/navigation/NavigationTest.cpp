@@ -245,6 +245,37 @@ TEST_F(NavigationTest, AgentsStopResumeForgetTheirPathWhenSwitchedOffAndSurviveB
   EXPECT_FALSE(mNavigation->Build(NavMeshSource{})) << "nothing to build from";
 }
 
+TEST_F(NavigationTest, AgentsBeyondAFullCrowdWaitOffTheMeshUntilOthersLeaveIt) {
+  ASSERT_TRUE(mNavigation->Build(Floor()));
+  // Rows of still agents a metre and a half apart, two more than the crowd holds; the last two come last.
+  std::vector<NavAgent*> agents;
+  for (int i = 0; i < Navigation::kMaxAgents + 2; ++i)
+    agents.push_back(Agent("Zombie", {-19.0f + 1.5f * static_cast<float>(i % 26), 0, -19.0f + 1.5f * (i / 26)}));
+  NavAgent* late = agents[Navigation::kMaxAgents];
+  NavAgent* later = agents[Navigation::kMaxAgents + 1];
+  Steps(1);
+  int onMesh = 0;
+  for (NavAgent* agent : agents) onMesh += agent->IsOnMesh();
+  EXPECT_EQ(onMesh, Navigation::kMaxAgents);
+  EXPECT_FALSE(late->IsOnMesh());
+  EXPECT_FALSE(later->IsOnMesh());
+  ASSERT_TRUE(late->SetDestination({0, 0, 19}));
+  Vec3 waiting = late->GetObject().Position();
+  Steps(30);
+  EXPECT_EQ(late->GetObject().Position(), waiting) << "it does not walk while it waits";
+
+  // One agent leaves: the first to wait takes its place, the second waits on; a second leaves and it comes too.
+  agents[0]->SetEnabled(false);
+  Steps(1);
+  EXPECT_TRUE(late->IsOnMesh());
+  EXPECT_FALSE(later->IsOnMesh());
+  agents[1]->GetObject().SetActive(false);
+  Steps(1);
+  EXPECT_TRUE(later->IsOnMesh());
+  Steps(60);
+  EXPECT_GT(late->GetObject().Position().z, waiting.z + 1.5f) << "once placed it walks on to its goal";
+}
+
 /// Two agents meet head-on in the open and a third crosses them; returns every position, step by step.
 std::vector<float> RunCrossing(engine::World& world, const std::function<void(int)>& steps) {
   std::vector<NavAgent*> agents;

@@ -389,6 +389,103 @@ TEST_F(ObjectTest, TransformsComposeThroughParents) {
   EXPECT_NEAR(child->Position().x, 11.0f, 1e-5f) << "a non-finite position is refused";
 }
 
+/// Counts the changes it hears of.
+struct CountingWatcher final : TransformWatcher {
+  int told = 0;
+  void TransformChanged() override { ++told; }
+};
+
+TEST_F(ObjectTest, AChangeReachesEveryWorldTransformAndWatcherBelowIt) {
+  // Root > Hips > Spine > Head, and a Hand beside the spine, each a metre from its parent and each watched.
+  Object* root = World().CreateObject("Root");
+  Object* hips = World().CreateObject("Hips", root);
+  Object* spine = World().CreateObject("Spine", hips);
+  Object* head = World().CreateObject("Head", spine);
+  Object* hand = World().CreateObject("Hand", hips);
+  Object* all[] = {root, hips, spine, head, hand};
+  CountingWatcher watchers[std::size(all)];
+  for (size_t i = 0; i < std::size(all); ++i) all[i]->Watch(watchers[i]);
+  hips->SetLocalPosition({0, 1, 0});
+  spine->SetLocalPosition({0, 1, 0});
+  head->SetLocalPosition({0, 1, 0});
+  hand->SetLocalPosition({1, 0, 0});
+  // What a watcher does with the news: reads where its object now stands, and waits for the next.
+  auto take = [&](Object* object) {
+    for (size_t i = 0; i < std::size(all); ++i)
+      if (all[i] == object) watchers[i].told = 0;
+    (void)object->Position();
+  };
+  const Quat kStill(1, 0, 0, 0);
+  struct Case {
+    const char* what;
+    std::function<void()> changes;  // made with nothing read between them, unless they take the news themselves
+    Vec3 spine, head, hand;
+  };
+  const Case cases[] = {
+      {"the root moved",
+       [&] {
+         root->SetLocalPosition({5, 0, 0});
+       },
+       {5, 2, 0},
+       {5, 3, 0},
+       {6, 1, 0}},
+      {"a bone posed, then its parent, then the root",
+       [&] {
+         spine->SetLocalPose({0, 2, 0}, kStill, {1, 1, 1});
+         hips->SetLocalPosition({0, 2, 0});
+         root->SetLocalPosition({0, 0, 0});
+       },
+       {0, 4, 0},
+       {0, 5, 0},
+       {1, 2, 0}},
+      {"the root moved twice, the hand read between",
+       [&] {
+         root->SetLocalPosition({1, 0, 0});
+         take(hand);
+         root->SetLocalPosition({2, 0, 0});
+       },
+       {2, 4, 0},
+       {2, 5, 0},
+       {3, 2, 0}},
+      {"the hips grown and the spine turned over in one pose",
+       [&] {
+         hips->SetLocalScale({2, 2, 2});
+         spine->SetLocalPose({0, 2, 0}, EulerToQuat({0, 0, 180}), {1, 1, 1});
+       },
+       {2, 6, 0},
+       {2, 4, 0},
+       {4, 2, 0}},
+      {"the head hung under the hand, then the hips moved",
+       [&] {
+         head->SetParent(hand, false);
+         hips->SetLocalPosition({0, 0, 0});
+       },
+       {2, 4, 0},
+       {4, 2, 0},
+       {4, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    Vec3 before[std::size(all)];
+    uint64_t versions[std::size(all)];
+    for (size_t i = 0; i < std::size(all); ++i) {
+      take(all[i]);
+      before[i] = all[i]->Position();
+      versions[i] = all[i]->TransformVersion();
+    }
+    c.changes();
+    const Vec3 wanted[] = {c.spine, c.head, c.hand};
+    const Object* checked[] = {spine, head, hand};
+    for (size_t i = 0; i < std::size(wanted); ++i)
+      EXPECT_LT(glm::length(checked[i]->Position() - wanted[i]), 1e-4f) << c.what << ": " << checked[i]->Name();
+    for (size_t i = 0; i < std::size(all); ++i) {
+      if (all[i]->Position() == before[i]) continue;
+      EXPECT_GT(watchers[i].told, 0) << c.what << ": " << all[i]->Name() << " moved unheard";
+      EXPECT_NE(all[i]->TransformVersion(), versions[i]) << c.what << ": " << all[i]->Name();
+    }
+  }
+  for (size_t i = 0; i < std::size(all); ++i) all[i]->Unwatch(watchers[i]);
+}
+
 // ---- routines ----
 
 class Runner : public Component {

@@ -218,6 +218,11 @@ TEST_F(PhysicsTest, RaysFollowEveryWayAColliderMovesWhileManyOthersStandStill) {
   runners->SetKinematic(true);
   runners->SetUseGravity(false);
   Object* gone = Box("Gone", {5, 0, 80}, {1, 1, 1}, kWallLayer);
+  // A floating body the physics writes back every step, under a parent moved by hand.
+  Object* raft = Make("Raft", {0, 0, -20});
+  Object* drifter = Box("Drifter", {5, 0, -20}, {1, 1, 1}, kWallLayer);
+  drifter->SetParent(raft);
+  Dynamic(drifter)->SetUseGravity(false);
 
   struct Case {
     const char* what;
@@ -259,6 +264,12 @@ TEST_F(PhysicsTest, RaysFollowEveryWayAColliderMovesWhileManyOthersStandStill) {
          sled->SetPosition({5, 0, 60});
        },
        60, ground, "Back", 13.5f},
+      {"a floating body", [] {}, -20, wall, "Drifter", 4.5f},
+      {"its parent moved after a step wrote the body back",
+       [&] {
+         raft->SetPosition({3, 0, -20});
+       },
+       -20, wall, "Drifter", 7.5f},
       {"a collider moved and then switched off",
        [&] {
          gone->SetPosition({7, 0, 80});
