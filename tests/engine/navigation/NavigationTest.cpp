@@ -249,8 +249,12 @@ TEST_F(NavigationTest, AgentsBeyondAFullCrowdWaitOffTheMeshUntilOthersLeaveIt) {
   ASSERT_TRUE(mNavigation->Build(Floor()));
   // Rows of still agents a metre and a half apart, two more than the crowd holds; the last two come last.
   std::vector<NavAgent*> agents;
-  for (int i = 0; i < Navigation::kMaxAgents + 2; ++i)
-    agents.push_back(Agent("Zombie", {-19.0f + 1.5f * static_cast<float>(i % 26), 0, -19.0f + 1.5f * (i / 26)}));
+  agents.reserve(Navigation::kMaxAgents + 2);
+  for (int i = 0; i < Navigation::kMaxAgents + 2; ++i) {
+    const int row = i / 26, column = i % 26;
+    agents.push_back(
+        Agent("Zombie", {-19.0f + 1.5f * static_cast<float>(column), 0, -19.0f + 1.5f * static_cast<float>(row)}));
+  }
   NavAgent* late = agents[Navigation::kMaxAgents];
   NavAgent* later = agents[Navigation::kMaxAgents + 1];
   Steps(1);
