@@ -139,22 +139,23 @@ class Object : public Tracked {
 
   World* mWorld;
   std::string mName;
+  // What a change of transform reads and writes, side by side: an animated model changes dozens of these a step.
+  Object* mParent = nullptr;
+  Vec3 mLocalPosition{0.0f};
+  Quat mLocalRotation{1, 0, 0, 0};
+  Vec3 mLocalScale{1.0f};
+  mutable bool mWorldDirty = true;
+  uint64_t mTransformVersion = 1;
+  std::vector<TransformWatcher*> mWatchers;
+  std::vector<std::unique_ptr<Object>> mChildren;
+  mutable Mat4 mLocalToWorld{1.0f};
+
   int mLayer = 0;
   bool mActiveSelf = true;
   bool mActiveInHierarchy = false;
   bool mDoomed = false;
   Scene* mScene = nullptr;
-  Object* mParent = nullptr;
-  std::vector<std::unique_ptr<Object>> mChildren;
   std::vector<std::unique_ptr<Component>> mComponents;
-
-  Vec3 mLocalPosition{0.0f};
-  Quat mLocalRotation{1, 0, 0, 0};
-  Vec3 mLocalScale{1.0f};
-  mutable Mat4 mLocalToWorld{1.0f};
-  mutable bool mWorldDirty = true;
-  uint64_t mTransformVersion = 1;
-  std::vector<TransformWatcher*> mWatchers;
 };
 
 // ---- templates ----
