@@ -107,6 +107,10 @@ class Object : public Tracked {
   void Watch(TransformWatcher& watcher);
   void Unwatch(TransformWatcher& watcher);
 
+  /// How many objects have been carried off so far, in every world: while it stays the same, every object seen
+  /// alive since is alive still, so a holder of many handles need not look at each one again.
+  static uint64_t CarriedOffCount() { return sCarriedOff; }
+
   // Components.
   template <class T>
   T* AddComponent();
@@ -136,6 +140,8 @@ class Object : public Tracked {
   void UpdateActiveInHierarchy(bool parentActive);
   void MarkTransformChanged();
   void SetSceneRecursive(Scene* scene);
+
+  static inline uint64_t sCarriedOff = 0;
 
   World* mWorld;
   std::string mName;

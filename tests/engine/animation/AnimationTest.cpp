@@ -170,6 +170,38 @@ TEST(AnimationClipTest, SamplingOnFromTheLastKeyGivesWhatASearchFromTheStartGive
     }
 }
 
+TEST_F(AnimationTest, ABoneCarriedOffWhileItPlaysIsLeftOutAndTheOthersPlayOn) {
+  // Two rigs nodding and walking at once; one loses its head, the other a finger nobody animates.
+  auto playing = [&](const char* name) {
+    Object* rig = MakeRig();
+    rig->SetName(name);
+    rig->SetActive(false);
+    auto* player = rig->AddComponent<ClipPlayer>();
+    player->Clips = "Models/Rig";
+    rig->SetActive(true);
+    player->SetWrap("walk", ClipPlayer::Wrap::Loop);
+    player->SetWrap("nod", ClipPlayer::Wrap::Loop);
+    player->Play("walk");
+    player->CrossFade("nod", 0.5f);
+    return rig;
+  };
+  Object* headless = playing("Headless");
+  Object* other = playing("Other");
+  World().CreateObject("finger", other->Find("hips"));
+  Steps(10);
+  uint64_t gone = Object::CarriedOffCount();
+  World().Destroy(headless->Find("hips/head"));
+  World().Destroy(other->Find("hips/finger"));
+  Steps(1);
+  EXPECT_EQ(Object::CarriedOffCount(), gone + 2);
+  EXPECT_EQ(headless->Find("hips/head"), nullptr);
+  float hips = headless->Find("hips")->LocalPosition().z;
+  float head = other->Find("hips/head")->LocalRotation().x;
+  Steps(10);
+  EXPECT_GT(headless->Find("hips")->LocalPosition().z, hips) << "the headless rig walks on";
+  EXPECT_NE(other->Find("hips/head")->LocalRotation().x, head) << "the other nods on";
+}
+
 TEST_F(AnimationTest, MissingClipsAndBonesAreLoggedAndSkipped) {
   WriteContent("Models/Broken.gltf", "{ not gltf");
   Object* rig = World().CreateObject("Lonely");
