@@ -6,6 +6,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -15,6 +16,40 @@ const AnimationChannel* AnimationClip::Find(std::string_view bone, AnimationChan
   for (const AnimationChannel& channel : channels)
     if (channel.path == path && channel.bone == bone) return &channel;
   return nullptr;
+}
+
+namespace {
+
+Quat AsQuat(const Vec4& v) { return Quat(v.w, v.x, v.y, v.z); }
+
+/// Slerp(a, b, t) to the last bit, with the span's angle and sine already known (AnimationChannel::arcs).
+Quat SlerpAcross(const Quat& a, const Quat& b, const Vec2& arc, float t) {
+  float u = Clamp01(t);
+  Quat z = arc.x < 0.0f ? -b : b;
+  if (arc.y == 0.0f)
+    return glm::normalize(
+        Quat(glm::mix(a.w, z.w, u), glm::mix(a.x, z.x, u), glm::mix(a.y, z.y, u), glm::mix(a.z, z.z, u)));
+  float angle = std::fabs(arc.x);
+  return glm::normalize((std::sin((1.0f - u) * angle) * a + std::sin(u * angle) * z) / arc.y);
+}
+
+}  // namespace
+
+void AnimationChannel::MeasureArcs() {
+  arcs.clear();
+  if (path != Path::Rotation) return;
+  for (size_t i = 0; i + 1 < values.size(); ++i) {
+    // As the slerp decides: the short way round, and straight across when the keys nearly agree.
+    float cosine = glm::dot(AsQuat(values[i]), AsQuat(values[i + 1]));
+    bool turned = cosine < 0.0f;
+    if (turned) cosine = -cosine;
+    if (cosine > 1.0f - glm::epsilon<float>()) {
+      arcs.emplace_back(turned ? -1.0f : 1.0f, 0.0f);
+      continue;
+    }
+    float angle = std::acos(cosine);
+    arcs.emplace_back(turned ? -angle : angle, std::sin(angle));
+  }
 }
 
 Vec4 AnimationClip::Sample(const AnimationChannel& channel, float time) {
@@ -43,8 +78,9 @@ Vec4 AnimationClip::Sample(const AnimationChannel& channel, float time, size_t& 
   const Vec4& a = channel.values[prev];
   const Vec4& b = channel.values[next];
   if (channel.path == AnimationChannel::Path::Rotation) {
-    Quat qa(a.w, a.x, a.y, a.z), qb(b.w, b.x, b.y, b.z);
-    Quat q = Slerp(qa, qb, t);
+    Quat qa = AsQuat(a), qb = AsQuat(b);
+    Quat q = channel.arcs.size() + 1 == channel.values.size() ? SlerpAcross(qa, qb, channel.arcs[prev], t)
+                                                              : Slerp(qa, qb, t);
     return {q.x, q.y, q.z, q.w};
   }
   return a + (b - a) * t;
@@ -131,6 +167,7 @@ std::shared_ptr<ClipSet> ClipSet::FromGltf(const std::string& file, std::string&
         else
           channel.values.emplace_back(v[0], v[1], v[2], 0.0f);
       }
+      channel.MeasureArcs();
       clip.length = std::max(clip.length, channel.times.empty() ? 0.0f : channel.times.back());
       clip.channels.push_back(std::move(channel));
     }

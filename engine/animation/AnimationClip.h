@@ -18,6 +18,11 @@ struct AnimationChannel {
   bool step = false;  // hold each key until the next instead of interpolating
   std::vector<float> times;
   std::vector<Vec4> values;  // xyz for translation and scale; xyzw for rotation
+  /// For a rotation, what a slerp across each span between two keys needs every time and can be worked out once:
+  /// the angle (negative when the later key is taken with its sign turned) and its sine, or a sine of 0 where the
+  /// keys are so close that they blend straight. Sampling gives the same without them, only slower.
+  std::vector<Vec2> arcs;
+  void MeasureArcs();
 };
 
 class AnimationClip {

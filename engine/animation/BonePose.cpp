@@ -23,6 +23,7 @@ int BonePose::Index(const std::string& name) {
   bone.restScale = found->LocalScale();
   mBones.push_back(bone);
   mSums.emplace_back();
+  mLive.push_back(found);
   int index = static_cast<int>(mBones.size()) - 1;
   mIndex[name] = index;
   return index;
@@ -101,11 +102,16 @@ void BonePose::Add(const AnimationClip& clip, float time, float weight, const st
 
 void BonePose::Apply(float weight, bool fillFromRest) {
   if (weight <= 0) return;
+  // The bones' handles are looked at again only once some object has gone since the last look.
+  if (mLiveAt != Object::CarriedOffCount()) {
+    for (size_t i = 0; i < mBones.size(); ++i) mLive[i] = mBones[i].object.Get();
+    mLiveAt = Object::CarriedOffCount();
+  }
   const Sum kNothing;
   for (size_t i = 0; i < mBones.size(); ++i) {
-    const BoneState& rest = mBones[i];
-    Object* object = rest.object.Get();
+    Object* object = mLive[i];
     if (!object) continue;
+    const BoneState& rest = mBones[i];
     const Sum& bone = mSums[i].pass == mPass ? mSums[i] : kNothing;
     Vec3 position = object->LocalPosition();
     Quat rotation = object->LocalRotation();

@@ -40,7 +40,7 @@ class BonePose {
     Vec3 restScale{1.0f};
   };
   /// What the clips of one pass add up to on a bone; kept apart from the above, as it is what each step goes over.
-  struct Sum {
+  struct alignas(64) Sum {  // one cache line each
     Vec3 position{0.0f};
     Vec4 rotation{0.0f};
     Vec3 scale{0.0f};
@@ -62,7 +62,9 @@ class BonePose {
 
   Ref<Object> mRoot;
   std::vector<BoneState> mBones;
-  std::vector<Sum> mSums;  // by bone
+  std::vector<Sum> mSums;      // by bone
+  std::vector<Object*> mLive;  // by bone: the object, null once it is gone, as of mLiveAt
+  uint64_t mLiveAt = 0;        // Object::CarriedOffCount when the bones were last looked at
   uint32_t mPass = 1;
   std::unordered_map<std::string, int> mIndex;  // -1: missing
   std::vector<ClipBinding> mClips;

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -87,7 +88,10 @@ float Angle(const Quat& a, const Quat& b);
 /// Translation, rotation and scale to a matrix.
 Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale);
 
-bool IsFinite(const Vec3& v);
-bool IsFinite(const Quat& q);
+// Inline: every transform change asks.
+inline bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool IsFinite(const Quat& q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 
 }  // namespace engine

@@ -14,6 +14,7 @@ Object::~Object() {
   mChildren.clear();
   mComponents.clear();
   --mWorld->mObjectCount;
+  ++sCarriedOff;
 }
 
 void Object::SetLayer(int layer) {

@@ -107,6 +107,10 @@ class Object : public Tracked {
   void Watch(TransformWatcher& watcher);
   void Unwatch(TransformWatcher& watcher);
 
+  /// How many objects have been carried off so far, in every world: while it stays the same, every object seen
+  /// alive since is alive still, so a holder of many handles need not look at each one again.
+  static uint64_t CarriedOffCount() { return sCarriedOff; }
+
   // Components.
   template <class T>
   T* AddComponent();
@@ -137,24 +141,27 @@ class Object : public Tracked {
   void MarkTransformChanged();
   void SetSceneRecursive(Scene* scene);
 
+  static inline uint64_t sCarriedOff = 0;
+
   World* mWorld;
   std::string mName;
+  // What a change of transform reads and writes, side by side: an animated model changes dozens of these a step.
+  Object* mParent = nullptr;
+  Vec3 mLocalPosition{0.0f};
+  Quat mLocalRotation{1, 0, 0, 0};
+  Vec3 mLocalScale{1.0f};
+  mutable bool mWorldDirty = true;
+  uint64_t mTransformVersion = 1;
+  std::vector<TransformWatcher*> mWatchers;
+  std::vector<std::unique_ptr<Object>> mChildren;
+  mutable Mat4 mLocalToWorld{1.0f};
+
   int mLayer = 0;
   bool mActiveSelf = true;
   bool mActiveInHierarchy = false;
   bool mDoomed = false;
   Scene* mScene = nullptr;
-  Object* mParent = nullptr;
-  std::vector<std::unique_ptr<Object>> mChildren;
   std::vector<std::unique_ptr<Component>> mComponents;
-
-  Vec3 mLocalPosition{0.0f};
-  Quat mLocalRotation{1, 0, 0, 0};
-  Vec3 mLocalScale{1.0f};
-  mutable Mat4 mLocalToWorld{1.0f};
-  mutable bool mWorldDirty = true;
-  uint64_t mTransformVersion = 1;
-  std::vector<TransformWatcher*> mWatchers;
 };
 
 // ---- templates ----

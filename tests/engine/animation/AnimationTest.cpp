@@ -135,15 +135,23 @@ TEST_F(AnimationTest, ClipPlayerWrapModesCrossFadesAndStops) {
   EXPECT_TRUE(player->IsPlaying("nod")) << "a holding clip plays on";
 }
 
-TEST(AnimationClipTest, SamplingOnFromTheLastKeyGivesWhatASearchFromTheStartGives) {
-  // Keys at uneven times, two of them at one time (a jump), on a rotation and on a stepped translation.
+TEST(AnimationClipTest, SamplingOnFromTheLastKeyAndWithMeasuredArcsGivesWhatAPlainSearchGives) {
+  // Keys at uneven times, two of them at one time (a jump), on a rotation and on a stepped translation. One
+  // rotation key is stored with its sign turned, and the last two are the same rest pose, as a held pose's are.
   AnimationChannel turn;
   turn.path = AnimationChannel::Path::Rotation;
-  turn.times = {0.0f, 0.1f, 0.25f, 0.25f, 0.6f, 1.0f};
-  for (size_t i = 0; i < turn.times.size(); ++i) {
+  turn.times = {0.0f, 0.1f, 0.25f, 0.25f, 0.6f, 0.8f, 1.0f};
+  for (size_t i = 0; i + 2 < turn.times.size(); ++i) {
     Quat q = EulerToQuat({10.0f * static_cast<float>(i), 25.0f * static_cast<float>(i), 0});
+    if (i == 3) q = -q;
     turn.values.emplace_back(q.x, q.y, q.z, q.w);
   }
+  turn.values.insert(turn.values.end(), 2, Vec4(0, 0, 0, 1));
+  AnimationChannel measured = turn;
+  measured.MeasureArcs();
+  ASSERT_EQ(measured.arcs.size(), turn.times.size() - 1);
+  EXPECT_LT(measured.arcs[2].x, 0.0f) << "the span to the turned key";
+  EXPECT_EQ(measured.arcs.back().y, 0.0f) << "the span between the equal keys";
   AnimationChannel hop = turn;
   hop.path = AnimationChannel::Path::Translation;
   hop.step = true;
@@ -160,14 +168,49 @@ TEST(AnimationClipTest, SamplingOnFromTheLastKeyGivesWhatASearchFromTheStartGive
   };
   for (const AnimationChannel* channel : {&turn, &hop})
     for (const Case& c : cases) {
-      size_t cursor = 0;
+      size_t cursor = 0, measuredCursor = 0;
       for (float time : c.times) {
         Vec4 searched = AnimationClip::Sample(*channel, time);
         Vec4 followed = AnimationClip::Sample(*channel, time, cursor);
         EXPECT_EQ(searched, followed) << c.what << " at " << time << (channel->step ? " (stepped)" : "");
         EXPECT_LT(cursor, channel->times.size());
+        if (channel == &turn) {
+          EXPECT_EQ(searched, AnimationClip::Sample(measured, time, measuredCursor)) << c.what << " at " << time;
+        }
       }
     }
+}
+
+TEST_F(AnimationTest, ABoneCarriedOffWhileItPlaysIsLeftOutAndTheOthersPlayOn) {
+  // Two rigs nodding and walking at once; one loses its head, the other a finger nobody animates.
+  auto playing = [&](const char* name) {
+    Object* rig = MakeRig();
+    rig->SetName(name);
+    rig->SetActive(false);
+    auto* player = rig->AddComponent<ClipPlayer>();
+    player->Clips = "Models/Rig";
+    rig->SetActive(true);
+    player->SetWrap("walk", ClipPlayer::Wrap::Loop);
+    player->SetWrap("nod", ClipPlayer::Wrap::Loop);
+    player->Play("walk");
+    player->CrossFade("nod", 0.5f);
+    return rig;
+  };
+  Object* headless = playing("Headless");
+  Object* other = playing("Other");
+  World().CreateObject("finger", other->Find("hips"));
+  Steps(10);
+  uint64_t gone = Object::CarriedOffCount();
+  World().Destroy(headless->Find("hips/head"));
+  World().Destroy(other->Find("hips/finger"));
+  Steps(1);
+  EXPECT_EQ(Object::CarriedOffCount(), gone + 2);
+  EXPECT_EQ(headless->Find("hips/head"), nullptr);
+  float hips = headless->Find("hips")->LocalPosition().z;
+  float head = other->Find("hips/head")->LocalRotation().x;
+  Steps(10);
+  EXPECT_GT(headless->Find("hips")->LocalPosition().z, hips) << "the headless rig walks on";
+  EXPECT_NE(other->Find("hips/head")->LocalRotation().x, head) << "the other nods on";
 }
 
 TEST_F(AnimationTest, MissingClipsAndBonesAreLoggedAndSkipped) {
