@@ -5,8 +5,8 @@
 // game's state to decide, as a player's eyes would, and no error may be logged on the way. It plays as a careful
 // person would: the tools and the pouch for its small pack made by hand as soon as they can be, what it has no use
 // for thrown out, water and food looked for as they run low, travel events weighed by what their window says and
-// what came of them before, and threats met before work. FOGBOUND_PLAYER_DIARY=1 adds what it saw and gathered to
-// the diary.
+// what came of them before, threats met before work and what they leave searched, dirty water boiled over a
+// campfire and bandages made for the next fight. FOGBOUND_PLAYER_DIARY=1 adds what it saw and gathered to the diary.
 
 #include "engine/object/Object.h"
 #include "game/characters/npc/NPCCtl.h"
@@ -23,8 +23,10 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/state/PlayerLocationData.h"
 #include "game/state/SceneItemGameData.h"
+#include "game/ui_inventory/BoxRootLogic.h"
 #include "game/ui_inventory/PackWorkShopRootLogic.h"
 #include "game/ui_inventory/WorkShopItemObj.h"
+#include "game/world/BoxObj.h"
 #include "game/world/BuildingItemObj.h"
 #include "game/world/SceneItemObj.h"
 #include "game/world/SceneManager.h"
@@ -55,6 +57,8 @@ constexpr const char* kBin = "BackPackRoot/Frame/Actions/D";
 constexpr const char* kBinYes = "IconMessageBoxUIRoot/Frame/Buttons/Yes";
 constexpr const char* kStick = "JoyStickRoot/Ring";
 constexpr const char* kWalkThere = "MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk";
+constexpr const char* kTakeAll = "BoxRoot/Frame/TakeAll";
+constexpr const char* kBoxClose = "BoxRoot/Frame/Close";
 constexpr const char* kReviveNo = "RelifeRoot/Frame/Buttons/No";
 constexpr const char* kSummaryOk = "DeadUIRoot/Frame/Buttons/Yes";
 constexpr const char* kHandShop = "PackWorkShopRoot";
@@ -75,7 +79,8 @@ constexpr int kItemWorkshop = 2003;
 constexpr int kBuiltHp = 51;
 constexpr int kWood = 200001, kFibre = 200003, kStone = 200004, kRope = 200009, kPlank = 200010;
 constexpr int kAxe = 100001, kPickaxe = 100002, kBranch = 200002, kFlint = 200005, kBerries = 100101;
-constexpr int kDirtyWater = 100108, kPouch = 100061;
+constexpr int kDirtyWater = 100108, kBoiledWater = 100109, kPouch = 100061;
+constexpr int kBandage = 100121, kCloth = 200015, kHerb = 200019;
 constexpr int kFireItem = 999001;
 constexpr float kExitX = -5.0f, kExitZ = -45.0f;  // every resource map's way out, beside the start
 constexpr int kHealthEffect = 3, kFoodEffect = 5, kWaterEffect = 7, kSickEffect = 25;
@@ -346,8 +351,8 @@ class ScriptedPlayerTest : public TutorialPlayer {
     int axe = itemId != kWood && NeedAxe() ? 2 : 0;  // what a new axe takes of branches, flint and fibre
     int ropes = (built ? 0 : 4) + (pickaxe ? 0 : 1) + (pouch ? 0 : 2);
     switch (itemId) {
-      case kWood:
-        return built ? (mCrafted.empty() ? 2 : 0) : 16;  // the workshop's 12 and a plank, with a little over
+      case kWood:  // the workshop's 12 and a plank, with a little over, and a fire's worth kept
+        return (built ? (mCrafted.empty() ? 2 : 0) : 16) + 3;
       case kStone:
         return built ? 0 : 6;
       case kFibre:
@@ -357,7 +362,11 @@ class ScriptedPlayerTest : public TutorialPlayer {
       case kBranch:
         return (pickaxe ? 0 : 2) + axe;
       case kFlint:
-        return (pickaxe ? 0 : 3) + axe;
+        return (pickaxe ? 0 : 3) + axe + 1;
+      case kCloth:  // for bandages, once the pouch gives them room
+        return pouch ? 4 : 0;
+      case kHerb:
+        return pouch ? 2 : 0;
       case kBerries:
         return 20;
       case kDirtyWater:
@@ -425,9 +434,11 @@ class ScriptedPlayerTest : public TutorialPlayer {
   /// Fights back while a monster is close: up to it and swing, until it is dead or gone.
   void Defend(float within = 7.0f) {
     int health = Data().GetAttributeGameData()->CurHp(), rounds = 0;
+    std::vector<int> fought;  // who was fought
     for (; rounds < 20 && !HasFatalFailure() && Player() && !Player()->IsDie; ++rounds) {
       NPCCtl* foe = MonsterNear(Where(), within);
       if (!foe) break;
+      if (std::find(fought.begin(), fought.end(), foe->ID) == fought.end()) fought.push_back(foe->ID);
       if (rounds == 0) {
         ++mFights;
         Diary("fights monster " + std::to_string(foe->CurNpcData ? foe->CurNpcData->ID : -1) + " at " +
@@ -445,6 +456,51 @@ class ScriptedPlayerTest : public TutorialPlayer {
     if (rounds > 0 && Player())
       Diary("the fight took " + std::to_string(rounds) + " rounds and " +
             std::to_string(health - Data().GetAttributeGameData()->CurHp()) + " health");
+    for (int id : fought)
+      if (Player() && !Player()->IsDie && !HasFatalFailure()) Loot(id);
+  }
+
+  /// The remains a killed NPC left, where the player sees them lie; null when there are none or they are empty.
+  BoxObj* Remains(int npcId) {
+    for (auto& listed : Map()->CurSceneItemObjList) {
+      auto* box = dynamic_cast<BoxObj*>(listed.Get());
+      if (box && box->ID == npcId && box->BoxContainer() && box->BoxContainer()->GetItemCount() > 0) return box;
+    }
+    return nullptr;
+  }
+
+  /// Searches what a killed NPC left: up to its remains, the collect button, and what the window shows taken
+  /// all at once; what the player has no use for goes out with the next tidying.
+  void Loot(int npcId) {
+    BoxObj* box = Remains(npcId);
+    if (!box || MonsterNear(Where(), 7.0f)) return;
+    Tidy(2);
+    engine::Vec3 at = box->Position();
+    WalkTo([&] { return at; }, [&] { return Player()->PreSelectTarget() == box || Touchable(kYes); },
+           static_cast<int>(kFps * (glm::length(at - Where()) / kWalkSpeed + 6.0f)));
+    Stay();
+    if (Player()->PreSelectTarget() != box || !Touchable(kCollect)) {
+      Diary("could not get at the remains of " + std::to_string(npcId));
+      return;
+    }
+    Tap(kCollect);
+    for (int frames = 0; frames < kFps * 10 && !Touchable(kTakeAll); frames += 10) Steps(10);
+    if (!Touchable(kTakeAll)) {
+      Diary("the remains of " + std::to_string(npcId) + " did not open: " + State()["windows"].dump() + " at " +
+            std::to_string(glm::length(at - Where())) + " m, " + std::to_string(Pack().GetContainerEmptyNum()) +
+            " cells free");
+      return;
+    }
+    std::string took;
+    for (const auto& slot : box->BoxContainer()->ItemList())
+      if (slot && !slot->IsEmpty())
+        took += " " + std::to_string(slot->StackNum()) + " of " + std::to_string(slot->ItemId());
+    Tap(kTakeAll);
+    Steps(3);
+    Tap(kBoxClose);
+    Until([&] { return !BoxRootLogic::IsActive(); }, kFps, "the remains' window to close");
+    ++mLooted;
+    Diary("searched the remains and took" + took);
   }
 
   bool Listed(SceneItemObj* obj) {
@@ -587,7 +643,7 @@ class ScriptedPlayerTest : public TutorialPlayer {
   /// Whether the player has a use for an item: what is worn, wielded, eaten, drunk or taken, and the materials of
   /// what it builds and makes.
   static bool OfUse(int itemId) {
-    static const std::set<int> materials = {kWood, kFibre, kStone, kRope, kPlank, kBranch, kFlint};
+    static const std::set<int> materials = {kWood, kFibre, kStone, kRope, kPlank, kBranch, kFlint, kCloth, kHerb};
     auto item = DataManager::GetItemDataById(itemId);
     return (item && item->ItemType == 0) || materials.count(itemId) > 0;
   }
@@ -659,6 +715,23 @@ class ScriptedPlayerTest : public TutorialPlayer {
     if (!pouch && can(0, 0, 6, 2 + kept)) HandMake(kPouch);
     if (!HasBag() && Count(kPouch) > 0) WearPouch();
     if (NeedAxe() && can(2, 2, 2, 0)) HandMake(kAxe);
+    // Bandages from the cloth of the dead and the herbs of the bushes, a few kept against the next fight.
+    for (int roll = 0; roll < 3 && Count(kBandage) < 3 && Count(kCloth) >= 2 && Count(kHerb) >= 1; ++roll)
+      if (!HandMake(kBandage)) break;
+  }
+
+  /// With time in hand: the dirty water boiled over a campfire, lit from wood and flint unless one burns nearby.
+  /// Boiled water quenches more and sickens nobody.
+  void BoilWater(const std::function<bool()>& time) {
+    if (Count(kDirtyWater) == 0 || !time() || MonsterNear(Where(), 12.0f)) return;
+    if (!Data().IsNearFire()) {
+      if (Count(kWood) < 3 || Count(kFlint) < 1) return;
+      HandMake(kFireItem);
+      Steps(kFps / 2);
+      if (!Data().IsNearFire()) return;
+    }
+    for (int pot = 0; pot < 12 && Count(kDirtyWater) > 0 && Data().IsNearFire() && time(); ++pot)
+      if (!HandMake(kBoiledWater)) break;
   }
 
   /// A time-limited place: gathers, walks to the exit before the time is up and leaves by it.
@@ -677,6 +750,7 @@ class ScriptedPlayerTest : public TutorialPlayer {
            [&] { return glm::length(engine::Vec2(Where().x - kExitX - 5.0f, Where().z - kExitZ)) < 1.5f; },
            static_cast<int>(kFps * (SecondsToTheExit() + 10.0f)));
     MakeTools();
+    BoilWater([&] { return Map()->RemainTime > 50; });
     while (!HasFatalFailure() && MapId() == map && Map()->RemainTime > 40 && !Player()->IsDie) {
       Answer();
       EatAndDrink();
@@ -749,16 +823,18 @@ class ScriptedPlayerTest : public TutorialPlayer {
   /// Makes one unit of a recipe in the open making window (by hand or the item workshop's) and closes it.
   bool MakeAndClose(int recipeId) {
     int had = Count(recipeId);
+    // A campfire is not carried: it is made where the player stands and burns there.
+    auto madeIt = [&] { return recipeId == kFireItem ? Data().IsNearFire() : Count(recipeId) > had; };
     if (!LinePath<PackWorkShopRootLogic>(kHandShop, recipeId).empty()) {
       TapRecipe<PackWorkShopRootLogic>(kHandShop, recipeId);
       if (Touchable(kHandProduce)) {
         Tap(kHandProduce);
         Steps(2);
         if (PackWorkShopRootLogic::Instance()->CurProduceGameData())  // under way, not refused
-          Until([&] { return Count(recipeId) > had; }, kFps * 20, "the unit made");
+          Until(madeIt, kFps * 20, "the unit made");
       }
     }
-    bool made = Count(recipeId) > had;
+    bool made = madeIt();
     Diary(std::string(made ? "made " : "could not make ") + std::to_string(recipeId));
     Tap(std::string(kHandShop) + "/Frame/Close");
     Until([&] { return !PackWorkShopRootLogic::IsActive(); }, kFps, "the hand workshop to close");
@@ -926,7 +1002,7 @@ class ScriptedPlayerTest : public TutorialPlayer {
   std::set<int> mPlaces;                                                   // the place maps played
   std::set<SceneItemObj*> mGaveUp;  // what the player could not get at on this map
   std::vector<int> mCrafted;
-  int mGathered = 0, mMeals = 0, mFights = 0, mRunGold = 0;
+  int mGathered = 0, mMeals = 0, mFights = 0, mRunGold = 0, mLooted = 0;
   bool mWorkshopBuilt = false;     // as last seen at the camp
   int mRisky = 0, mRiskLimit = 3;  // what may sicken, had since the player was last well, and how much it dares
   bool mWasSick = false;
