@@ -117,11 +117,20 @@ class ScriptedPlayerTest : public TutorialPlayer {
   int Count(int id) { return Pack().GetItemStackNumById(id); }
   engine::Vec3 Where() { return Player()->GetObject().Position(); }
 
-  /// The way out asks whether to leave when the player walks by it on the way to something: not yet.
-  void Stay() {
-    if (!Touchable(kNo)) return;
-    Tap(kNo);
-    Steps(5);
+  /// The way out asks whether to leave when the player walks by it on the way to something: not yet. The place's
+  /// warning that its time runs out, which has only an OK, is read and tapped away. Whether either came up.
+  bool Stay() {
+    if (Touchable(kNo)) {
+      Tap(kNo);
+      Steps(5);
+      return true;
+    }
+    if (Touchable(kYes)) {
+      Tap(kYes);
+      Steps(5);
+      return true;
+    }
+    return false;
   }
 
   /// Walks to within a distance of a point at the brisk walk, saying no to the way out on the way.
@@ -553,11 +562,14 @@ class ScriptedPlayerTest : public TutorialPlayer {
   /// not get at it.
   bool Gather(SceneItemObj* obj) {
     engine::Vec3 at = obj->Position();
-    float distance = glm::length(at - Where());
-    WalkTo([&] { return at; },
-           [&] { return Player()->PreSelectTarget() == obj || MonsterNear(Where(), 5.0f) || Touchable(kYes); },
-           static_cast<int>(kFps * (distance / kWalkSpeed + 6.0f)));
-    Stay();
+    // A question or a warning on the way stops the walk; answered, the player walks on.
+    for (int legs = 0; legs < 3; ++legs) {
+      float distance = glm::length(at - Where());
+      WalkTo([&] { return at; },
+             [&] { return Player()->PreSelectTarget() == obj || MonsterNear(Where(), 5.0f) || Touchable(kYes); },
+             static_cast<int>(kFps * (distance / kWalkSpeed + 6.0f)));
+      if (!Stay()) break;
+    }
     if (MonsterNear(Where(), 5.0f)) {
       Defend();
       return false;
