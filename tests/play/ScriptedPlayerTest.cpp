@@ -4,17 +4,16 @@
 // revive declined; a skill bought with the run's gold; and the first minutes of a second run. The player only reads the
 // game's state to decide, as a player's eyes would, and no error may be logged on the way. It plays as a careful
 // person would: the tools and the pouch for its small pack made by hand as soon as they can be, what it has no use
-// for thrown out, water and food looked for as they run low, travel events weighed before they are taken on, and
-// threats met before work. FOGBOUND_PLAYER_DIARY=1 adds what it saw and gathered to the diary.
+// for thrown out, water and food looked for as they run low, travel events weighed by what their window says and
+// what came of them before, threats met before work and what they leave searched, dirty water boiled over a
+// campfire and bandages made for the next fight. FOGBOUND_PLAYER_DIARY=1 adds what it saw and gathered to the diary.
 
 #include "engine/object/Object.h"
 #include "game/characters/npc/NPCCtl.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameManager.h"
-#include "game/core/tables/AIData.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/EquipData.h"
-#include "game/core/tables/EventData.h"
 #include "game/core/tables/ItemData.h"
 #include "game/core/tables/NpcData.h"
 #include "game/core/tables/SceneItemData.h"
@@ -24,9 +23,10 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/state/PlayerLocationData.h"
 #include "game/state/SceneItemGameData.h"
-#include "game/ui/EventTipRootLogic.h"
+#include "game/ui_inventory/BoxRootLogic.h"
 #include "game/ui_inventory/PackWorkShopRootLogic.h"
 #include "game/ui_inventory/WorkShopItemObj.h"
+#include "game/world/BoxObj.h"
 #include "game/world/BuildingItemObj.h"
 #include "game/world/SceneItemObj.h"
 #include "game/world/SceneManager.h"
@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -56,6 +57,8 @@ constexpr const char* kBin = "BackPackRoot/Frame/Actions/D";
 constexpr const char* kBinYes = "IconMessageBoxUIRoot/Frame/Buttons/Yes";
 constexpr const char* kStick = "JoyStickRoot/Ring";
 constexpr const char* kWalkThere = "MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk";
+constexpr const char* kTakeAll = "BoxRoot/Frame/TakeAll";
+constexpr const char* kBoxClose = "BoxRoot/Frame/Close";
 constexpr const char* kReviveNo = "RelifeRoot/Frame/Buttons/No";
 constexpr const char* kSummaryOk = "DeadUIRoot/Frame/Buttons/Yes";
 constexpr const char* kHandShop = "PackWorkShopRoot";
@@ -63,22 +66,24 @@ constexpr const char* kHandProduce = "PackWorkShopRoot/Frame/Page/Available/Prod
 const std::string kSkillRow = "UpgradeRoot/Frame/List/View/Content/";
 constexpr const char* kNo = "MessageBoxUIRoot/Frame/Buttons/No";
 constexpr const char* kEventNo = "EventTipRoot/Frame/Event/No";
+constexpr const char* kEventYes = "EventTipRoot/Frame/Event/Yes";
+constexpr const char* kEventOk = "EventTipRoot/Frame/Result/OK";
 constexpr int kEventItem = 1, kAddCondition = 23, kRemoveCondition = 24;  // what travel events do, with the vitals
 constexpr int kPoisoned = 2;                                              // the condition of poison
+constexpr int kZombie = 1;                                                // the kind of NPC that is one of the dead
 // What a player taps away as it comes: travel events, their results and the game's questions.
-const std::vector<std::string> kAnswers = {"EventTipRoot/Frame/Event/Yes", "EventTipRoot/Frame/Result/OK",
-                                           "RateRoot/Frame/Later", kYes};
+const std::vector<std::string> kAnswers = {kEventOk, "RateRoot/Frame/Later", kYes};
 
 constexpr int kSecondHome = 600001;
 constexpr int kItemWorkshop = 2003;
 constexpr int kBuiltHp = 51;
 constexpr int kWood = 200001, kFibre = 200003, kStone = 200004, kRope = 200009, kPlank = 200010;
 constexpr int kAxe = 100001, kPickaxe = 100002, kBranch = 200002, kFlint = 200005, kBerries = 100101;
-constexpr int kDirtyWater = 100108, kPouch = 100061;
+constexpr int kDirtyWater = 100108, kBoiledWater = 100109, kPouch = 100061;
+constexpr int kBandage = 100121, kCloth = 200015, kHerb = 200019;
 constexpr int kFireItem = 999001;
 constexpr float kExitX = -5.0f, kExitZ = -45.0f;  // every resource map's way out, beside the start
 constexpr int kHealthEffect = 3, kFoodEffect = 5, kWaterEffect = 7, kSickEffect = 25;
-constexpr int kSick = 100;                // the sickness at which the player falls sick
 constexpr float kWalkSpeed = 2.0f;        // metres a second at the player's brisk walk, with a little to spare
 constexpr float kSpareAtTheExit = 20.0f;  // seconds the player means to have in hand when it reaches the exit
 constexpr int kDaysToLive = 5;
@@ -86,6 +91,11 @@ constexpr int kDayTimesToLive = 2 * kDaysToLive;  // a daylight map and a night 
 
 /// The trips of the run after the tutorial's, in order: neighbouring places of the valley's west and the camp.
 const std::vector<int> kRoute = {9, 3, 1, 2, 1, 4, 9, 2, 1, 2, 4, 1};
+
+/// What the result page of a travel event showed: an effect of the events' kinds, its item and its amount.
+struct Outcome {
+  int effect = 0, item = 0, value = 0;
+};
 
 class ScriptedPlayerTest : public TutorialPlayer {
  protected:
@@ -107,11 +117,20 @@ class ScriptedPlayerTest : public TutorialPlayer {
   int Count(int id) { return Pack().GetItemStackNumById(id); }
   engine::Vec3 Where() { return Player()->GetObject().Position(); }
 
-  /// The way out asks whether to leave when the player walks by it on the way to something: not yet.
-  void Stay() {
-    if (!Touchable(kNo)) return;
-    Tap(kNo);
-    Steps(5);
+  /// The way out asks whether to leave when the player walks by it on the way to something: not yet. The place's
+  /// warning that its time runs out, which has only an OK, is read and tapped away. Whether either came up.
+  bool Stay() {
+    if (Touchable(kNo)) {
+      Tap(kNo);
+      Steps(5);
+      return true;
+    }
+    if (Touchable(kYes)) {
+      Tap(kYes);
+      Steps(5);
+      return true;
+    }
+    return false;
   }
 
   /// Walks to within a distance of a point at the brisk walk, saying no to the way out on the way.
@@ -124,55 +143,115 @@ class ScriptedPlayerTest : public TutorialPlayer {
   }
 
   /// What an outcome of a travel event is worth to the player as it stands: health counts double, food and water
-  /// count when they run low, a thing found by what it feeds, and a condition that stays (poison worst) weighs
-  /// heavily.
-  float Worth(int effect, int itemId, int value) {
+  /// count when they run low, a thing found by what it feeds, a condition that stays (poison worst) weighs heavily
+  /// and one taken away is worth as much as the player suffers from it.
+  float Worth(const Outcome& seen) {
     auto vital = [](int level) { return level < 50 ? 1.5f : 0.5f; };
-    switch (effect) {
+    switch (seen.effect) {
       case kEventItem:
-        return 3.0f + 0.5f * static_cast<float>(Effect(itemId, kFoodEffect) + Effect(itemId, kWaterEffect));
+        return seen.value < 0
+                   ? -3.0f
+                   : 3.0f + 0.5f * static_cast<float>(Effect(seen.item, kFoodEffect) + Effect(seen.item, kWaterEffect));
       case kHealthEffect:
-        return 2.0f * static_cast<float>(value);
+        return 2.0f * static_cast<float>(seen.value);
       case kFoodEffect:
-        return vital(Data().Hungry()) * static_cast<float>(value);
+        return vital(Data().Hungry()) * static_cast<float>(seen.value);
       case kWaterEffect:
-        return vital(Data().Thirsty()) * static_cast<float>(value);
+        return vital(Data().Thirsty()) * static_cast<float>(seen.value);
       case kAddCondition:
-        return value == kPoisoned ? -80.0f : -40.0f;
+        return seen.value == kPoisoned ? -80.0f : -40.0f;
       case kRemoveCondition:
-        return 30.0f;
+        return Suffers(seen.value) ? 30.0f : 0.0f;
       default:
         return 0.0f;
     }
   }
-  /// The worth of an answer: its outcomes weighed by how often they come.
-  float Worth(const std::vector<int>& effects, const std::vector<int>& items, const std::vector<int>& values,
-              const std::vector<int>& chances) {
-    float sum = 0.0f, weight = 0.0f;
-    for (size_t i = 0; i < effects.size() && i < chances.size(); ++i) {
-      sum += static_cast<float>(chances[i]) *
-             Worth(effects[i], i < items.size() ? items[i] : 0, i < values.size() ? values[i] : 0);
-      weight += static_cast<float>(chances[i]);
+  /// Whether the player shows a condition (1 cold, 2 poison, 3 sick): its overlay or its mark on the screen.
+  bool Suffers(int condition) {
+    return (condition == 1 && Data().IsCold()) || (condition == kPoisoned && Data().IsPoison()) ||
+           (condition == 3 && Data().IsSick());
+  }
+  /// What an answer to an event is worth, from what came of it the times before: the player's guess before it
+  /// has tried it counts as one time more. Untried, a walk on is worth nothing and a yes a little while the player
+  /// is strong enough to take a knock, less when it is not, and much less when the window warns of harm.
+  float Worth(const std::string& event, bool yes) {
+    const std::vector<Outcome>& before = mEventsSeen[event][yes ? 0 : 1];
+    float sum = yes ? (Data().GetAttributeGameData()->CurHp() >= 50 ? 4.0f : -10.0f) : 0.0f;
+    if (yes && Warns()) sum = -20.0f;
+    for (const Outcome& seen : before) sum += Worth(seen);
+    return sum / static_cast<float>(before.size() + 1);
+  }
+  /// Whether the event's name or text warns of something a careful reader keeps out of: bites, poison, filth.
+  bool Warns() {
+    std::string text;
+    for (const char* part : {"EventTipRoot/Frame/TitleBar/Title", "EventTipRoot/Frame/Event/Text"}) {
+      auto label = FindWidget(part);
+      if (!label.is_null()) text += label["text"].get<std::string>() + " ";
     }
-    return weight > 0.0f ? sum / weight : 0.0f;
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* word : {"leech", "poison", "muddy", "foul", "rotten", "bite"})
+      if (text.find(word) != std::string::npos) return true;
+    return false;
+  }
+
+  /// The event's name as its window's title shows it, the count of the trip's events ("2/3") left off.
+  std::string EventShown() {
+    auto title = FindWidget("EventTipRoot/Frame/TitleBar/Title");
+    std::string text = title.is_null() ? "" : title["text"].get<std::string>();
+    auto cut = text.rfind(' ');
+    return cut == std::string::npos ? text : text.substr(0, cut);
+  }
+  /// The amount a result line shows ("+15", "-10"), 0 when none.
+  int AmountShown(const std::string& path) {
+    auto label = FindWidget(path);
+    return label.is_null() ? 0 : std::atoi(label["text"].get<std::string>().c_str());
+  }
+  /// What the result page shows came of the answer: the picture of a vital or a condition with its amount, or an
+  /// item's picture with its count, the item known by what came into the pack.
+  Outcome OutcomeShown() {
+    const std::string result = "EventTipRoot/Frame/Result/";
+    Outcome seen;
+    auto state = FindWidget(result + "State/Icon");
+    auto item = FindWidget(result + "Item/Icon");
+    if (!state.is_null()) {
+      std::string icon = state["sprite"].get<std::string>();
+      int amount = AmountShown(result + "State/Num");
+      static const std::map<std::string, int> vitals = {
+          {"hp", kHealthEffect}, {"mian_jiezhi", kFoodEffect}, {"mian_jikezhi", kWaterEffect}};
+      static const std::map<std::string, int> conditions = {{"hanleng", 1}, {"zhongdu", kPoisoned}, {"shengbing", 3}};
+      if (vitals.count(icon)) seen = {vitals.at(icon), 0, amount};
+      if (conditions.count(icon)) seen = {amount < 0 ? kRemoveCondition : kAddCondition, 0, conditions.at(icon)};
+    } else if (!item.is_null()) {
+      seen = {kEventItem, 0, AmountShown(result + "Item/Num")};
+      for (const auto& slot : Pack().ItemList())
+        if (slot && !slot->IsEmpty() && slot->StackNum() > mPackBefore[slot->ItemId()]) seen.item = slot->ItemId();
+    }
+    return seen;
   }
 
   /// Taps away whatever the game has put up for an answer; whether there was something. A travel event's question
-  /// is weighed, as a wary traveller who has met such things before would: yes only when it is worth the risk.
+  /// is weighed as a traveller who remembers the road would: by what came of each answer the times before, and
+  /// what the result page shows is remembered for the next time.
   bool Answer() {
-    if (Touchable(kEventNo) && EventTipRootLogic::IsActive()) {
-      const auto& due = EventTipRootLogic::Instance()->CurEventDataList();
-      if (!due.empty()) {
-        EventData& event = *due.front();
-        float yes = Worth(event.Yes_Eff(), event.Yes_Item(), event.Yes_Value(), event.Yes_Chance());
-        float no = Worth(event.No_Eff(), event.No_Item(), event.No_Value(), event.No_Chance());
-        if (no > yes) {
-          Diary("said no to event " + std::to_string(event.ID));
-          Tap(kEventNo);
-          Steps(5);
-          return true;
-        }
-      }
+    if (Touchable(kEventNo) && Touchable(kEventYes)) {
+      std::string event = EventShown();
+      float yes = Worth(event, true), no = Worth(event, false);
+      mAnswering = {event, yes >= no};
+      mPackBefore.clear();
+      for (const auto& slot : Pack().ItemList())
+        if (slot && !slot->IsEmpty()) mPackBefore[slot->ItemId()] += slot->StackNum();
+      Diary("said " + std::string(yes >= no ? "yes" : "no") + " to " + event + " (" + std::to_string(yes) + " to " +
+            std::to_string(no) + ")");
+      Tap(yes >= no ? kEventYes : kEventNo);
+      Steps(5);
+      return true;
+    }
+    if (Touchable(kEventOk) && !mAnswering.first.empty()) {
+      Outcome seen = OutcomeShown();
+      mEventsSeen[mAnswering.first][mAnswering.second ? 0 : 1].push_back(seen);
+      Diary("it brought effect " + std::to_string(seen.effect) + " of " + std::to_string(seen.value) +
+            (seen.item ? " item " + std::to_string(seen.item) : std::string()));
+      mAnswering = {};
     }
     for (const std::string& button : kAnswers)
       if (Touchable(button)) {
@@ -197,9 +276,20 @@ class ScriptedPlayerTest : public TutorialPlayer {
     return 0;
   }
 
+  /// Whether an item's tip warns that it may sicken (the amount it adds to a sickness the game does not show).
+  static bool Risky(int itemId) { return Effect(itemId, kSickEffect) > 0; }
+
   /// Eats and drinks from the pack while hunger or thirst runs low and there is something that helps, the thing
-  /// that helps most and sickens least first.
+  /// that helps most first, what may sicken last. How much of that the player dares comes from its own count: it
+  /// stops one short of what made it sick the last time, a few before it has ever been.
   void EatAndDrink() {
+    if (Data().IsSick() != mWasSick) {
+      if (Data().IsSick())
+        mRiskLimit = std::max(1, mRisky - 1);
+      else
+        mRisky = 0;  // well again
+      mWasSick = Data().IsSick();
+    }
     for (int meal = 0; meal < 6 && !HasFatalFailure(); ++meal) {
       int hunger = Data().Hungry(), thirst = Data().Thirsty(), health = Data().GetAttributeGameData()->CurHp();
       // The lowest of the three goes first; a need with nothing for it in the pack leaves the others their turn.
@@ -213,10 +303,10 @@ class ScriptedPlayerTest : public TutorialPlayer {
         int bestScore = 0;
         for (const auto& slot : Pack().ItemList()) {
           if (!slot || slot->IsEmpty()) continue;
-          int gain = Effect(slot->ItemId(), need), sickens = std::max(0, Effect(slot->ItemId(), kSickEffect));
-          // What sickens is kept for need once the sickness it brings would tip the player over.
-          if (sickens > 0 && Data().SickVal() + sickens >= kSick && value >= 25) continue;
-          int score = gain * 2 - sickens;
+          int gain = Effect(slot->ItemId(), need), risk = Risky(slot->ItemId()) ? 25 : 0;
+          // What may sicken is kept for need once the player has had as much of it as it dares.
+          if (risk > 0 && mRisky >= mRiskLimit && value >= 25) continue;
+          int score = gain * 2 - risk;
           if (gain > 0 && score > bestScore) best = slot->ItemId(), bestScore = score;
         }
         if (best >= 0) break;
@@ -230,6 +320,7 @@ class ScriptedPlayerTest : public TutorialPlayer {
       if (!Touchable(kUse)) break;
       Tap(kUse);
       Steps(3);
+      if (Risky(best)) ++mRisky;
       Diary("used " + std::to_string(best) + " at health " + std::to_string(health) + ", hunger " +
             std::to_string(hunger) + ", thirst " + std::to_string(thirst) + (Data().IsPoison() ? ", poisoned" : "") +
             (Data().IsSick() ? ", sick" : ""));
@@ -269,8 +360,8 @@ class ScriptedPlayerTest : public TutorialPlayer {
     int axe = itemId != kWood && NeedAxe() ? 2 : 0;  // what a new axe takes of branches, flint and fibre
     int ropes = (built ? 0 : 4) + (pickaxe ? 0 : 1) + (pouch ? 0 : 2);
     switch (itemId) {
-      case kWood:
-        return built ? (mCrafted.empty() ? 2 : 0) : 16;  // the workshop's 12 and a plank, with a little over
+      case kWood:  // the workshop's 12 and a plank, with a little over, and a fire's worth kept
+        return (built ? (mCrafted.empty() ? 2 : 0) : 16) + 3;
       case kStone:
         return built ? 0 : 6;
       case kFibre:
@@ -280,7 +371,11 @@ class ScriptedPlayerTest : public TutorialPlayer {
       case kBranch:
         return (pickaxe ? 0 : 2) + axe;
       case kFlint:
-        return (pickaxe ? 0 : 3) + axe;
+        return (pickaxe ? 0 : 3) + axe + 1;
+      case kCloth:  // for bandages, once the pouch gives them room
+        return pouch ? 4 : 0;
+      case kHerb:
+        return pouch ? 2 : 0;
       case kBerries:
         return 20;
       case kDirtyWater:
@@ -322,12 +417,16 @@ class ScriptedPlayerTest : public TutorialPlayer {
     return topUp >= units || Supply(itemId) || Pack().GetContainerEmptyNum() > CellsKept();
   }
 
-  /// Whether an NPC means harm: one of the dead or a wolf, which attack on sight, or any beast that has turned on
-  /// the player. Deer and boars left alone leave the player alone.
+  /// Whether an NPC means harm: one of the dead, whom the player knows from its first steps in the game, a beast
+  /// that has turned on it, and any of a kind (by its look) that has turned on it before. Deer and boars left alone
+  /// leave the player alone.
   bool Threat(NPCCtl* npc) {
-    if (npc->SelectedTarget() == Player()) return true;
-    auto ai = npc->CurNpcData ? DataManager::GetAIDataById(npc->CurNpcData->AIID) : nullptr;
-    return ai && ai->LockType == 1;
+    int kind = npc->CurNpcData ? npc->CurNpcData->ID : -1;
+    if (npc->SelectedTarget() == Player()) {
+      if (mHostile.insert(kind).second) Diary("learnt that kind " + std::to_string(kind) + " attacks");
+      return true;
+    }
+    return mHostile.count(kind) > 0 || (npc->CurNpcData && npc->CurNpcData->Type == kZombie);
   }
 
   /// The nearest live threat within a distance of a point, or null.
@@ -344,9 +443,11 @@ class ScriptedPlayerTest : public TutorialPlayer {
   /// Fights back while a monster is close: up to it and swing, until it is dead or gone.
   void Defend(float within = 7.0f) {
     int health = Data().GetAttributeGameData()->CurHp(), rounds = 0;
+    std::vector<int> fought;  // who was fought
     for (; rounds < 20 && !HasFatalFailure() && Player() && !Player()->IsDie; ++rounds) {
       NPCCtl* foe = MonsterNear(Where(), within);
       if (!foe) break;
+      if (std::find(fought.begin(), fought.end(), foe->ID) == fought.end()) fought.push_back(foe->ID);
       if (rounds == 0) {
         ++mFights;
         Diary("fights monster " + std::to_string(foe->CurNpcData ? foe->CurNpcData->ID : -1) + " at " +
@@ -364,6 +465,51 @@ class ScriptedPlayerTest : public TutorialPlayer {
     if (rounds > 0 && Player())
       Diary("the fight took " + std::to_string(rounds) + " rounds and " +
             std::to_string(health - Data().GetAttributeGameData()->CurHp()) + " health");
+    for (int id : fought)
+      if (Player() && !Player()->IsDie && !HasFatalFailure()) Loot(id);
+  }
+
+  /// The remains a killed NPC left, where the player sees them lie; null when there are none or they are empty.
+  BoxObj* Remains(int npcId) {
+    for (auto& listed : Map()->CurSceneItemObjList) {
+      auto* box = dynamic_cast<BoxObj*>(listed.Get());
+      if (box && box->ID == npcId && box->BoxContainer() && box->BoxContainer()->GetItemCount() > 0) return box;
+    }
+    return nullptr;
+  }
+
+  /// Searches what a killed NPC left: up to its remains, the collect button, and what the window shows taken
+  /// all at once; what the player has no use for goes out with the next tidying.
+  void Loot(int npcId) {
+    BoxObj* box = Remains(npcId);
+    if (!box || MonsterNear(Where(), 7.0f)) return;
+    Tidy(2);
+    engine::Vec3 at = box->Position();
+    WalkTo([&] { return at; }, [&] { return Player()->PreSelectTarget() == box || Touchable(kYes); },
+           static_cast<int>(kFps * (glm::length(at - Where()) / kWalkSpeed + 6.0f)));
+    Stay();
+    if (Player()->PreSelectTarget() != box || !Touchable(kCollect)) {
+      Diary("could not get at the remains of " + std::to_string(npcId));
+      return;
+    }
+    Tap(kCollect);
+    for (int frames = 0; frames < kFps * 10 && !Touchable(kTakeAll); frames += 10) Steps(10);
+    if (!Touchable(kTakeAll)) {
+      Diary("the remains of " + std::to_string(npcId) + " did not open: " + State()["windows"].dump() + " at " +
+            std::to_string(glm::length(at - Where())) + " m, " + std::to_string(Pack().GetContainerEmptyNum()) +
+            " cells free");
+      return;
+    }
+    std::string took;
+    for (const auto& slot : box->BoxContainer()->ItemList())
+      if (slot && !slot->IsEmpty())
+        took += " " + std::to_string(slot->StackNum()) + " of " + std::to_string(slot->ItemId());
+    Tap(kTakeAll);
+    Steps(3);
+    Tap(kBoxClose);
+    Until([&] { return !BoxRootLogic::IsActive(); }, kFps, "the remains' window to close");
+    ++mLooted;
+    Diary("searched the remains and took" + took);
   }
 
   bool Listed(SceneItemObj* obj) {
@@ -416,11 +562,14 @@ class ScriptedPlayerTest : public TutorialPlayer {
   /// not get at it.
   bool Gather(SceneItemObj* obj) {
     engine::Vec3 at = obj->Position();
-    float distance = glm::length(at - Where());
-    WalkTo([&] { return at; },
-           [&] { return Player()->PreSelectTarget() == obj || MonsterNear(Where(), 5.0f) || Touchable(kYes); },
-           static_cast<int>(kFps * (distance / kWalkSpeed + 6.0f)));
-    Stay();
+    // A question or a warning on the way stops the walk; answered, the player walks on.
+    for (int legs = 0; legs < 3; ++legs) {
+      float distance = glm::length(at - Where());
+      WalkTo([&] { return at; },
+             [&] { return Player()->PreSelectTarget() == obj || MonsterNear(Where(), 5.0f) || Touchable(kYes); },
+             static_cast<int>(kFps * (distance / kWalkSpeed + 6.0f)));
+      if (!Stay()) break;
+    }
     if (MonsterNear(Where(), 5.0f)) {
       Defend();
       return false;
@@ -506,7 +655,7 @@ class ScriptedPlayerTest : public TutorialPlayer {
   /// Whether the player has a use for an item: what is worn, wielded, eaten, drunk or taken, and the materials of
   /// what it builds and makes.
   static bool OfUse(int itemId) {
-    static const std::set<int> materials = {kWood, kFibre, kStone, kRope, kPlank, kBranch, kFlint};
+    static const std::set<int> materials = {kWood, kFibre, kStone, kRope, kPlank, kBranch, kFlint, kCloth, kHerb};
     auto item = DataManager::GetItemDataById(itemId);
     return (item && item->ItemType == 0) || materials.count(itemId) > 0;
   }
@@ -578,6 +727,23 @@ class ScriptedPlayerTest : public TutorialPlayer {
     if (!pouch && can(0, 0, 6, 2 + kept)) HandMake(kPouch);
     if (!HasBag() && Count(kPouch) > 0) WearPouch();
     if (NeedAxe() && can(2, 2, 2, 0)) HandMake(kAxe);
+    // Bandages from the cloth of the dead and the herbs of the bushes, a few kept against the next fight.
+    for (int roll = 0; roll < 3 && Count(kBandage) < 3 && Count(kCloth) >= 2 && Count(kHerb) >= 1; ++roll)
+      if (!HandMake(kBandage)) break;
+  }
+
+  /// With time in hand: the dirty water boiled over a campfire, lit from wood and flint unless one burns nearby.
+  /// Boiled water quenches more and sickens nobody.
+  void BoilWater(const std::function<bool()>& time) {
+    if (Count(kDirtyWater) == 0 || !time() || MonsterNear(Where(), 12.0f)) return;
+    if (!Data().IsNearFire()) {
+      if (Count(kWood) < 3 || Count(kFlint) < 1) return;
+      HandMake(kFireItem);
+      Steps(kFps / 2);
+      if (!Data().IsNearFire()) return;
+    }
+    for (int pot = 0; pot < 12 && Count(kDirtyWater) > 0 && Data().IsNearFire() && time(); ++pot)
+      if (!HandMake(kBoiledWater)) break;
   }
 
   /// A time-limited place: gathers, walks to the exit before the time is up and leaves by it.
@@ -596,6 +762,7 @@ class ScriptedPlayerTest : public TutorialPlayer {
            [&] { return glm::length(engine::Vec2(Where().x - kExitX - 5.0f, Where().z - kExitZ)) < 1.5f; },
            static_cast<int>(kFps * (SecondsToTheExit() + 10.0f)));
     MakeTools();
+    BoilWater([&] { return Map()->RemainTime > 50; });
     while (!HasFatalFailure() && MapId() == map && Map()->RemainTime > 40 && !Player()->IsDie) {
       Answer();
       EatAndDrink();
@@ -668,16 +835,18 @@ class ScriptedPlayerTest : public TutorialPlayer {
   /// Makes one unit of a recipe in the open making window (by hand or the item workshop's) and closes it.
   bool MakeAndClose(int recipeId) {
     int had = Count(recipeId);
+    // A campfire is not carried: it is made where the player stands and burns there.
+    auto madeIt = [&] { return recipeId == kFireItem ? Data().IsNearFire() : Count(recipeId) > had; };
     if (!LinePath<PackWorkShopRootLogic>(kHandShop, recipeId).empty()) {
       TapRecipe<PackWorkShopRootLogic>(kHandShop, recipeId);
       if (Touchable(kHandProduce)) {
         Tap(kHandProduce);
         Steps(2);
         if (PackWorkShopRootLogic::Instance()->CurProduceGameData())  // under way, not refused
-          Until([&] { return Count(recipeId) > had; }, kFps * 20, "the unit made");
+          Until(madeIt, kFps * 20, "the unit made");
       }
     }
-    bool made = Count(recipeId) > had;
+    bool made = madeIt();
     Diary(std::string(made ? "made " : "could not make ") + std::to_string(recipeId));
     Tap(std::string(kHandShop) + "/Frame/Close");
     Until([&] { return !PackWorkShopRootLogic::IsActive(); }, kFps, "the hand workshop to close");
@@ -839,11 +1008,17 @@ class ScriptedPlayerTest : public TutorialPlayer {
   }
 
   std::vector<std::string> mDiary;
-  std::set<int> mPlaces;            // the place maps played
+  std::map<std::string, std::array<std::vector<Outcome>, 2>> mEventsSeen;  // by the event's name: yes, no
+  std::pair<std::string, bool> mAnswering;                                 // the event answered, and whether yes
+  std::map<int, int> mPackBefore;                                          // the pack as it was before the answer
+  std::set<int> mPlaces;                                                   // the place maps played
   std::set<SceneItemObj*> mGaveUp;  // what the player could not get at on this map
   std::vector<int> mCrafted;
-  int mGathered = 0, mMeals = 0, mFights = 0, mRunGold = 0;
-  bool mWorkshopBuilt = false;  // as last seen at the camp
+  int mGathered = 0, mMeals = 0, mFights = 0, mRunGold = 0, mLooted = 0;
+  bool mWorkshopBuilt = false;     // as last seen at the camp
+  int mRisky = 0, mRiskLimit = 3;  // what may sicken, had since the player was last well, and how much it dares
+  bool mWasSick = false;
+  std::set<int> mHostile;  // the kinds of NPC seen to attack
 };
 
 TEST_F(ScriptedPlayerTest, PlaysFromAnEmptySaveThroughFiveDaysADeathASkillAndASecondRun) {
