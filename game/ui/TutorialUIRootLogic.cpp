@@ -26,6 +26,7 @@ constexpr int kMinRing = 64;          // units across the smallest ring round a 
 constexpr int kMaxRing = 240;         // and the largest; a larger area keeps this ring at its middle
 constexpr int kRingPad = 18;          // units the ring stands off the target's edge
 constexpr float kMirrorShare = 0.2f;  // a target this far right of the middle (a share of the width) is pointed at
+constexpr float kFollowSlack = 0.5f;  // units a hole's thing may move before the ring and the tip follow it
 constexpr int kFollowFrames = 3;      // frames the layout follows its widgets after the screen changes shape
                                       // from the left
 // Where a tip would hide a button or a line of text of the windows under the overlay, it is wrapped narrower and
@@ -35,6 +36,8 @@ constexpr int kTipFurther[] = {0, 16, 32, 48, 64};                              
 constexpr int kTipSlides[] = {0, -48, 48, -96, 96, -144, 144};  // units along a side (above, below or beside)
 constexpr float kTipClearance = 4.0f;                           // units a tip keeps from what it keeps clear of
 constexpr float kSeenAlpha = 0.02f;  // less than this is a touch mask, not something the player reads
+constexpr int kTextRoom = 8;         // units a ring keeps outside a name it takes in
+constexpr int kRingBand = 10;        // units the ring's band and halo reach inwards from its edge
 
 bool Overlap(const engine::Vec4& a, const engine::Vec4& b) {
   return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
@@ -205,6 +208,15 @@ void TutorialUIRootLogic::OnFrame() {
   if (mFollowScreen > 0) {
     --mFollowScreen;
     FollowScreen();
+  } else if (!ChangePannelFlag && infoo && infoo->CenterObj && mHoleObj && RootOffsetTrans) {
+    // A hole on a thing that moves on screen (a place while the map's camera settles) goes with it, and its ring
+    // and tip are laid out again round it.
+    engine::Vec3 was = RootOffsetTrans->Position();
+    PlaceRoot(*infoo);
+    if (glm::distance(was, RootOffsetTrans->Position()) > kFollowSlack) {
+      SizeCircle(infoo->Width, infoo->Height);
+      if (!mTipPlace.text.empty()) PlaceTip(mTipPlace.text, mTipPlace.side, mTipPlace.width, mTipPlace.height);
+    }
   }
   engine::Object* hand = Hand();
   if (!hand || !hand->ActiveInHierarchy() || HandTipTweenS->Enabled()) return;
@@ -316,8 +328,8 @@ engine::Routine TutorialUIRootLogic::PointLayout() {
       ShowObject(*blade, false);
     ShowMaskSprite(CenterMaskObj.Get(), false, kHiddenMask);
   }
+  SizeCircle(record.Width, record.Height);  // first: the tip keeps clear of the ring
   PlaceTip(record.TipText, record.TipTextPos, record.Width, record.Height);
-  SizeCircle(record.Width, record.Height);
   mOnClickTutorialBtn = nullptr;
   if (record.Width > 0 && record.Height > 0) mHoleObj = RootOffsetTrans;
   mHoleSize = {static_cast<float>(record.Width), static_cast<float>(record.Height)};
@@ -364,7 +376,13 @@ void TutorialUIRootLogic::PlaceTip(const std::string& tipText, SCREEN_DIRECTION 
   background.SetActive(true);
   TipTextLabel->SetText(tipText);
   engine::Vec3 root = background.Parent() ? background.Parent()->Position() : engine::Vec3(0.0f);
-  const std::vector<engine::Vec4> keepClear = ReadableUnder(true);
+  std::vector<engine::Vec4> keepClear = ReadableUnder(true);
+  // A ring round a thing in the world may have grown past the hole to take in its name.
+  if (!ChangePannelFlag && TipCircleSprite && TipCircleSprite->GetObject().ActiveInHierarchy()) {
+    engine::Vec3 at = TipCircleSprite->GetObject().Position();
+    float across = static_cast<float>(TipCircleSprite->Width()), high = static_cast<float>(TipCircleSprite->Height());
+    keepClear.emplace_back(at.x - across / 2, at.y - high / 2, across, high);
+  }
   // One line as long as it reads well, then wrapped to a card no wider than it needs.
   auto wrapTo = [&](int wrap) {
     TipTextLabel->MakePixelPerfect();
@@ -462,6 +480,24 @@ void TutorialUIRootLogic::SizeCircle(int width, int height) {
   int high = std::clamp(height + kRingPad, kMinRing, kMaxRing);
   TipCircleSprite->GetObject().SetLocalPosition(engine::Vec3(0.0f));
   TipCircleSprite->SetSize(across, high);
+  // A ring round a thing in the world (a place on the map) reaches out to take in the name it would cut through,
+  // rather than run its band across the letters; the side towards the tip stays where it was.
+  if (!ChangePannelFlag && TipCircleSprite->GetObject().ActiveInHierarchy()) {
+    engine::Vec3 at = TipCircleSprite->GetObject().Position();
+    engine::Vec4 ring(at.x - across / 2.0f, at.y - high / 2.0f, across, high);
+    const float inner = kRingBand + kTextRoom;  // inside the band, with room for the plate the name stands on
+    for (const engine::Vec4& text : ReadableUnder(false)) {
+      float x0 = text.x - inner, y0 = text.y - inner, x1 = text.x + text.z + inner, y1 = text.y + text.w + inner;
+      bool inside = x0 >= ring.x && y0 >= ring.y && x1 <= ring.x + ring.z && y1 <= ring.y + ring.w;
+      if (inside || !Overlap(ring, text)) continue;
+      float left = std::min(ring.x, x0), bottom = std::min(ring.y, y0);
+      float right = std::max(ring.x + ring.z, x1), top = std::max(ring.y + ring.w, y1);
+      if (right - left > kMaxRing || top - bottom > kMaxRing) continue;  // too far off to be the target's own name
+      ring = {left, bottom, right - left, top - bottom};
+    }
+    TipCircleSprite->SetSize(static_cast<int>(std::ceil(ring.z)), static_cast<int>(std::ceil(ring.w)));
+    TipCircleSprite->GetObject().SetPosition({ring.x + ring.z / 2.0f, ring.y + ring.w / 2.0f, at.z});
+  }
   // Near the right edge the hand comes from the left, so that it stays on screen.
   if (engine::Object* hand = Hand()) {
     bool mirror = HandFromLeft();
@@ -506,6 +542,7 @@ void TutorialUIRootLogic::FollowScreen() {
     if (mHoleObj && RootOffsetTrans) RootOffsetTrans->SetPosition(mHoleObj->Position());
   } else if (infoo) {
     PlaceRoot(*infoo);
+    SizeCircle(infoo->Width, infoo->Height);  // the names it takes in have moved too
   }
   if (!mTipPlace.text.empty()) PlaceTip(mTipPlace.text, mTipPlace.side, mTipPlace.width, mTipPlace.height);
 }
