@@ -325,6 +325,33 @@ TEST_F(WorldMapTest, AtNightAPlaceLeadsToItsNightMap) {
   EnterAndExpect(9, 10092, "map_forest");
 }
 
+// The game was killed while the player was in Birch Copse. The next start has them standing on the place with its
+// way in spent, as after any visit, so the place offers no way in and a tap on it opens nothing; the way on is a
+// trip from there, and the place reached offers its own way in.
+TEST_F(WorldMapTest, AfterAGameKilledInAPlaceTheWayOnIsATripFromIt) {
+  ASSERT_NO_FATAL_FAILURE(WriteRunUnderWay([](engine::Prefs& prefs) {
+    prefs.SetString("ArrivedMapId", "1;9");
+    prefs.SetString("Location", LocationRecord(9, 9, 0, false, 9));
+  }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldMap());
+  Steps(kSettle);
+  Shot("worldmap_after_kill_16x9");
+  EXPECT_FALSE(Touchable("ChooseMapScreenBtnRoot/Space/Btn9/Enter")) << "its way in was spent on the visit";
+  ASSERT_NO_FATAL_FAILURE(TapPlace(9));
+  Steps(kSettle);
+  EXPECT_TRUE(FindWidget("MapInfoRoot/Frame").is_null()) << "the place the player stands on plans no trip";
+  ASSERT_NO_FATAL_FAILURE(TapPlace(1));
+  ASSERT_TRUE(Until([&] { return Touchable("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk"); }, 120, "the way home"));
+  Tap("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk");
+  Steps(kSettle);
+  ASSERT_TRUE(Location().IsMoving());
+  int64_t left = Location().RemainTime();
+  ASSERT_TRUE(Until([&] { return Touchable("ChooseMapScreenBtnRoot/Space/Btn1/Enter"); },
+                    60 * (static_cast<int>(left) + 3), "home's way in"));
+  EXPECT_EQ(Location().CurChooseMapId(), 1);
+  EXPECT_FALSE(Touchable("ChooseMapScreenBtnRoot/Space/Btn9/Enter"));
+}
+
 TEST_F(WorldMapTest, AnItemLockTakesItsItemsFromTheBackpackAndATimeLockOpensOnItsDay) {
   ASSERT_NO_FATAL_FAILURE(WriteExploredRun());
   ASSERT_NO_FATAL_FAILURE(EnterWorldMap());
