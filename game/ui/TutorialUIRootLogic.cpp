@@ -36,7 +36,7 @@ constexpr int kTipFurther[] = {0, 16, 32, 48, 64};                              
 constexpr int kTipSlides[] = {0, -48, 48, -96, 96, -144, 144};  // units along a side (above, below or beside)
 constexpr float kTipClearance = 4.0f;                           // units a tip keeps from what it keeps clear of
 constexpr float kSeenAlpha = 0.02f;  // less than this is a touch mask, not something the player reads
-constexpr int kTextRoom = 8;         // units a ring keeps outside a name it takes in
+constexpr int kNameRoom = 8;         // units a ring keeps outside a name it takes in
 constexpr int kRingBand = 10;        // units the ring's band and halo reach inwards from its edge
 
 bool Overlap(const engine::Vec4& a, const engine::Vec4& b) {
@@ -485,7 +485,7 @@ void TutorialUIRootLogic::SizeCircle(int width, int height) {
   if (!ChangePannelFlag && TipCircleSprite->GetObject().ActiveInHierarchy()) {
     engine::Vec3 at = TipCircleSprite->GetObject().Position();
     engine::Vec4 ring(at.x - across / 2.0f, at.y - high / 2.0f, across, high);
-    const float inner = kRingBand + kTextRoom;  // inside the band, with room for the plate the name stands on
+    const float inner = kRingBand + kNameRoom;  // inside the band, with room for the plate the name stands on
     for (const engine::Vec4& text : ReadableUnder(false)) {
       float x0 = text.x - inner, y0 = text.y - inner, x1 = text.x + text.z + inner, y1 = text.y + text.w + inner;
       bool inside = x0 >= ring.x && y0 >= ring.y && x1 <= ring.x + ring.z && y1 <= ring.y + ring.w;
