@@ -6,7 +6,10 @@
 #include "engine/net/Fetch.h"
 #include "engine/object/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/resource/Resources.h"
 #include "engine/storage/Prefs.h"
+#include "engine/widget/TextureWidget.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/characters/player/SmoothFollow.h"
 #include "game/core/GameManager.h"
@@ -322,6 +325,19 @@ TEST_F(WorldMapTest, AtNightAPlaceLeadsToItsNightMap) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldMap());
   ASSERT_TRUE(GameManager::Instance()->IsNight());
   Shot("worldmap_night_16x9");
+  // A place's window shows the place by night: the night map's name and its night picture.
+  ASSERT_NO_FATAL_FAILURE(TapPlace(2));
+  ASSERT_TRUE(Until([&] { return Touchable("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk"); }, 120, "the window"));
+  MapInfoRootLogic* info = MapInfoRootLogic::Instance();
+  ASSERT_TRUE(info && info->LoadingPicTex);
+  ASSERT_TRUE(Until([&] { return info->LoadingPicTex->GetTexture() != nullptr; }, 60, "the picture"));
+  EXPECT_EQ(info->LoadingPicTex->GetTexture(),
+            engine::Resources::Load<engine::Texture>("LightMap/loading_forest_night"));
+  EXPECT_NE(info->LoadingPicTex->GetTexture(), engine::Resources::Load<engine::Texture>("LightMap/loading_forest"));
+  Shot("worldmap_night_info_16x9");
+  Tap("MapInfoRoot/Frame/Close");
+  Steps(kSettle);
+  ASSERT_NO_FATAL_FAILURE(BringIntoView(9));  // the camera went over to the place shown
   EnterAndExpect(9, 10092, "map_forest");
 }
 
