@@ -848,7 +848,9 @@ for k, m in T["MapData"].items():
     # the home maps and the title are built; the world map and the resource maps come with their own scenes later
     if ival(m, "MapType") in (0, 3) and not os.path.exists(os.path.join(ASSETS, "scenes", m["SceneName"] + ".json")):
         fault("MapData %s: no scene %s" % (k, m["SceneName"]))
-    if m.get("LoadingPic") and not os.path.exists(os.path.join(ASSETS, "textures", "LightMap", m["LoadingPic"] + ".svg")):
+    # a night picture is baked from its day picture
+    day_pic = re.sub(r"_night$", "", m.get("LoadingPic", ""))
+    if day_pic and not os.path.exists(os.path.join(ASSETS, "textures", "LightMap", day_pic + ".svg")):
         fault("MapData %s: no loading picture %s" % (k, m["LoadingPic"]))
 
 

@@ -3,10 +3,14 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/widget/Anchor.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/Sprite.h"
+#include "engine/widget/TouchArea.h"
 #include "engine/widget/UISpace.h"
+#include "engine/widget/WidgetTree.h"
+#include "engine/widget/WidgetTweenPosition.h"
 #include "engine/widget/WidgetTweenScale.h"
 #include "game/ui/HudTouchListener.h"
 #include "game/ui/UIInfo.h"
@@ -14,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -21,9 +26,63 @@ constexpr int kMinRing = 64;          // units across the smallest ring round a 
 constexpr int kMaxRing = 240;         // and the largest; a larger area keeps this ring at its middle
 constexpr int kRingPad = 18;          // units the ring stands off the target's edge
 constexpr float kMirrorShare = 0.2f;  // a target this far right of the middle (a share of the width) is pointed at
+constexpr float kFollowSlack = 0.5f;  // units a hole's thing may move before the ring and the tip follow it
 constexpr int kFollowFrames = 3;      // frames the layout follows its widgets after the screen changes shape
                                       // from the left
+// Where a tip would hide a button or a line of text of the windows under the overlay, it is wrapped narrower and
+// then stood further off its hole, on the same side, until it hides none; the first of these that does is taken.
+constexpr int kTipWraps[] = {TutorialUIRootLogic::kTipTextWidth, 250, 190, 150, 120};  // units
+constexpr int kTipFurther[] = {0, 16, 32, 48, 64};                                     // units beyond the usual gap
+constexpr int kTipSlides[] = {0, -48, 48, -96, 96, -144, 144};  // units along a side (above, below or beside)
+constexpr float kTipClearance = 4.0f;                           // units a tip keeps from what it keeps clear of
+constexpr float kSeenAlpha = 0.02f;  // less than this is a touch mask, not something the player reads
+constexpr int kNameRoom = 8;         // units a ring keeps outside a name it takes in
+constexpr int kRingBand = 10;        // units the ring's band and halo reach inwards from its edge
+
+bool Overlap(const engine::Vec4& a, const engine::Vec4& b) {
+  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
 }  // namespace
+
+std::vector<engine::Vec4> TutorialUIRootLogic::ReadableUnder(bool buttons) const {
+  std::vector<engine::Vec4> found;
+  const std::vector<engine::WidgetTree::Item> items = engine::WidgetTree::Collect();
+  // The window a widget belongs to: the object that hangs on its layer, under the user interface's root.
+  auto windowOf = [](const engine::Object* object) {
+    while (object->Parent() && object->Parent()->Parent() && object->Parent()->Parent()->Parent())
+      object = object->Parent();
+    return object;
+  };
+  // Where each touch area comes in the drawing order.
+  std::unordered_map<const engine::Object*, size_t> areaAt;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].area) areaAt[&items[i].area->GetObject()] = i;
+  for (size_t index = 0; index < items.size(); ++index) {
+    const auto& item = items[index];
+    if (!item.widget) continue;
+    const engine::Object& object = item.widget->GetObject();
+    if (&object == &GetObject() || object.IsChildOf(GetObject())) continue;
+    if (item.widget->Alpha() * item.alpha < kSeenAlpha) continue;
+    auto* label = dynamic_cast<const engine::Label*>(item.widget);
+    // A number or a line that floats up and fades (a blow's damage) is gone before the player reads the tip.
+    bool text = label && !label->Text().empty() && !object.GetComponent<engine::WidgetTweenPosition>();
+    bool button = buttons && !label && object.GetComponent<engine::Button>();
+    if (!text && !button) continue;
+    engine::Vec4 rect = item.widget->WorldRect();
+    // What its list or scroll view leaves in sight.
+    float x0 = std::max(rect.x, item.clip.x), y0 = std::max(rect.y, item.clip.y);
+    float x1 = std::min(rect.x + rect.z, item.clip.x + item.clip.z),
+          y1 = std::min(rect.y + rect.w, item.clip.y + item.clip.w);
+    if (x1 <= x0 || y1 <= y0) continue;
+    // Under another window (its dimmer, drawn above it, takes the touch there) the player does not see it anyway.
+    engine::Vec2 middle = engine::UISpace::UnitsToPixels({(x0 + x1) * 0.5f, (y0 + y1) * 0.5f});
+    const engine::Object* over = engine::WidgetTree::HitTest(items, middle, &GetObject());
+    auto drawn = over ? areaAt.find(over) : areaAt.end();
+    if (drawn != areaAt.end() && drawn->second > index && windowOf(over) != windowOf(&object)) continue;
+    found.emplace_back(x0, y0, x1 - x0, y1 - y0);
+  }
+  return found;
+}
 
 void TutorialUIRootLogic::Describe(engine::Fields<TutorialUIRootLogic>& fields) {
   fields.Required("RootOffsetTrans", &TutorialUIRootLogic::RootOffsetTrans);
@@ -149,6 +208,15 @@ void TutorialUIRootLogic::OnFrame() {
   if (mFollowScreen > 0) {
     --mFollowScreen;
     FollowScreen();
+  } else if (!ChangePannelFlag && infoo && infoo->CenterObj && mHoleObj && RootOffsetTrans) {
+    // A hole on a thing that moves on screen (a place while the map's camera settles) goes with it, and its ring
+    // and tip are laid out again round it.
+    engine::Vec3 was = RootOffsetTrans->Position();
+    PlaceRoot(*infoo);
+    if (glm::distance(was, RootOffsetTrans->Position()) > kFollowSlack) {
+      SizeCircle(infoo->Width, infoo->Height);
+      if (!mTipPlace.text.empty()) PlaceTip(mTipPlace.text, mTipPlace.side, mTipPlace.width, mTipPlace.height);
+    }
   }
   engine::Object* hand = Hand();
   if (!hand || !hand->ActiveInHierarchy() || HandTipTweenS->Enabled()) return;
@@ -260,8 +328,8 @@ engine::Routine TutorialUIRootLogic::PointLayout() {
       ShowObject(*blade, false);
     ShowMaskSprite(CenterMaskObj.Get(), false, kHiddenMask);
   }
+  SizeCircle(record.Width, record.Height);  // first: the tip keeps clear of the ring
   PlaceTip(record.TipText, record.TipTextPos, record.Width, record.Height);
-  SizeCircle(record.Width, record.Height);
   mOnClickTutorialBtn = nullptr;
   if (record.Width > 0 && record.Height > 0) mHoleObj = RootOffsetTrans;
   mHoleSize = {static_cast<float>(record.Width), static_cast<float>(record.Height)};
@@ -306,56 +374,92 @@ void TutorialUIRootLogic::PlaceTip(const std::string& tipText, SCREEN_DIRECTION 
   }
   label.SetActive(true);
   background.SetActive(true);
-  // One line as long as it reads well, then wrapped to a card no wider than it needs.
   TipTextLabel->SetText(tipText);
-  TipTextLabel->MakePixelPerfect();
-  if (TipTextLabel->Width() > kTipTextWidth) {
-    TipTextLabel->SetWidth(kTipTextWidth);
-    TipTextLabel->SetWidth(static_cast<int>(std::ceil(TipTextLabel->TextSize().x)));
-  }
-  int bw = TipTextLabel->Width() + kTipPadWidth;
-  int bh = TipTextLabel->Height() + kTipPadHeight;
-  TipTextBottomSprite->SetSize(bw, bh);
-  int hw = bw / 2, hh = bh / 2, w = width / 2, h = height / 2;
-  int x = 0, y = 0;
-  switch (side) {
-    case SCREEN_DIRECTION::TOP:
-      y = hh + h + kTipGap;
-      break;
-    case SCREEN_DIRECTION::BOTTOM:
-      y = -(hh + h) - kTipGap;
-      break;
-    case SCREEN_DIRECTION::LEFT:
-      x = -(hw + w) - kTipGap;
-      break;
-    case SCREEN_DIRECTION::RIGHT:
-      x = hw + w + kTipGap;
-      break;
-    case SCREEN_DIRECTION::TOP_LEFT:
-      x = -(hw + w) - kTipGap;
-      y = hh + h + kTipGap;
-      break;
-    case SCREEN_DIRECTION::BOTTOM_LEFT:
-      x = -(hw + w) - kTipGap;
-      y = -(hh + h) - kTipGap;
-      break;
-    case SCREEN_DIRECTION::TOP_RIGHT:
-      x = hw + w + kTipGap;
-      y = hh + h + kTipGap;
-      break;
-    case SCREEN_DIRECTION::BOTTOM_RIGHT:
-      x = hw + w + kTipGap;
-      y = -(hh + h) - kTipGap;
-      break;
-  }
-  // A tip that would hang off the screen's edge is pushed back in: a tip the player cannot read is no tip.
   engine::Vec3 root = background.Parent() ? background.Parent()->Position() : engine::Vec3(0.0f);
-  float halfW = engine::UISpace::WidthUnits() * 0.5f - kScreenMargin,
-        halfH = engine::UISpace::HeightUnits() * 0.5f - kScreenMargin;
-  float cx = std::clamp(root.x + x, -halfW + hw, std::max(-halfW + hw, halfW - hw));
-  float cy = std::clamp(root.y + y, -halfH + hh, std::max(-halfH + hh, halfH - hh));
+  std::vector<engine::Vec4> keepClear = ReadableUnder(true);
+  // A ring round a thing in the world may have grown past the hole to take in its name.
+  if (!ChangePannelFlag && TipCircleSprite && TipCircleSprite->GetObject().ActiveInHierarchy()) {
+    engine::Vec3 at = TipCircleSprite->GetObject().Position();
+    float across = static_cast<float>(TipCircleSprite->Width()), high = static_cast<float>(TipCircleSprite->Height());
+    keepClear.emplace_back(at.x - across / 2, at.y - high / 2, across, high);
+  }
+  // One line as long as it reads well, then wrapped to a card no wider than it needs.
+  auto wrapTo = [&](int wrap) {
+    TipTextLabel->MakePixelPerfect();
+    if (TipTextLabel->Width() > wrap) {
+      TipTextLabel->SetWidth(wrap);
+      TipTextLabel->SetWidth(static_cast<int>(std::ceil(TipTextLabel->TextSize().x)));
+    }
+    return engine::IVec2(TipTextLabel->Width() + kTipPadWidth, TipTextLabel->Height() + kTipPadHeight);
+  };
+  struct Layout {
+    size_t wrap;
+    engine::IVec2 card;   // units
+    engine::Vec2 centre;  // UI units
+  };
+  auto layOut = [&](size_t wrap, engine::IVec2 card, int further, int slide) {
+    int hw = card.x / 2, hh = card.y / 2, w = width / 2, h = height / 2, gap = kTipGap + further;
+    int x = 0, y = 0;
+    switch (side) {
+      case SCREEN_DIRECTION::TOP:
+        x = slide;
+        y = hh + h + gap;
+        break;
+      case SCREEN_DIRECTION::BOTTOM:
+        x = slide;
+        y = -(hh + h) - gap;
+        break;
+      case SCREEN_DIRECTION::LEFT:
+        x = -(hw + w) - gap;
+        y = slide;
+        break;
+      case SCREEN_DIRECTION::RIGHT:
+        x = hw + w + gap;
+        y = slide;
+        break;
+      case SCREEN_DIRECTION::TOP_LEFT:
+        x = -(hw + w) - gap;
+        y = hh + h + gap;
+        break;
+      case SCREEN_DIRECTION::BOTTOM_LEFT:
+        x = -(hw + w) - gap;
+        y = -(hh + h) - gap;
+        break;
+      case SCREEN_DIRECTION::TOP_RIGHT:
+        x = hw + w + gap;
+        y = hh + h + gap;
+        break;
+      case SCREEN_DIRECTION::BOTTOM_RIGHT:
+        x = hw + w + gap;
+        y = -(hh + h) - gap;
+        break;
+    }
+    // A tip that would hang off the screen's edge is pushed back in: a tip the player cannot read is no tip.
+    float halfW = engine::UISpace::WidthUnits() * 0.5f - kScreenMargin,
+          halfH = engine::UISpace::HeightUnits() * 0.5f - kScreenMargin;
+    float cx = std::clamp(root.x + x, -halfW + hw, std::max(-halfW + hw, halfW - hw));
+    float cy = std::clamp(root.y + y, -halfH + hh, std::max(-halfH + hh, halfH - hh));
+    return Layout{wrap, card, {cx, cy}};
+  };
+  auto hides = [&](const Layout& tip) {
+    engine::Vec4 card(tip.centre.x - tip.card.x / 2 - kTipClearance, tip.centre.y - tip.card.y / 2 - kTipClearance,
+                      tip.card.x + 2 * kTipClearance, tip.card.y + 2 * kTipClearance);
+    return std::any_of(keepClear.begin(), keepClear.end(), [&](const engine::Vec4& r) { return Overlap(card, r); });
+  };
+  std::vector<engine::IVec2> cards;
+  for (int wrap : kTipWraps) cards.push_back(wrapTo(wrap));
+  // Nearest first: each distance off the hole is tried with every wrap and slide before the next one.
+  std::optional<Layout> chosen;
+  for (int further : kTipFurther)
+    for (int slide : kTipSlides)
+      for (size_t i = 0; i < cards.size() && !chosen; ++i)
+        if (Layout tip = layOut(i, cards[i], further, slide); !hides(tip)) chosen = tip;
+  // Nowhere on its side is clear: the usual place.
+  Layout tip = chosen.value_or(layOut(0, cards[0], 0, 0));
+  wrapTo(kTipWraps[tip.wrap]);
+  TipTextBottomSprite->SetSize(tip.card.x, tip.card.y);
   label.SetLocalPosition(engine::Vec3(0.0f));
-  background.SetLocalPosition({cx - root.x, cy - root.y, 0.0f});
+  background.SetLocalPosition({tip.centre.x - root.x, tip.centre.y - root.y, 0.0f});
 }
 
 void TutorialUIRootLogic::PlaceMasks(int width, int height) {
@@ -374,8 +478,26 @@ void TutorialUIRootLogic::SizeCircle(int width, int height) {
   // The ring hugs its target, round for a round button and long for a long one, and stays a ring for a large area.
   int across = std::clamp(width + kRingPad, kMinRing, kMaxRing);
   int high = std::clamp(height + kRingPad, kMinRing, kMaxRing);
-  TipCircleSprite->SetSize(across, high);
   TipCircleSprite->GetObject().SetLocalPosition(engine::Vec3(0.0f));
+  TipCircleSprite->SetSize(across, high);
+  // A ring round a thing in the world (a place on the map) reaches out to take in the name it would cut through,
+  // rather than run its band across the letters; the side towards the tip stays where it was.
+  if (!ChangePannelFlag && TipCircleSprite->GetObject().ActiveInHierarchy()) {
+    engine::Vec3 at = TipCircleSprite->GetObject().Position();
+    engine::Vec4 ring(at.x - across / 2.0f, at.y - high / 2.0f, across, high);
+    const float inner = kRingBand + kNameRoom;  // inside the band, with room for the plate the name stands on
+    for (const engine::Vec4& text : ReadableUnder(false)) {
+      float x0 = text.x - inner, y0 = text.y - inner, x1 = text.x + text.z + inner, y1 = text.y + text.w + inner;
+      bool inside = x0 >= ring.x && y0 >= ring.y && x1 <= ring.x + ring.z && y1 <= ring.y + ring.w;
+      if (inside || !Overlap(ring, text)) continue;
+      float left = std::min(ring.x, x0), bottom = std::min(ring.y, y0);
+      float right = std::max(ring.x + ring.z, x1), top = std::max(ring.y + ring.w, y1);
+      if (right - left > kMaxRing || top - bottom > kMaxRing) continue;  // too far off to be the target's own name
+      ring = {left, bottom, right - left, top - bottom};
+    }
+    TipCircleSprite->SetSize(static_cast<int>(std::ceil(ring.z)), static_cast<int>(std::ceil(ring.w)));
+    TipCircleSprite->GetObject().SetPosition({ring.x + ring.z / 2.0f, ring.y + ring.w / 2.0f, at.z});
+  }
   // Near the right edge the hand comes from the left, so that it stays on screen.
   if (engine::Object* hand = Hand()) {
     bool mirror = HandFromLeft();
@@ -420,6 +542,7 @@ void TutorialUIRootLogic::FollowScreen() {
     if (mHoleObj && RootOffsetTrans) RootOffsetTrans->SetPosition(mHoleObj->Position());
   } else if (infoo) {
     PlaceRoot(*infoo);
+    SizeCircle(infoo->Width, infoo->Height);  // the names it takes in have moved too
   }
   if (!mTipPlace.text.empty()) PlaceTip(mTipPlace.text, mTipPlace.side, mTipPlace.width, mTipPlace.height);
 }

@@ -150,6 +150,9 @@ class TutorialUIRootLogic : public SingletonVireo<TutorialUIRootLogic> {
   void PlaceRoot(const TutorialUIInfo& info);
   void PlaceTip(const std::string& tipText, SCREEN_DIRECTION side, int width, int height);
   void PlaceMasks(int width, int height);
+  /// What the player reads on the windows under the overlay, in UI units (x, y of the bottom left, width, height):
+  /// each line of text, and with `buttons` each button.
+  std::vector<engine::Vec4> ReadableUnder(bool buttons) const;
   void SizeCircle(int width, int height);
   /// Sends the hand to the end of a long button, where it hides no part of the label in the middle.
   void PointHandAt(int width, int height);

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/object/World.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/Prefs.h"
 #include "engine/widget/Label.h"
 #include "game/services/AdvertScript.h"
@@ -15,7 +16,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -84,6 +87,23 @@ TEST_F(AdvertTest, AVideoWatchedToTheEndPaysOnceAndASkippedOnePaysNothing) {
   EXPECT_FALSE(Touchable(kSmallGoldVideo)) << "the video covers the shop";
   Steps(kVideoSteps / 2);
   Shot("advert-video-16x9");
+  // Nothing of the shop shows through the video's backdrop: where the shop's reward is, there is only the backdrop.
+  {
+    auto reward = FindWidget(kShop + "GoldPage/Small/Amount");
+    ASSERT_FALSE(reward.is_null()) << "the shop's reward stays under the video";
+    engine::Picture picture = engine::Screenshot::Capture(mGame->GetEngine());
+    ASSERT_FALSE(picture.Empty());
+    const auto& r = reward["rect"];
+    engine::Color backdrop = picture.At(4, picture.size.y - 4);
+    float brightest = 0.0f;
+    for (int y = r[1].get<int>(); y < r[1].get<int>() + r[3].get<int>(); ++y)
+      for (int x = r[0].get<int>(); x < r[0].get<int>() + r[2].get<int>(); ++x) {
+        engine::Color c = picture.At(x, y);
+        brightest =
+            std::max({brightest, std::abs(c.r - backdrop.r), std::abs(c.g - backdrop.g), std::abs(c.b - backdrop.b)});
+      }
+    EXPECT_LT(brightest, 2.0f / 255.0f) << "the shop's reward shows through the video";
+  }
   EXPECT_TRUE(Touchable(kVideo + "Skip"));
   EXPECT_FALSE(Showing(kVideo + "Close"));
   EXPECT_EQ(Data().Gold(), gold) << "nothing before the end";

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,44 @@ class TutorialPlayer : public PlayFixture {
     return Until([&] { return Step() != step; }, frames, "the end of step " + std::to_string(step));
   }
 
+  /// The tip hides no line of text nor any button of the window whose widget the step lifts (the hand workshop
+  /// leaves it no clear room); a ring round a place on the world map takes in the place's name.
+  void ExpectNothingHidden(int step) {
+    static const std::map<int, std::string> windows = {
+        {4, "BoxRoot"},       {5, "BoxRoot"},      {7, "BackPackRoot"},       {8, "BackPackRoot"}, {9, "BackPackRoot"},
+        {24, "BuildingRoot"}, {29, "MapInfoRoot"}, {31, "MainSceneMenuRoot"}, {32, "UpgradeRoot"}};
+    auto tip = FindWidget(kTip);
+    auto ring = FindWidget("TutorialUIRoot/CenterRoot/Offset/Ring");
+    nlohmann::json ui = Ui();
+    auto rectOf = [](const nlohmann::json& widget) {
+      const auto& r = widget["rect"];
+      return Rect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+    };
+    auto window = windows.find(step);
+    for (const auto& widget : ui["widgets"]) {
+      std::string path = widget["path"].get<std::string>();
+      bool text = !widget["text"].get<std::string>().empty();
+      if (window != windows.end() && !tip.is_null() && path.find("/" + window->second + "/") != std::string::npos &&
+          (text || widget["sprite"].get<std::string>().rfind("Button", 0) == 0)) {
+        Rect a = rectOf(tip), b = rectOf(widget);
+        EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+            << "the tip of step " << step << " hides " << path << " at " << mScreen.name;
+      }
+      // (The place buttons keep the screen width they were made on, so after a change of shape the names stand
+      // off their places; the ring is looked at on the shape the map was made on.)
+      if (step == 28 && !mManner.reshapes && text && !ring.is_null() &&
+          path.find("/Btn" + std::to_string(kFirstTrip) + "/") != std::string::npos) {
+        // Inside the ring's band, which reaches 10 units in from its edge.
+        float band = 10.0f * static_cast<float>(mScreen.height) / 480.0f;
+        Rect r = rectOf(ring), name = rectOf(widget);
+        EXPECT_TRUE(name.x > r.x + band && name.y > r.y + band && name.x + name.w < r.x + r.w - band &&
+                    name.y + name.h < r.y + r.h - band)
+            << "the ring crosses " << path << " at " << mScreen.name << ": " << ring["rect"].dump() << " "
+            << widget["rect"].dump();
+      }
+    }
+  }
+
   /// What a careful eye checks in the picture of a step: the tip lies wholly on screen, and a lifted widget the
   /// hole points at takes the touch at its middle.
   void LookAtStep(int step) {
@@ -113,6 +152,7 @@ class TutorialPlayer : public PlayFixture {
             << "the hand over the label of step " << step << " at " << mScreen.name;
       }
     }
+    ExpectNothingHidden(step);
     if (mManner.shots) Shot("tutorial_" + std::string(mScreen.name) + "_step" + std::to_string(step));
   }
 

@@ -6,7 +6,10 @@
 #include "engine/net/Fetch.h"
 #include "engine/object/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/resource/Resources.h"
 #include "engine/storage/Prefs.h"
+#include "engine/widget/TextureWidget.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/characters/player/SmoothFollow.h"
 #include "game/core/GameManager.h"
@@ -322,7 +325,47 @@ TEST_F(WorldMapTest, AtNightAPlaceLeadsToItsNightMap) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldMap());
   ASSERT_TRUE(GameManager::Instance()->IsNight());
   Shot("worldmap_night_16x9");
+  // A place's window shows the place by night: the night map's name and its night picture.
+  ASSERT_NO_FATAL_FAILURE(TapPlace(2));
+  ASSERT_TRUE(Until([&] { return Touchable("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk"); }, 120, "the window"));
+  MapInfoRootLogic* info = MapInfoRootLogic::Instance();
+  ASSERT_TRUE(info && info->LoadingPicTex);
+  ASSERT_TRUE(Until([&] { return info->LoadingPicTex->GetTexture() != nullptr; }, 60, "the picture"));
+  EXPECT_EQ(info->LoadingPicTex->GetTexture(),
+            engine::Resources::Load<engine::Texture>("LightMap/loading_forest_night"));
+  EXPECT_NE(info->LoadingPicTex->GetTexture(), engine::Resources::Load<engine::Texture>("LightMap/loading_forest"));
+  Shot("worldmap_night_info_16x9");
+  Tap("MapInfoRoot/Frame/Close");
+  Steps(kSettle);
+  ASSERT_NO_FATAL_FAILURE(BringIntoView(9));  // the camera went over to the place shown
   EnterAndExpect(9, 10092, "map_forest");
+}
+
+// The game was killed while the player was in Birch Copse. The next start has them standing on the place with its
+// way in spent, as after any visit, so the place offers no way in and a tap on it opens nothing; the way on is a
+// trip from there, and the place reached offers its own way in.
+TEST_F(WorldMapTest, AfterAGameKilledInAPlaceTheWayOnIsATripFromIt) {
+  ASSERT_NO_FATAL_FAILURE(WriteRunUnderWay([](engine::Prefs& prefs) {
+    prefs.SetString("ArrivedMapId", "1;9");
+    prefs.SetString("Location", LocationRecord(9, 9, 0, false, 9));
+  }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldMap());
+  Steps(kSettle);
+  Shot("worldmap_after_kill_16x9");
+  EXPECT_FALSE(Touchable("ChooseMapScreenBtnRoot/Space/Btn9/Enter")) << "its way in was spent on the visit";
+  ASSERT_NO_FATAL_FAILURE(TapPlace(9));
+  Steps(kSettle);
+  EXPECT_TRUE(FindWidget("MapInfoRoot/Frame").is_null()) << "the place the player stands on plans no trip";
+  ASSERT_NO_FATAL_FAILURE(TapPlace(1));
+  ASSERT_TRUE(Until([&] { return Touchable("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk"); }, 120, "the way home"));
+  Tap("MapInfoRoot/Frame/Panels/Travel/WalkRow/Walk");
+  Steps(kSettle);
+  ASSERT_TRUE(Location().IsMoving());
+  int64_t left = Location().RemainTime();
+  ASSERT_TRUE(Until([&] { return Touchable("ChooseMapScreenBtnRoot/Space/Btn1/Enter"); },
+                    60 * (static_cast<int>(left) + 3), "home's way in"));
+  EXPECT_EQ(Location().CurChooseMapId(), 1);
+  EXPECT_FALSE(Touchable("ChooseMapScreenBtnRoot/Space/Btn9/Enter"));
 }
 
 TEST_F(WorldMapTest, AnItemLockTakesItsItemsFromTheBackpackAndATimeLockOpensOnItsDay) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Texture bake: a whole picture bakes to a PNG of its own size at its own path under the content root, is not
-rendered again while unchanged, and a broken drawing is reported instead of leaving a picture behind."""
+rendered again while unchanged, and a broken drawing is reported instead of leaving a picture behind; a loading
+picture with a sky also bakes its night, under a night sky with the land in moonlight."""
 import pathlib
 import struct
 import sys
@@ -41,6 +42,24 @@ class TextureBake(BakeCase):
         svg.write_text(PICTURE.replace("#5E8C45", "#7FA650"))
         self.assertEqual(self.bake(), [])
         self.assertEqual(png_size(png), (64, 36))
+
+    def test_a_loading_picture_with_a_sky_bakes_its_night_too(self):
+        day = ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="36" viewBox="0 0 64 36"><defs>'
+               '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7DB4DB"/>'
+               '<stop offset="1" stop-color="#D9E4DF"/></linearGradient></defs>'
+               '<rect width="64" height="36" fill="url(#sky)"/><rect y="24" width="64" height="12" fill="#7FA650"/></svg>')
+        (self.src / "assets" / "textures" / "LightMap" / "loading_day.svg").write_text(day)
+        self.assertEqual(self.bake(), [])
+        night = self.out / "LightMap" / "loading_day_night.png"
+        self.assertEqual(png_size(night), (64, 36))
+        text = textures.night_svg(day, "loading_day")
+        self.assertIn(textures.SKY_TOP, text)
+        self.assertNotIn("#7DB4DB", text)
+        self.assertIn('<g filter="url(#moonlight)"><rect y="24"', text)  # the land, not the sky, in moonlight
+        self.assertEqual(text, textures.night_svg(day, "loading_day"))  # the same stars every time
+        # A picture without a sky of its own has no night.
+        self.assertFalse((self.out / "LightMap" / "loading_test_night.png").exists())
+        self.assertIsNone(textures.night_svg(PICTURE, "loading_test"))
 
     def test_a_broken_drawing_is_reported(self):
         (self.src / "assets" / "textures" / "LightMap" / "broken.svg").write_text("<svg")
