@@ -4,10 +4,22 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr float kTargetPushBack = 2.0f;  // metres behind the player, per fog type
+// The shader's snow: a fog whose dimmest channel is this bright or more falls as snow, below the lower one as rain.
+constexpr float kSnowFrom = 0.78f;
+constexpr float kSnowWhole = 0.88f;
+constexpr float kWholeFall = 0.999f;  // snowiness past which the other kind of fall no longer shows
+
+void SetKeyword(engine::Material& material, const char* keyword, bool on) {
+  if (on)
+    material.EnableKeyword(keyword);
+  else
+    material.DisableKeyword(keyword);
+}
 }  // namespace
 
 void NoiseFogValues::Apply(engine::Material& material, const engine::Camera& camera, const engine::Vec3& player,
@@ -38,10 +50,11 @@ void NoiseFogValues::Apply(engine::Material& material, const engine::Camera& cam
   material.SetVector("_TargetForward", engine::Vec4(targetForward, 0.0f));
   material.SetFloat("_ViewAngle", viewAngle);
   // The cone's test costs every pixel on a software renderer even when it keeps them all.
-  if (viewAngle < kFullView && glm::dot(targetForward, targetForward) > 0.0f)
-    material.EnableKeyword(kConeKeyword);
-  else
-    material.DisableKeyword(kConeKeyword);
+  SetKeyword(material, kConeKeyword, viewAngle < kFullView && glm::dot(targetForward, targetForward) > 0.0f);
+  // A weather's fall is rain or snow, and the kind it is not would cost every pixel on a software renderer.
+  float snow = Snowiness(FogColor);
+  SetKeyword(material, kStreaksKeyword, snow < kWholeFall);
+  SetKeyword(material, kFlakesKeyword, snow > 1.0f - kWholeFall);
   material.SetFloat("_FogType", fogType);
   material.SetFloat("_RainDensity", realTime);
 }
@@ -52,4 +65,10 @@ void NoiseFogValues::SetRainPic(engine::Material& material, std::shared_ptr<engi
   else
     material.DisableKeyword(kRainKeyword);
   material.SetTexture("_RainPic", std::move(rainPic));
+}
+
+float NoiseFogValues::Snowiness(const engine::Color& fog) {
+  float dimmest = std::min(fog.r, std::min(fog.g, fog.b));
+  float t = std::clamp((dimmest - kSnowFrom) / (kSnowWhole - kSnowFrom), 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
 }

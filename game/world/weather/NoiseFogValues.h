@@ -15,6 +15,10 @@ class Texture;
 struct NoiseFogValues {
   /// The keyword that builds the fall into the shader.
   static constexpr const char* kRainKeyword = "RAIN_LAYER";
+  /// The keywords that build in the fall's two kinds, rain streaks and snow flakes, each only where the fog's colour
+  /// can show it (a fog white enough falls as snow).
+  static constexpr const char* kStreaksKeyword = "FALL_STREAKS";
+  static constexpr const char* kFlakesKeyword = "FALL_FLAKES";
   /// The keyword that builds in the test of the view cone in front of the target (viewAngle below a full view).
   static constexpr const char* kConeKeyword = "VIEW_CONE";
   /// A viewAngle of this many degrees or more keeps the whole view round the target clear.
@@ -43,4 +47,6 @@ struct NoiseFogValues {
   /// Gives the shader its falling rain or snow ("_RainPic"; none: no fall). The fall's code is built into the
   /// shader only while there is a picture for it, so a dry weather costs no more than its fog.
   static void SetRainPic(engine::Material& material, std::shared_ptr<engine::Texture> rainPic);
+  /// How much of a fall is snow under a fog of this colour, from 0 (rain) to 1 (snow), as the shader reckons it.
+  static float Snowiness(const engine::Color& fog);
 };

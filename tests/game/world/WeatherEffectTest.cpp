@@ -148,6 +148,28 @@ TEST_F(WeatherEffectTest, TheViewConeIsBuiltIntoTheFogOnlyWhenItIsNarrowerThanTh
   }
 }
 
+TEST_F(WeatherEffectTest, TheFallBuildsInOnlyTheKindsItsFogCanShow) {
+  struct Case {
+    engine::Color fog;
+    bool streaks;
+    bool flakes;
+  };
+  const Case cases[] = {
+      {engine::Color::Hex(0x8C9AA6), true, false},  // the rain's grey fog
+      {engine::Color::Hex(0xE2EAF2), false, true},  // the snow's white one
+      {engine::Color::Hex(0xD6DCCE), true, true},   // a pale fog between: some of each
+  };
+  auto material = engine::Material::Create("MyShader/Fog With Noise");
+  for (const Case& c : cases) {
+    SCOPED_TRACE("fog dimmest channel " + std::to_string(std::min(c.fog.r, std::min(c.fog.g, c.fog.b))));
+    NoiseFogValues values;
+    values.FogColor = c.fog;
+    values.Apply(*material, *mCamera, engine::Vec3(0.0f), 1.0f);
+    EXPECT_EQ(material->IsKeywordEnabled(NoiseFogValues::kStreaksKeyword), c.streaks);
+    EXPECT_EQ(material->IsKeywordEnabled(NoiseFogValues::kFlakesKeyword), c.flakes);
+  }
+}
+
 TEST_F(WeatherEffectTest, EachPathSetsThePlatformFogTheLightAndTheNightAndTheSwitchWorksBothWays) {
   OnScene("map_home");
   auto row = DataManager::GetWeatherEffectDataByType(WEATHER_TYPE::FOG);
