@@ -492,7 +492,11 @@ class ScriptedPlayerTest : public TutorialPlayer {
       Diary("could not get at the remains of " + std::to_string(npcId));
       return;
     }
-    Tap(kCollect);
+    // A press within half a second of game time of the last collect waits for that half second, and the window
+    // of the remains searched before stopped the clock: the button is held until the walk to these begins.
+    Press(kCollect);
+    for (int frames = 0; frames < kFps && !Player()->IsAutoMoving() && !BoxRootLogic::IsActive(); ++frames) Steps(1);
+    Release();
     for (int frames = 0; frames < kFps * 10 && !Touchable(kTakeAll); frames += 10) Steps(10);
     if (!Touchable(kTakeAll)) {
       Diary("the remains of " + std::to_string(npcId) + " did not open: " + State()["windows"].dump() + " at " +
