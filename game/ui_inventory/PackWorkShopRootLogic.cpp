@@ -50,11 +50,6 @@ void Show(const engine::Ref<W>& widget, bool shown) {
   if (widget) Show(&widget->GetObject(), shown);
 }
 
-PlayerDataManager* Player() {
-  GameManager* game = GameManager::Instance();
-  return game ? &game->PlayerData() : nullptr;
-}
-
 BUILDING_TYPE TypeOf(const std::shared_ptr<BuildingData>& building) {
   return static_cast<BUILDING_TYPE>(building ? building->ID : -1);
 }
@@ -254,7 +249,7 @@ void PackWorkShopRootLogic::UpdateTimeLine() {
 void PackWorkShopRootLogic::OnFrame() { UpdateTimeLine(); }
 
 void PackWorkShopRootLogic::OnClickProduceBtn() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player || !mCurItemData || !mCurBuildingData) return;
   if (!player->BackPackContainer() ||
       !player->BackPackContainer()->IsContainerHaveEnoughSize(mCurItemData->ID, mCurNeedProduceNum)) {
@@ -273,7 +268,7 @@ void PackWorkShopRootLogic::OnClickProduceBtn() {
 }
 
 void PackWorkShopRootLogic::OnClickCollectBtn() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player || !mCurBuildingData || !mCurProduceGameData) return;
   OrderPtr order = mCurProduceGameData;
   int recipe = order->ItemId();
@@ -320,6 +315,6 @@ void PackWorkShopRootLogic::OnClickCloseBtn() {
 }
 
 void PackWorkShopRootLogic::UpdateMoney() {
-  if (PlayerDataManager* player = Player(); player && DiamondLabel)
+  if (PlayerDataManager* player = GameManager::CurPlayerData(); player && DiamondLabel)
     DiamondLabel->SetText(std::to_string(player->Diamond()));
 }

@@ -42,7 +42,7 @@ void Recipeline::Describe(engine::Fields<Recipeline>& fields) {
 
 void Recipeline::Reset(int recipeId, int produceNum) {
   mCurProduceNum = std::max(1, produceNum);
-  PlayerDataManager* player = GameManager::Exists() ? &GameManager::Instance()->PlayerData() : nullptr;
+  PlayerDataManager* player = GameManager::CurPlayerData();
   mBackPackContainer = player ? player->BackPackContainer() : nullptr;
   mCurItemData = DataManager::GetItemDataById(recipeId);
   mIsCanProduce = true;

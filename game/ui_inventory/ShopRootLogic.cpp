@@ -38,10 +38,6 @@ void ShowMiniMapPicture(bool show) {
     minimap->MapPicObj->SetActive(show);
 }
 
-PlayerDataManager* Player() {
-  GameManager* game = GameManager::Instance();
-  return game ? &game->PlayerData() : nullptr;
-}
 }  // namespace
 
 void ShopRootLogic::Describe(engine::Fields<ShopRootLogic>& fields) {
@@ -142,12 +138,12 @@ void ShopRootLogic::OnClickSaleBtn() { Tab(SHOP_TYPE::SALES, 910); }
 
 void ShopRootLogic::RewardGold(int gold) {
   AdvertScript::s_ShowRewardVideo([gold](bool watched) {
-    if (PlayerDataManager* player = Player(); player && watched) player->AddGold(gold);
+    if (PlayerDataManager* player = GameManager::CurPlayerData(); player && watched) player->AddGold(gold);
   });
 }
 void ShopRootLogic::RewardDiamonds(int diamonds) {
   AdvertScript::s_ShowRewardVideo([diamonds](bool watched) {
-    if (PlayerDataManager* player = Player(); player && watched) player->AddDiamond(diamonds);
+    if (PlayerDataManager* player = GameManager::CurPlayerData(); player && watched) player->AddDiamond(diamonds);
   });
 }
 void ShopRootLogic::OnClickDiamondBuyBtn() { RewardDiamonds(5); }
@@ -157,13 +153,13 @@ void ShopRootLogic::WatchVideoGold() { RewardGold(200); }
 void ShopRootLogic::OnQVClickAd() { RewardGold(1000); }
 void ShopRootLogic::OnQVClickGem() { RewardDiamonds(5000); }
 void ShopRootLogic::OnQVClickReward() {
-  if (PlayerDataManager* player = Player()) player->AddGold(1000);
+  if (PlayerDataManager* player = GameManager::CurPlayerData()) player->AddGold(1000);
 }
 void ShopRootLogic::OnQVClickGemReward() {
-  if (PlayerDataManager* player = Player()) player->AddDiamond(5000);
+  if (PlayerDataManager* player = GameManager::CurPlayerData()) player->AddDiamond(5000);
 }
 void ShopRootLogic::WatchVideoAddGold() {
-  if (PlayerDataManager* player = Player()) player->AddGold(1000);
+  if (PlayerDataManager* player = GameManager::CurPlayerData()) player->AddGold(1000);
 }
 
 void ShopRootLogic::OnEnable() {

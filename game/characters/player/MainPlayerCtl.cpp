@@ -135,10 +135,7 @@ bool MainPlayerCtl::IsBusy() const { return IsDie || mIsUsingItem || mLoopAnimaF
   return mSoundManager.Get();
 }
 
-PlayerDataManager* MainPlayerCtl::PlayerData() {
-  GameManager* game = GameManager::Instance();
-  return game ? &game->PlayerData() : nullptr;
-}
+PlayerDataManager* MainPlayerCtl::PlayerData() { return GameManager::CurPlayerData(); }
 
 SceneManager* MainPlayerCtl::CurSceneManager() {
   GameManager* game = GameManager::Instance();
