@@ -12,6 +12,7 @@
 #include "game/state/LocalDataSaveManager.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/PlayerLocationData.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
@@ -26,9 +27,6 @@ constexpr const char* kColdIcon = "hanleng";
 constexpr const char* kPoisonIcon = "zhongdu";
 constexpr const char* kSickIcon = "shengbing";
 
-void Show(const engine::Ref<engine::Object>& object, bool show) {
-  if (object) object->SetActive(show);
-}
 void Replay(const engine::Ref<engine::WidgetTweenAlpha>& tween) {
   if (!tween) return;
   tween->ResetToBeginning();

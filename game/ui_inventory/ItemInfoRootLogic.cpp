@@ -15,6 +15,7 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/GetItemTipLogic.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
@@ -30,14 +31,6 @@ constexpr int kUsableSubType = static_cast<int>(EQUIP_PART_TYPE::ITEM);
 constexpr int kColdCondition = 1;
 constexpr int kPoisonCondition = 2;
 constexpr int kSickCondition = 3;
-
-template <class W>
-void Show(const engine::Ref<W>& widget, bool shown) {
-  if (widget) widget->GetObject().SetActive(shown);
-}
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void SizeIcon(const engine::Ref<engine::Sprite>& icon) {
   engine::Vec2 size = GameDefine::GetAttrIconSizeDic(icon->SpriteNameText());

@@ -22,6 +22,7 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/state/ProduceDataGameData.h"
 #include "game/ui/CtlBtnLogic.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/SystemTipRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
@@ -41,14 +42,6 @@ constexpr const char* kPoisonIcon = "zhongdu";
 constexpr const char* kSickIcon = "shengbing";
 
 bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
-
-void Show(engine::Object* object, bool shown) {
-  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-template <class W>
-void Show(const engine::Ref<W>& widget, bool shown) {
-  if (widget) Show(&widget->GetObject(), shown);
-}
 
 BUILDING_TYPE TypeOf(const std::shared_ptr<BuildingData>& building) {
   return static_cast<BUILDING_TYPE>(building ? building->ID : -1);

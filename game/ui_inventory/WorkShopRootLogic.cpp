@@ -25,6 +25,7 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/ProduceDataGameData.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/SystemTipRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
@@ -46,13 +47,6 @@ constexpr float kProduceAnimSeconds = 1.0f;
 
 bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
-void Show(engine::Object* object, bool shown) {
-  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-template <class W>
-void Show(const engine::Ref<W>& widget, bool shown) {
-  if (widget) Show(&widget->GetObject(), shown);
-}
 void Enable(const engine::Ref<engine::Button>& button, bool enabled) {
   if (button) button->SetIsEnabled(enabled);
 }
