@@ -33,11 +33,6 @@ std::optional<MAP_TYPE> CurrentMapType() {
 
 bool MiniMapShows() { return MiniMapUILogic::IsActive(); }
 
-void ShowMiniMapPicture(bool show) {
-  if (MiniMapUILogic* minimap = MiniMapUILogic::Instance(); minimap && minimap->MapPicObj)
-    minimap->MapPicObj->SetActive(show);
-}
-
 }  // namespace
 
 void ShopRootLogic::Describe(engine::Fields<ShopRootLogic>& fields) {
@@ -168,7 +163,7 @@ void ShopRootLogic::OnEnable() {
   if (mPausedMap) {
     mFoundTimeScale = engine::Time::TimeScale();
     engine::Time::SetTimeScale(0.0f);
-    ShowMiniMapPicture(false);
+    MiniMapUILogic::ShowPicture(false);
   }
   if (Platform::IsFeatureViewShowing()) Platform::TempHideFeature();
   std::optional<MAP_TYPE> type = CurrentMapType();
@@ -182,7 +177,7 @@ void ShopRootLogic::OnDisable() {
   if (mPausedMap) {
     // A workshop or storehouse under the shop keeps the game still: give back what was found, not 1.
     engine::Time::SetTimeScale(mFoundTimeScale);
-    ShowMiniMapPicture(true);
+    MiniMapUILogic::ShowPicture(true);
     mPausedMap = false;
   }
   if (Platform::IsFeatureViewShowing()) Platform::showFeatureView();
