@@ -36,10 +36,6 @@ constexpr int kTextBagFull = 2001;
 constexpr int kCollectSound = 113;
 constexpr float kAnimShareOfProduceTime = 0.8f;  // the hands stop a little before the unit is done
 constexpr const char* kNotCollectLog = "Not Collect!!!!!!!!!!!!!!!!";
-// What a cure takes away, by the condition's code.
-constexpr const char* kColdIcon = "hanleng";
-constexpr const char* kPoisonIcon = "zhongdu";
-constexpr const char* kSickIcon = "shengbing";
 
 bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
@@ -70,18 +66,6 @@ void HideLine(const std::vector<engine::Ref<engine::Sprite>>& pics,
   if (i < labels.size()) Show(labels[i], false);
 }
 
-std::string ConditionIcon(int condition, const std::string& fallback) {
-  switch (condition) {
-    case 1:
-      return kColdIcon;
-    case 2:
-      return kPoisonIcon;
-    case 3:
-      return kSickIcon;
-    default:
-      return fallback;
-  }
-}
 }  // namespace
 
 void PackWorkShopRootLogic::Describe(engine::Fields<PackWorkShopRootLogic>& fields) {
@@ -208,7 +192,8 @@ void PackWorkShopRootLogic::ShowPreview(ItemData& item) {
       if (attribute == ATTRIBUTE_TYPE::REMOVE_CONDITION) {
         std::string current =
             i < ItemStatePicList.size() && ItemStatePicList[i] ? ItemStatePicList[i]->SpriteNameText() : std::string();
-        SetLine(ItemStatePicList, ItemStateLabelList, i, ConditionIcon(value, current), "-1");
+        std::string icon = GameDefine::GetConditionIcon(value);
+        SetLine(ItemStatePicList, ItemStateLabelList, i, icon.empty() ? current : icon, "-1");
       } else {
         SetLine(ItemStatePicList, ItemStateLabelList, i, GameDefine::GetAttributeIcon(static_cast<int>(attribute)),
                 Signed(value));
