@@ -135,6 +135,10 @@ bool MainPlayerCtl::IsBusy() const { return IsDie || mIsUsingItem || mLoopAnimaF
   return mSoundManager.Get();
 }
 
+void MainPlayerCtl::PlaySound(int id) {
+  if (::SoundManager* sound = GetSoundManager()) sound->PlaySoundEffect(id, 1.0f);
+}
+
 PlayerDataManager* MainPlayerCtl::PlayerData() { return GameManager::CurPlayerData(); }
 
 SceneManager* MainPlayerCtl::CurSceneManager() {

@@ -17,7 +17,6 @@
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameDefine.h"
 #include "game/core/GameEnums.h"
-#include "game/core/sound/SoundManager.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/EquipData.h"
 #include "game/core/tables/SceneItemData.h"
@@ -84,10 +83,6 @@ float GameNow() { return static_cast<float>(engine::Time::TimeSinceStart()); }
 std::shared_ptr<EquipData> EquipOfModel(const WeaponBaseObj* model) {
   if (!model || !model->WeaponData() || !model->WeaponData()->ItemData()) return nullptr;
   return model->WeaponData()->ItemData()->GetEquipData();
-}
-
-void PlayFightSound(MainPlayerCtl& player, int id) {
-  if (::SoundManager* sound = player.GetSoundManager()) sound->PlaySoundEffect(id, 1.0f);
 }
 
 /// The character a ray met: on the collider's object or one of its parents.
@@ -168,7 +163,7 @@ bool MainPlayerCtl::MeleeSwing(float now) {
   }
   if (mAnimator) mAnimator->CrossFade(kSwingState, kSwingFade);
   SetFightingState(PLAYER_FIGHTING_STATE::COMBO_ATTACK_1);
-  PlayFightSound(*this, kSwingSound);
+  PlaySound(kSwingSound);
   mFinalAngleVelocity = engine::Vec3(0.0f);
   engine::Scheduler& timers = engine::Scheduler::Instance();
   timers.CancelTimer(attackTimer);
@@ -259,9 +254,9 @@ bool MainPlayerCtl::GunShot(float now) {
     }
   }
   gun->Shot();
-  PlayFightSound(*this, mCurWeaponTypeState == PLAYER_WEAPONTYPE_STATE::SHOTGUN ? kShotgunSound
-                        : mCurWeaponTypeState == PLAYER_WEAPONTYPE_STATE::RIFLE ? kRifleSound
-                                                                                : kPistolSound);
+  PlaySound(mCurWeaponTypeState == PLAYER_WEAPONTYPE_STATE::SHOTGUN ? kShotgunSound
+            : mCurWeaponTypeState == PLAYER_WEAPONTYPE_STATE::RIFLE ? kRifleSound
+                                                                    : kPistolSound);
   SetFightingState(PLAYER_FIGHTING_STATE::SHOOT);
   if (record->CurEndurance() > 1) {
     gun->SetCurBullet(gun->CurBullet() - 1);

@@ -14,7 +14,6 @@
 #include "game/characters/combat/WeaponBaseObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameManager.h"
-#include "game/core/sound/SoundManager.h"
 #include "game/core/tables/BuildingData.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/EquipData.h"
@@ -114,10 +113,6 @@ engine::Vec3 StandPoint(const engine::Vec3& object, const engine::Object& player
   float distance = glm::length(Flat(player.Position() - object));
   float standOff = distance < radius ? radius + kStandOffInside : radius;
   return object + FromObjectToPlayer(object, player) * standOff;
-}
-
-void PlaySound(MainPlayerCtl& player, int id) {
-  if (::SoundManager* sound = player.GetSoundManager()) sound->PlaySoundEffect(id, 1.0f);
 }
 
 void ShowTip(int textId) { SystemTipRootLogic::ShowTips(DataManager::GetTextById(textId)); }
@@ -320,7 +315,7 @@ void MainPlayerCtl::HandGather(ResourceItemObj* resource) {
   StopBody();
   SetLayerWeight(kWeaponLayer, 1.0f, 0.0f, kLayerFade);
   SetFightingState(PLAYER_FIGHTING_STATE::COLLECT_GRASS);
-  PlaySound(*this, kGatherSound);
+  PlaySound(kGatherSound);
   engine::Ref<MainPlayerCtl> self(this);
   engine::Ref<ResourceItemObj> res(resource);
   engine::Scheduler::Instance().AddTimer(kGatherHit, [self, res] {
@@ -352,7 +347,7 @@ void MainPlayerCtl::StartBlow(ResourceItemObj* resource, const std::shared_ptr<I
   bool overlapping = mCurFightingState == kind.state;
   SetFightingState(kind.state);
   if (overlapping && mAnimator) mAnimator->Play(kind.clipState);
-  PlaySound(*this, kind.sound);
+  PlaySound(kind.sound);
   engine::Ref<MainPlayerCtl> self(this);
   engine::Scheduler::Instance().After(*this, kEffectDelay, true, [self, tree] {
     if (!self) return;
@@ -564,7 +559,7 @@ void MainPlayerCtl::BuildingFinishAction(BuildingItemObj* obj) {
       break;
   }
   AutoMoveFinishWeaponCheck();
-  PlaySound(*this, kDoneSound);
+  PlaySound(kDoneSound);
 }
 
 // ---- work loops ----
