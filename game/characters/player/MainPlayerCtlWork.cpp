@@ -166,9 +166,7 @@ void MainPlayerCtl::CheckResourceWeapon(engine::Ref<WeaponBaseObj>& toolModel,
                                         const std::shared_ptr<ItemDataGameData>& curWeaponData) {
   if (!curWeaponData || !curWeaponData->GetEquipData()) return;
   const std::string& prefab = curWeaponData->GetEquipData()->PrefabName;
-  if (toolModel && toolModel->WeaponData() && toolModel->WeaponData()->ItemData() &&
-      toolModel->WeaponData()->ItemData()->GetEquipData() &&
-      toolModel->WeaponData()->ItemData()->GetEquipData()->PrefabName == prefab) {
+  if (auto held = WeaponBaseObj::EquipOf(toolModel.Get()); held && held->PrefabName == prefab) {
     toolModel->WeaponData()->Reset(std::make_shared<ItemDataGameData>(*curWeaponData), 0);
     return;
   }
