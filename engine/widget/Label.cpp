@@ -18,13 +18,6 @@ struct Char {
   Color color;
 };
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 /// Splits text into characters with their markup colours.
 std::vector<Char> Parse(const std::string& text, bool markup) {
   std::vector<Char> chars;
@@ -37,19 +30,11 @@ std::vector<Char> Parse(const std::string& text, bool markup) {
         i += 3;
         continue;
       }
-      if (i + 7 < text.size() && text[i + 7] == ']') {
-        int value = 0;
-        bool hex = true;
-        for (size_t k = 1; k <= 6 && hex; ++k) {
-          int digit = HexDigit(text[i + k]);
-          hex = digit >= 0;
-          value = value * 16 + digit;
-        }
-        if (hex) {
-          stack.push_back(Color::Hex(static_cast<uint32_t>(value)));
-          i += 8;
-          continue;
-        }
+      Color colour;
+      if (i + 7 < text.size() && text[i + 7] == ']' && Color::Parse(text.substr(i + 1, 6).c_str(), colour)) {
+        stack.push_back(colour);
+        i += 8;
+        continue;
       }
     }
     uint32_t codepoint = DecodeUtf8(text.data(), text.size(), i);

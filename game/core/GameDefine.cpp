@@ -37,6 +37,19 @@ std::string GameDefine::GetAttributeIcon(int type) {
   }
 }
 
+std::string GameDefine::GetConditionIcon(int condition) {
+  switch (condition) {
+    case ConditionCold:
+      return "hanleng";
+    case ConditionPoison:
+      return "zhongdu";
+    case ConditionSick:
+      return "shengbing";
+    default:
+      return "";
+  }
+}
+
 engine::Vec2 GameDefine::GetAttrIconSizeDic(const std::string& iconName) {
   // Built on the first call and kept; "zhongdu" (poison) has a size though no attribute names it yet.
   static const std::map<std::string, engine::Vec2> sizes = {

@@ -109,12 +109,19 @@ class GameDefine {
   static constexpr int UnlockStoreHouseDiamond = 25;
   static constexpr int SaleTime = 172800;  // two days
 
+  // The codes of the conditions that the tables' effects add or remove.
+  static constexpr int ConditionCold = 1;
+  static constexpr int ConditionPoison = 2;
+  static constexpr int ConditionSick = 3;
+
   /// Damage after defence: ceil(atk × (1 − def / 100)), def in percent, in single precision.
   static int GetAtkVal(int atk, int def);
   /// Diamonds for refilling energyVal missing energy points.
   static int GetEnergyCost(int energyVal);
   /// Sprite of an ATTRIBUTE_TYPE's icon; "" for a type that has none.
   static std::string GetAttributeIcon(int type);
+  /// Sprite of a condition's icon by the tables' code (1 cold, 2 poison, 3 sick); "" for any other code.
+  static std::string GetConditionIcon(int condition);
   /// Size in pixels of an attribute icon sprite by name; (0, 0) for a name it does not know.
   static engine::Vec2 GetAttrIconSizeDic(const std::string& iconName);
 };

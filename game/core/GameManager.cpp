@@ -55,6 +55,11 @@ GameManager::GameManager() = default;
 
 GameManager::~GameManager() = default;
 
+PlayerDataManager* GameManager::CurPlayerData() {
+  GameManager* game = Instance();
+  return game ? &game->PlayerData() : nullptr;
+}
+
 void GameManager::OnCreate() {
   Platform::init();
   RegisterSelf();

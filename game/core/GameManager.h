@@ -40,6 +40,8 @@ class GameManager : public SingletonDontDestoryVireo<GameManager> {
 
   /// The player model, made with the game manager.
   PlayerDataManager& PlayerData() { return *mPlayerData; }
+  /// The player model of the game manager that lives, or null when there is none.
+  static PlayerDataManager* CurPlayerData();
   const std::shared_ptr<SceneManager>& CurSceneManager() const { return mCurSceneManager; }
   void SetCurSceneManager(std::shared_ptr<SceneManager> manager) { mCurSceneManager = std::move(manager); }
 

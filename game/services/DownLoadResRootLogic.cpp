@@ -34,8 +34,6 @@ void DownLoadResRootLogic::Describe(engine::Fields<DownLoadResRootLogic>& fields
   fields.Handler("OnClickExitGame", &DownLoadResRootLogic::OnClickExitGame);
 }
 
-bool DownLoadResRootLogic::RanThisLaunch() { return gRanThisLaunch; }
-
 void DownLoadResRootLogic::OnCreate() {
   if (gRanThisLaunch) {
     // The first scene again, after a map change: the check ran at launch.

@@ -50,9 +50,6 @@ class DownLoadResRootLogic : public SingletonVireo<DownLoadResRootLogic> {
   /// Finishes and closes the window.
   void ResetDownloadSuccess();
 
-  /// Whether a window has run its check in this launch.
-  static bool RanThisLaunch();
-
   engine::Ref<engine::Label> ProgressPercentLabel;
   int curAutoReDownloadTimes = 0;
   engine::Ref<engine::Object> ProgressRoot;

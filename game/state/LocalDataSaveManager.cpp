@@ -37,18 +37,13 @@ constexpr int kNoWater = -1;
 std::string StoreHouseKey(int page) { return "StoreHouse" + std::to_string(page); }
 std::string ProduceKey(BUILDING_TYPE type) { return "ProduceData" + std::to_string(static_cast<int>(type)); }
 
-PlayerDataManager* Player() {
-  GameManager* game = GameManager::Instance();
-  return game ? &game->PlayerData() : nullptr;
-}
-
 int Flag(bool value) { return value ? 1 : 0; }
 }  // namespace
 
 // ---------------------------------------------------------------- load
 
 void LocalDataSaveManager::LoadPlayerData() {
-  if (!Player()) return;
+  if (!GameManager::CurPlayerData()) return;
   GetPlayerUpgreadeInfo();
   GetContainerData();
   LoadProduceData();
@@ -63,8 +58,8 @@ void LocalDataSaveManager::LoadPlayerData() {
 }
 
 void LocalDataSaveManager::GetPlayerUpgreadeInfo() {
-  if (!Player()) return;
-  PlayerDataManager& player = *Player();
+  if (!GameManager::CurPlayerData()) return;
+  PlayerDataManager& player = *GameManager::CurPlayerData();
   player.PlayerUpgradeDataList.clear();
   for (int id : R::Ids("PlayerUpgradeData", R::GetString("PlayerUpgradeData"))) {
     bool known = DataManager::GetUpgradeDataById(id) != nullptr;
@@ -79,8 +74,8 @@ void LocalDataSaveManager::GetPlayerUpgreadeInfo() {
 }
 
 void LocalDataSaveManager::GetContainerData() {
-  if (!Player()) return;
-  PlayerDataManager& player = *Player();
+  if (!GameManager::CurPlayerData()) return;
+  PlayerDataManager& player = *GameManager::CurPlayerData();
   player.EquipPackContainer()->ClearContainer();
   SetContainerData(R::GetString("EquipPack"), *player.EquipPackContainer());
 
@@ -129,14 +124,14 @@ void LocalDataSaveManager::SetContainerData(const std::string& str, ItemContaine
 }
 
 void LocalDataSaveManager::LoadProduceData() {
-  if (!Player()) return;
-  Player()->ProduceDataDic().clear();
+  if (!GameManager::CurPlayerData()) return;
+  GameManager::CurPlayerData()->ProduceDataDic().clear();
   for (BUILDING_TYPE type : kWorkshops) LoadProduceData(type);
 }
 
 void LocalDataSaveManager::LoadProduceData(BUILDING_TYPE type) {
-  if (!Player()) return;
-  PlayerDataManager& player = *Player();
+  if (!GameManager::CurPlayerData()) return;
+  PlayerDataManager& player = *GameManager::CurPlayerData();
   std::string key = ProduceKey(type);
   if (!R::HasKey(key)) return;
   auto& orders = player.GetProduceDataGameDataList(type);
@@ -154,8 +149,8 @@ void LocalDataSaveManager::LoadProduceData(BUILDING_TYPE type) {
 }
 
 void LocalDataSaveManager::GetPlayerStateData() {
-  if (!Player()) return;
-  PlayerDataManager& player = *Player();
+  if (!GameManager::CurPlayerData()) return;
+  PlayerDataManager& player = *GameManager::CurPlayerData();
   // Money and counters never go below 0 and the level stays within the cap, whatever a damaged key says.
   player.SetLevel(std::clamp(R::GetInt("Level", 1), 1, GameDefine::MaxLevel));
   player.SetExp(std::max(0, R::GetInt("Exp", 0)));
@@ -181,7 +176,7 @@ void LocalDataSaveManager::GetPlayerStateData() {
 }
 
 void LocalDataSaveManager::GetGameProcessData() {
-  if (!Player()) return;
+  if (!GameManager::CurPlayerData()) return;
   GameManager* game = GameManager::Instance();
   // Both count up from 0; a negative day would never be night.
   game->CurGameProcess = std::max(0, R::GetInt("GameProcessID", 0));
@@ -189,8 +184,8 @@ void LocalDataSaveManager::GetGameProcessData() {
 }
 
 void LocalDataSaveManager::GetProducedItemInfo() {
-  if (!Player()) return;
-  PlayerDataManager& player = *Player();
+  if (!GameManager::CurPlayerData()) return;
+  PlayerDataManager& player = *GameManager::CurPlayerData();
   player.SetProducedItemIdList({});
   player.SetClickedItemIdList({});
   // Items the tables no longer know have no recipe to mark.
@@ -211,8 +206,8 @@ void LocalDataSaveManager::GetProducedItemInfo() {
 }
 
 void LocalDataSaveManager::GetMailData() {
-  if (!Player()) return;
-  PlayerDataManager& player = *Player();
+  if (!GameManager::CurPlayerData()) return;
+  PlayerDataManager& player = *GameManager::CurPlayerData();
   player.MailBoxDataList.clear();
   const std::string key = "MailData";
   std::string text = R::GetString(key);
@@ -247,7 +242,7 @@ void LocalDataSaveManager::GetMailData() {
 }
 
 void LocalDataSaveManager::GetShopData() {
-  if (!Player()) return;
+  if (!GameManager::CurPlayerData()) return;
   GameManager* game = GameManager::Instance();
   game->FlashMailBoxShopList();
   game->FlashBosterBoxShopList();
@@ -256,7 +251,7 @@ void LocalDataSaveManager::GetShopData() {
 // ---------------------------------------------------------------- bulk save and wipe
 
 void LocalDataSaveManager::ExitGameMapSaveData() {
-  if (!Player()) return;
+  if (!GameManager::CurPlayerData()) return;
   SetContainerData();
   SaveProduceData();
   SetPlayerStateData();
@@ -304,7 +299,7 @@ std::string LocalDataSaveManager::GetItemConternerItemStr(const ItemContainer& c
 }
 
 void LocalDataSaveManager::SetContainerData() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player) return;
   R::SetString("EquipPack", GetItemConternerItemStr(*player->EquipPackContainer()));
   R::SetString("BackPack", GetItemConternerItemStr(*player->BackPackContainer()));
@@ -314,8 +309,8 @@ void LocalDataSaveManager::SetContainerData() {
 
 std::string LocalDataSaveManager::GetProduceDataStr(BUILDING_TYPE type) {
   std::string text;
-  if (!Player()) return text;
-  for (auto& order : Player()->GetProduceDataGameDataList(type)) {
+  if (!GameManager::CurPlayerData()) return text;
+  for (auto& order : GameManager::CurPlayerData()->GetProduceDataGameDataList(type)) {
     if (!text.empty()) text += ';';
     text += std::to_string(order->ItemId()) + "_" + std::to_string(order->TargetProduceNum) + "_" +
             std::to_string(order->ProduceStartTime);
@@ -324,12 +319,12 @@ std::string LocalDataSaveManager::GetProduceDataStr(BUILDING_TYPE type) {
 }
 
 void LocalDataSaveManager::SaveProduceData() {
-  if (!Player()) return;
+  if (!GameManager::CurPlayerData()) return;
   for (BUILDING_TYPE type : kWorkshops) R::SetString(ProduceKey(type), GetProduceDataStr(type));
 }
 
 void LocalDataSaveManager::SetPlayerStateData() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player) return;
   AttributeGameData& attr = *player->GetAttributeGameData();
   // A save at the moment of death must not store a dead player.
@@ -360,19 +355,19 @@ void LocalDataSaveManager::SetGameProcessData() {
 }
 
 void LocalDataSaveManager::SetPlayerUpgradeInfo() {
-  if (PlayerDataManager* player = Player())
+  if (PlayerDataManager* player = GameManager::CurPlayerData())
     R::SetString("PlayerUpgradeData", R::JoinIds(player->PlayerUpgradeDataList));
 }
 
 void LocalDataSaveManager::SetProducedItemInfo() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player) return;
   if (!player->ProducedItemIdList().empty()) R::SetString("ProducedItem", R::JoinIds(player->ProducedItemIdList()));
   if (!player->ClickedItemIdList().empty()) R::SetString("ClickedItem", R::JoinIds(player->ClickedItemIdList()));
 }
 
 void LocalDataSaveManager::SetMailData() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player) return;
   std::string text;
   for (auto& mail : player->MailBoxDataList) {
@@ -397,7 +392,7 @@ void LocalDataSaveManager::SetMailData() {
 void LocalDataSaveManager::SetSettingData() { R::SetString("SettingData", GameSettingData::GetSettingRecord()); }
 
 void LocalDataSaveManager::SetDeadData() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player) return;
   R::SetInt("Gold", player->Gold());
   R::SetInt("Diamond", player->Diamond());
@@ -406,15 +401,15 @@ void LocalDataSaveManager::SetDeadData() {
 }
 
 void LocalDataSaveManager::SetGoldData() {
-  if (PlayerDataManager* player = Player()) R::SetInt("Gold", player->Gold());
+  if (PlayerDataManager* player = GameManager::CurPlayerData()) R::SetInt("Gold", player->Gold());
 }
 
 void LocalDataSaveManager::SetDiamondData() {
-  if (PlayerDataManager* player = Player()) R::SetInt("Diamond", player->Diamond());
+  if (PlayerDataManager* player = GameManager::CurPlayerData()) R::SetInt("Diamond", player->Diamond());
 }
 
 void LocalDataSaveManager::SetEnergyData() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player) return;
   R::SetInt("Energy", player->Energy());
   R::SetString("LastEnergyTime", std::to_string(player->LastAddEnergyTimeTick()));
@@ -427,7 +422,7 @@ void LocalDataSaveManager::SetTutorialFinish(int val) { R::SetInt("IsTutorialFin
 void LocalDataSaveManager::SetGameId(int id) { R::SetInt("GameId", id); }
 
 void LocalDataSaveManager::SetFoodInfo() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player) return;
   PlayerFoodData& food = player->FoodData();
   R::SetInt("FoodId", food.CurFoodId());
@@ -441,7 +436,7 @@ void LocalDataSaveManager::SetFoodInfo() {
 }
 
 void LocalDataSaveManager::GetFoodInfo() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player) return;
   PlayerFoodData& food = player->FoodData();
   int64_t now = TimeTools::GetCurSystemTimeTicks();

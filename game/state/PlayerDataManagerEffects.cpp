@@ -37,9 +37,6 @@ constexpr int kHomeMaps[] = {600000, 600001};
 constexpr int kBuiltHp = 51;  // a saved building with these hit points stands
 constexpr float kTenths = 10.0f;
 constexpr float kPercent = 100.0f;
-constexpr int kConditionCold = 1;
-constexpr int kConditionPoison = 2;
-constexpr int kConditionSick = 3;
 
 void CloseTaskPanel() {
   if (UIManager::Exists()) UIManager::Instance()->CloseUI(UIInfo::TaskInfoRoot);
@@ -302,14 +299,14 @@ void PlayerDataManager::ChangeEffectVal(ATTRIBUTE_TYPE type, int val, int val2) 
       SilverReward += val / kPercent;
       break;
     case ATTRIBUTE_TYPE::ADD_CONDITION:
-      if (val == kConditionSick) SetSickVal(GameDefine::DefaultSickVal);
-      if (val == kConditionPoison) SetIsPoison(true);
-      if (val == kConditionCold) SetColdVal(mColdDefVal);
+      if (val == GameDefine::ConditionSick) SetSickVal(GameDefine::DefaultSickVal);
+      if (val == GameDefine::ConditionPoison) SetIsPoison(true);
+      if (val == GameDefine::ConditionCold) SetColdVal(mColdDefVal);
       break;
     case ATTRIBUTE_TYPE::REMOVE_CONDITION:
-      if (val == kConditionSick) SetSickVal(0);
-      if (val == kConditionPoison) SetIsPoison(false);
-      if (val == kConditionCold) SetColdVal(0);
+      if (val == GameDefine::ConditionSick) SetSickVal(0);
+      if (val == GameDefine::ConditionPoison) SetIsPoison(false);
+      if (val == GameDefine::ConditionCold) SetColdVal(0);
       break;
     case ATTRIBUTE_TYPE::SICK_VAL:
       SetSickVal(mSickVal + val);

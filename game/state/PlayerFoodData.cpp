@@ -31,18 +31,6 @@ int PlayerFoodData::LevelWaterSpeed() const {
   return level && level->WaterSpeed > 0 ? level->WaterSpeed : kFallbackSpeed;
 }
 
-void PlayerFoodData::ResetFood() {
-  mCurFoodNum = 0;
-  mCurFoodId = LevelFoodId();
-  mLastFoodTimeTick = TimeTools::GetCurSystemTimeTicks();
-}
-
-void PlayerFoodData::ResetWater() {
-  mCurWaterNum = 0;
-  mCurWaterId = LevelWaterId();
-  mLastWaterTimeTick = TimeTools::GetCurSystemTimeTicks();
-}
-
 void PlayerFoodData::Produce(int& num, int64_t& stamp, int speed, int maxNum) {
   if (num >= maxNum) return;
   int64_t k = (TimeTools::GetCurSystemTimeTicks() - stamp) / speed;

@@ -26,9 +26,6 @@ class PlayerFoodData {
   int64_t LastWaterTimeTick() const { return mLastWaterTimeTick; }
   void SetLastWaterTimeTick(int64_t tick) { mLastWaterTimeTick = tick; }
 
-  /// Starts a kind afresh: nothing ready, the level's item, counting from now.
-  void ResetFood();
-  void ResetWater();
   /// Adds the units made since the stamps; at most once a frame.
   void UpdateFoodInfo();
   /// Seconds until the next unit.

@@ -14,7 +14,6 @@ void BeginGameRootLogic::Close() {
   GameManager* game = GameManager::Instance();
   if (game && !game->IsTutorialFinish(TUTORIAL_TYPE::START_TUTORIAL))
     TutorialManager::ShowTutorial(TUTORIAL_STEP::SHOW_JOY_STICK);
-  if (MiniMapUILogic* minimap = MiniMapUILogic::Instance(); minimap && minimap->MapPicObj)
-    minimap->MapPicObj->SetActive(true);
+  MiniMapUILogic::ShowPicture(true);
   if (UIManager::Exists()) UIManager::Instance()->CloseUI(UIInfo::BeginGameRoot);
 }

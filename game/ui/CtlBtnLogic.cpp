@@ -21,6 +21,7 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/HudTouchListener.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/BackPackRootLogic.h"
@@ -41,10 +42,6 @@ constexpr float kSwitchAdDelay = 0.1f;  // seconds
 constexpr int kSwitchAdEvery = 5;
 constexpr int kWorldMapId = 999;
 constexpr int kShopOpenedEvent = 913;  // analytics: the shop opened from the play HUD
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void SetPicture(const engine::Ref<engine::Sprite>& sprite, const std::string& name) {
   if (!sprite) return;

@@ -6,29 +6,26 @@
 #include "engine/widget/Sprite.h"
 #include "engine/widget/Widget.h"
 #include "engine/widget/WidgetTweenAlpha.h"
+#include "game/core/GameDefine.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/EventData.h"
 #include "game/core/tables/ItemData.h"
 #include "game/state/LocalDataSaveManager.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/PlayerLocationData.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
 constexpr const char* kHpIcon = "hp";
 constexpr const char* kHungerIcon = "mian_jiezhi";
 constexpr const char* kThirstIcon = "mian_jikezhi";
-constexpr const char* kColdIcon = "hanleng";
-constexpr const char* kPoisonIcon = "zhongdu";
-constexpr const char* kSickIcon = "shengbing";
 
-void Show(const engine::Ref<engine::Object>& object, bool show) {
-  if (object) object->SetActive(show);
-}
 void Replay(const engine::Ref<engine::WidgetTweenAlpha>& tween) {
   if (!tween) return;
   tween->ResetToBeginning();
@@ -61,18 +58,6 @@ void CentreLine(const engine::Ref<engine::Object>& root, const engine::Ref<engin
   label.SetLocalPosition({left + picture + kCountGap, at.y, at.z});  // the count's pivot is its left edge
 }
 
-const char* ConditionIcon(int condition) {
-  switch (condition) {
-    case EventTipRootLogic::kConditionCold:
-      return kColdIcon;
-    case EventTipRootLogic::kConditionPoison:
-      return kPoisonIcon;
-    case EventTipRootLogic::kConditionSick:
-      return kSickIcon;
-    default:
-      return nullptr;
-  }
-}
 }  // namespace
 
 void EventTipRootLogic::Describe(engine::Fields<EventTipRootLogic>& fields) {
@@ -194,7 +179,7 @@ void EventTipRootLogic::ShowEffect(int effect, int value, int itemId) {
       if (StateLabel) StateLabel->SetText(AmountText(value));
       break;
     default:  // a condition added or removed
-      if (const char* icon = ConditionIcon(value); icon && StateIconPic) {
+      if (std::string icon = GameDefine::GetConditionIcon(value); !icon.empty() && StateIconPic) {
         StateIconPic->SetSpriteName(icon);
         StateIconPic->SetSize(kStateIconSize, kStateIconSize);
       }

@@ -44,9 +44,6 @@ class EventTipRootLogic : public UIBase<EventTipRootLogic> {
   /// Counts and saves the finished event, then shows the next or closes the window.
   void CloseUI();
 
-  static constexpr int kConditionCold = 1;
-  static constexpr int kConditionPoison = 2;
-  static constexpr int kConditionSick = 3;
   static constexpr int kStateIconSize = 45;
 
   /// The outcome (0 or 1) of an answer for a draw in [0, sumChance): outcome 0 takes the first firstChance draws.

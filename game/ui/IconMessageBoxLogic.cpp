@@ -3,17 +3,12 @@
 #include "engine/widget/Grid.h"
 #include "engine/widget/Label.h"
 #include "engine/widget/Sprite.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-void Show(engine::Object* object, bool show) {
-  if (object) object->SetActive(show);
-}
-}  // namespace
 
 void IconMessageBoxLogic::Describe(engine::Fields<IconMessageBoxLogic>& fields) {
   fields.Required("TitleLabel", &IconMessageBoxLogic::TitleLabel);

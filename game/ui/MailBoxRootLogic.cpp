@@ -21,13 +21,6 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-void ShowMiniMapPicture(bool show) {
-  if (MiniMapUILogic* minimap = MiniMapUILogic::Instance(); minimap && minimap->MapPicObj)
-    minimap->MapPicObj->SetActive(show);
-}
-}  // namespace
-
 void MailBoxRootLogic::Describe(engine::Fields<MailBoxRootLogic>& fields) {
   fields.Optional("MailItemList", &MailBoxRootLogic::MailItemList);
   fields.Optional("TitleLabel", &MailBoxRootLogic::TitleLabel);
@@ -125,13 +118,13 @@ void MailBoxRootLogic::OnClickCloseBtn() {
 
 void MailBoxRootLogic::OnEnable() {
   UIBase<MailBoxRootLogic>::OnEnable();
-  ShowMiniMapPicture(false);
+  MiniMapUILogic::ShowPicture(false);
   engine::Time::SetTimeScale(0.0f);
   Platform::showFeatureView();
 }
 
 void MailBoxRootLogic::OnDisable() {
-  ShowMiniMapPicture(true);
+  MiniMapUILogic::ShowPicture(true);
   engine::Time::SetTimeScale(1.0f);
   Platform::hideFeatureView();
   UIBase<MailBoxRootLogic>::OnDisable();

@@ -19,6 +19,7 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/DailyRootLogic.h"
 #include "game/ui/DeadUIRootLogic.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/ShopRootLogic.h"
@@ -34,10 +35,6 @@ constexpr const char* kDeadType = "DeadType";
 constexpr const char* kDeadParam = "DeadParam";
 constexpr int kGiveUpDeath = 7;    // DAMAGE_TYPE::GIVE_UP, the reason when none was stored
 constexpr float kSaleTick = 1.0f;  // seconds
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 int CurrentMapId() {
   GameManager* game = GameManager::Instance();

@@ -20,6 +20,7 @@
 #include "game/state/LocalDataSaveManager.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/PlayerLocationData.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/world/ChooseMapSceneManager.h"
@@ -34,10 +35,6 @@ namespace {
 constexpr const char* kLoadingPicFolder = "LightMap";
 constexpr float kDownloadShare = 0.7f;     // of the bar; checking, copying and clearing fill the rest
 constexpr float kDownloadBarSpeed = 0.5f;  // of the bar per second of game time
-
-void Show(const engine::Ref<engine::Object>& part, bool on) {
-  if (part && part->ActiveSelf() != on) part->SetActive(on);
-}
 
 std::string IconOf(int itemId) {
   auto row = DataManager::GetItemDataById(itemId);

@@ -3,13 +3,11 @@
 #include "engine/object/Object.h"
 #include "engine/widget/Label.h"
 #include "game/core/util/TimeTools.h"
+#include "game/ui/ShowParts.h"
 
 #include <utility>
 
 namespace {
-void Show(const engine::Ref<engine::Object>& part, bool on) {
-  if (part && part->ActiveSelf() != on) part->SetActive(on);
-}
 bool Shown(const engine::Ref<engine::Object>& part) { return part && part->ActiveSelf(); }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "engine/widget/Label.h"
 #include "game/core/text/StrDictionary.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
@@ -10,10 +11,6 @@
 
 namespace {
 std::string Resolve(const std::string& text) { return StrDictionary::GetDictionaryString(text, {}); }
-
-void Show(engine::Object* object, bool show) {
-  if (object) object->SetActive(show);
-}
 
 void OpenWith(const UIManager::OnOpenUIDelegate& onOpen, const std::any& param) {
   if (UIManager* manager = UIManager::Instance()) manager->ShowUI(UIInfo::MessageBoxUI, onOpen, param);

@@ -23,6 +23,10 @@ void MiniMapUILogic::Reset() {
   GenerateMesh();
 }
 
+void MiniMapUILogic::ShowPicture(bool shown) {
+  if (MiniMapUILogic* minimap = Instance(); minimap && minimap->MapPicObj) minimap->MapPicObj->SetActive(shown);
+}
+
 void MiniMapUILogic::GenerateMesh() {
   if (!mMapMat) return;
   // A square of MapSize hanging from the picture's own point, its top right corner, as the template places it.

@@ -26,6 +26,8 @@ class MiniMapUILogic : public UIBase<MiniMapUILogic> {
   void GenerateMesh();
   /// Shows the minimap camera's picture; the play map calls it once the minimap camera has one.
   void UpdateTexture();
+  /// Shows or hides the picture of the minimap that is there; nothing happens without one.
+  static void ShowPicture(bool shown);
 
   engine::Ref<engine::Object> MapPicObj;
   float MapSize = 128.0f;  // side of the square in UI units

@@ -11,14 +11,12 @@
 #include "game/services/Platform.h"
 #include "game/state/LocalDataSaveManager.h"
 #include "game/ui/MessageBoxLogic.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/world/SceneManager.h"
 
 namespace {
-void Show(const engine::Ref<engine::Object>& object, bool show) {
-  if (object) object->SetActive(show);
-}
 void ShowPair(const engine::Ref<engine::Object>& on, const engine::Ref<engine::Object>& off, bool isOn) {
   Show(on, isOn);
   Show(off, !isOn);

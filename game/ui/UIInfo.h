@@ -1,7 +1,6 @@
 #pragma once
 // The registry of every window of the game, one entry each: what ShowUI and CloseUI are given. Set up once per
-// process; the entries never change. Every window has its entry, also the ones whose template is not made yet:
-// opening those only logs.
+// process; the entries never change. Opening an entry whose template is missing only logs.
 
 #include "game/ui/UIPathData.h"
 

@@ -15,6 +15,7 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/GetItemTipLogic.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 
@@ -27,17 +28,6 @@ constexpr int kWeaponSubType = static_cast<int>(EQUIP_PART_TYPE::WEAPON);
 constexpr int kBagSubType = static_cast<int>(EQUIP_PART_TYPE::BAG);
 constexpr int kUsableSubType = static_cast<int>(EQUIP_PART_TYPE::ITEM);
 // The condition a potion clears, by the value of its effect.
-constexpr int kColdCondition = 1;
-constexpr int kPoisonCondition = 2;
-constexpr int kSickCondition = 3;
-
-template <class W>
-void Show(const engine::Ref<W>& widget, bool shown) {
-  if (widget) widget->GetObject().SetActive(shown);
-}
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void SizeIcon(const engine::Ref<engine::Sprite>& icon) {
   engine::Vec2 size = GameDefine::GetAttrIconSizeDic(icon->SpriteNameText());
@@ -158,9 +148,7 @@ void ItemInfoRootLogic::ShowEffectRows(const std::vector<std::pair<ATTRIBUTE_TYP
     auto [type, value] = effects[i];
     const engine::Ref<engine::Label>* label = At(ItemsLabelList, i);
     if (type == ATTRIBUTE_TYPE::REMOVE_CONDITION) {
-      if (value == kColdCondition) pic->SetSpriteName("hanleng");
-      if (value == kPoisonCondition) pic->SetSpriteName("zhongdu");
-      if (value == kSickCondition) pic->SetSpriteName("shengbing");
+      if (std::string icon = GameDefine::GetConditionIcon(value); !icon.empty()) pic->SetSpriteName(icon);
       SizeIcon(pic);
       if (label) (*label)->SetText("-1");
     } else if (type == ATTRIBUTE_TYPE::SICK_VAL || type == ATTRIBUTE_TYPE::COLD_LIMIT) {

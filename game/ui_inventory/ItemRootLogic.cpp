@@ -8,6 +8,7 @@
 #include "game/core/tables/ItemData.h"
 #include "game/state/ItemDataGameData.h"
 #include "game/ui/CtlBtnLogic.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/ItemInfoRootLogic.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int kBagSubType = static_cast<int>(EQUIP_PART_TYPE::BAG);
 constexpr int kUsableSubType = static_cast<int>(EQUIP_PART_TYPE::ITEM);
-
-template <class W>
-void Show(const engine::Ref<W>& widget, bool shown) {
-  if (widget) widget->GetObject().SetActive(shown);
-}
 
 /// Equipment that wears out shows a bar; bags and usable items do not.
 bool ShowsEndurance(const ItemData& row) {

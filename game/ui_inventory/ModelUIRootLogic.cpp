@@ -68,10 +68,7 @@ void ModelUIRootLogic::Describe(engine::Fields<ModelUIRootLogic>& fields) {
 ModelUIRootLogic::ModelUIRootLogic() = default;
 ModelUIRootLogic::~ModelUIRootLogic() = default;
 
-PlayerDataManager* ModelUIRootLogic::PlayerData() {
-  GameManager* game = GameManager::Instance();
-  return game ? &game->PlayerData() : nullptr;
-}
+PlayerDataManager* ModelUIRootLogic::PlayerData() { return GameManager::CurPlayerData(); }
 
 FakeObjRootLogic* ModelUIRootLogic::GetFakeObjRoot() const { return mFakeObjRoot.Get(); }
 

@@ -22,6 +22,7 @@
 #include "game/state/PlayerDataManager.h"
 #include "game/state/ProduceDataGameData.h"
 #include "game/ui/CtlBtnLogic.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/SystemTipRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
@@ -35,25 +36,8 @@ constexpr int kTextBagFull = 2001;
 constexpr int kCollectSound = 113;
 constexpr float kAnimShareOfProduceTime = 0.8f;  // the hands stop a little before the unit is done
 constexpr const char* kNotCollectLog = "Not Collect!!!!!!!!!!!!!!!!";
-// What a cure takes away, by the condition's code.
-constexpr const char* kColdIcon = "hanleng";
-constexpr const char* kPoisonIcon = "zhongdu";
-constexpr const char* kSickIcon = "shengbing";
 
 bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
-
-void Show(engine::Object* object, bool shown) {
-  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-template <class W>
-void Show(const engine::Ref<W>& widget, bool shown) {
-  if (widget) Show(&widget->GetObject(), shown);
-}
-
-PlayerDataManager* Player() {
-  GameManager* game = GameManager::Instance();
-  return game ? &game->PlayerData() : nullptr;
-}
 
 BUILDING_TYPE TypeOf(const std::shared_ptr<BuildingData>& building) {
   return static_cast<BUILDING_TYPE>(building ? building->ID : -1);
@@ -82,18 +66,6 @@ void HideLine(const std::vector<engine::Ref<engine::Sprite>>& pics,
   if (i < labels.size()) Show(labels[i], false);
 }
 
-std::string ConditionIcon(int condition, const std::string& fallback) {
-  switch (condition) {
-    case 1:
-      return kColdIcon;
-    case 2:
-      return kPoisonIcon;
-    case 3:
-      return kSickIcon;
-    default:
-      return fallback;
-  }
-}
 }  // namespace
 
 void PackWorkShopRootLogic::Describe(engine::Fields<PackWorkShopRootLogic>& fields) {
@@ -220,7 +192,8 @@ void PackWorkShopRootLogic::ShowPreview(ItemData& item) {
       if (attribute == ATTRIBUTE_TYPE::REMOVE_CONDITION) {
         std::string current =
             i < ItemStatePicList.size() && ItemStatePicList[i] ? ItemStatePicList[i]->SpriteNameText() : std::string();
-        SetLine(ItemStatePicList, ItemStateLabelList, i, ConditionIcon(value, current), "-1");
+        std::string icon = GameDefine::GetConditionIcon(value);
+        SetLine(ItemStatePicList, ItemStateLabelList, i, icon.empty() ? current : icon, "-1");
       } else {
         SetLine(ItemStatePicList, ItemStateLabelList, i, GameDefine::GetAttributeIcon(static_cast<int>(attribute)),
                 Signed(value));
@@ -254,7 +227,7 @@ void PackWorkShopRootLogic::UpdateTimeLine() {
 void PackWorkShopRootLogic::OnFrame() { UpdateTimeLine(); }
 
 void PackWorkShopRootLogic::OnClickProduceBtn() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player || !mCurItemData || !mCurBuildingData) return;
   if (!player->BackPackContainer() ||
       !player->BackPackContainer()->IsContainerHaveEnoughSize(mCurItemData->ID, mCurNeedProduceNum)) {
@@ -273,7 +246,7 @@ void PackWorkShopRootLogic::OnClickProduceBtn() {
 }
 
 void PackWorkShopRootLogic::OnClickCollectBtn() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player || !mCurBuildingData || !mCurProduceGameData) return;
   OrderPtr order = mCurProduceGameData;
   int recipe = order->ItemId();
@@ -320,6 +293,6 @@ void PackWorkShopRootLogic::OnClickCloseBtn() {
 }
 
 void PackWorkShopRootLogic::UpdateMoney() {
-  if (PlayerDataManager* player = Player(); player && DiamondLabel)
+  if (PlayerDataManager* player = GameManager::CurPlayerData(); player && DiamondLabel)
     DiamondLabel->SetText(std::to_string(player->Diamond()));
 }

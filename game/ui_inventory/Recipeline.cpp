@@ -10,6 +10,7 @@
 #include "game/core/util/TimeTools.h"
 #include "game/state/ItemContainer.h"
 #include "game/state/PlayerDataManager.h"
+#include "game/ui/ShowParts.h"
 
 #include <algorithm>
 
@@ -20,11 +21,6 @@ const engine::Color kShortColor{1.0f, 0.0f, 0.0f, 1.0f};
 const engine::Color kCoveredColor{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color kChosenColor{1.0f, 0.92f, 0.016f, 1.0f};
 const engine::Color kIdleColor{0.5f, 0.5f, 0.5f, 1.0f};
-
-template <class W>
-void Show(const engine::Ref<W>& widget, bool shown) {
-  if (widget) widget->GetObject().SetActive(shown);
-}
 
 }  // namespace
 
@@ -42,7 +38,7 @@ void Recipeline::Describe(engine::Fields<Recipeline>& fields) {
 
 void Recipeline::Reset(int recipeId, int produceNum) {
   mCurProduceNum = std::max(1, produceNum);
-  PlayerDataManager* player = GameManager::Exists() ? &GameManager::Instance()->PlayerData() : nullptr;
+  PlayerDataManager* player = GameManager::CurPlayerData();
   mBackPackContainer = player ? player->BackPackContainer() : nullptr;
   mCurItemData = DataManager::GetItemDataById(recipeId);
   mIsCanProduce = true;

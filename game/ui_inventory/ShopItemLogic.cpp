@@ -26,11 +26,6 @@
 #include <string>
 
 namespace {
-PlayerDataManager* Player() {
-  GameManager* game = GameManager::Instance();
-  return game ? &game->PlayerData() : nullptr;
-}
-
 ItemDataGameData NewStack(int itemId, int count) {
   ItemDataGameData stack(ITEM_CONTAINER_TYPE::BOX);
   stack.SetItemId(itemId);
@@ -84,7 +79,7 @@ void ShopItemLogic::Reset(std::shared_ptr<ShopDataGameData> curData) {
 }
 
 void ShopItemLogic::OnClickBtn() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!CurData || !CurData->Data || !player) return;
   ShopData& row = *CurData->Data;
   if (row.Type == kBoosterType && !AllStacksFit(*player->BackPackContainer(), row.ItemIdList(), row.ItemNumList())) {
@@ -101,7 +96,7 @@ void ShopItemLogic::OnClickBtn() {
 }
 
 void ShopItemLogic::DeliverBooster() {
-  PlayerDataManager& player = *Player();
+  PlayerDataManager& player = *GameManager::CurPlayerData();
   ShopData& row = *CurData->Data;
   const auto& ids = row.ItemIdList();
   const auto& nums = row.ItemNumList();
@@ -116,7 +111,7 @@ void ShopItemLogic::DeliverBooster() {
 }
 
 void ShopItemLogic::DeliverByMail() {
-  PlayerDataManager& player = *Player();
+  PlayerDataManager& player = *GameManager::CurPlayerData();
   ShopData& row = *CurData->Data;
   player.ReceiveMail(row.Mail_Id, row.ItemIdList(), row.ItemNumList(), true);
   LocalDataSaveManager::SetMailData();

@@ -33,15 +33,6 @@ std::optional<MAP_TYPE> CurrentMapType() {
 
 bool MiniMapShows() { return MiniMapUILogic::IsActive(); }
 
-void ShowMiniMapPicture(bool show) {
-  if (MiniMapUILogic* minimap = MiniMapUILogic::Instance(); minimap && minimap->MapPicObj)
-    minimap->MapPicObj->SetActive(show);
-}
-
-PlayerDataManager* Player() {
-  GameManager* game = GameManager::Instance();
-  return game ? &game->PlayerData() : nullptr;
-}
 }  // namespace
 
 void ShopRootLogic::Describe(engine::Fields<ShopRootLogic>& fields) {
@@ -142,12 +133,12 @@ void ShopRootLogic::OnClickSaleBtn() { Tab(SHOP_TYPE::SALES, 910); }
 
 void ShopRootLogic::RewardGold(int gold) {
   AdvertScript::s_ShowRewardVideo([gold](bool watched) {
-    if (PlayerDataManager* player = Player(); player && watched) player->AddGold(gold);
+    if (PlayerDataManager* player = GameManager::CurPlayerData(); player && watched) player->AddGold(gold);
   });
 }
 void ShopRootLogic::RewardDiamonds(int diamonds) {
   AdvertScript::s_ShowRewardVideo([diamonds](bool watched) {
-    if (PlayerDataManager* player = Player(); player && watched) player->AddDiamond(diamonds);
+    if (PlayerDataManager* player = GameManager::CurPlayerData(); player && watched) player->AddDiamond(diamonds);
   });
 }
 void ShopRootLogic::OnClickDiamondBuyBtn() { RewardDiamonds(5); }
@@ -157,13 +148,13 @@ void ShopRootLogic::WatchVideoGold() { RewardGold(200); }
 void ShopRootLogic::OnQVClickAd() { RewardGold(1000); }
 void ShopRootLogic::OnQVClickGem() { RewardDiamonds(5000); }
 void ShopRootLogic::OnQVClickReward() {
-  if (PlayerDataManager* player = Player()) player->AddGold(1000);
+  if (PlayerDataManager* player = GameManager::CurPlayerData()) player->AddGold(1000);
 }
 void ShopRootLogic::OnQVClickGemReward() {
-  if (PlayerDataManager* player = Player()) player->AddDiamond(5000);
+  if (PlayerDataManager* player = GameManager::CurPlayerData()) player->AddDiamond(5000);
 }
 void ShopRootLogic::WatchVideoAddGold() {
-  if (PlayerDataManager* player = Player()) player->AddGold(1000);
+  if (PlayerDataManager* player = GameManager::CurPlayerData()) player->AddGold(1000);
 }
 
 void ShopRootLogic::OnEnable() {
@@ -172,7 +163,7 @@ void ShopRootLogic::OnEnable() {
   if (mPausedMap) {
     mFoundTimeScale = engine::Time::TimeScale();
     engine::Time::SetTimeScale(0.0f);
-    ShowMiniMapPicture(false);
+    MiniMapUILogic::ShowPicture(false);
   }
   if (Platform::IsFeatureViewShowing()) Platform::TempHideFeature();
   std::optional<MAP_TYPE> type = CurrentMapType();
@@ -186,7 +177,7 @@ void ShopRootLogic::OnDisable() {
   if (mPausedMap) {
     // A workshop or storehouse under the shop keeps the game still: give back what was found, not 1.
     engine::Time::SetTimeScale(mFoundTimeScale);
-    ShowMiniMapPicture(true);
+    MiniMapUILogic::ShowPicture(true);
     mPausedMap = false;
   }
   if (Platform::IsFeatureViewShowing()) Platform::showFeatureView();

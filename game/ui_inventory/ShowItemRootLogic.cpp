@@ -6,6 +6,7 @@
 #include "game/core/tables/EquipData.h"
 #include "game/core/tables/ItemData.h"
 #include "game/state/ItemDataGameData.h"
+#include "game/ui/ShowParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +17,6 @@ namespace {
 constexpr int kUsableSubType = static_cast<int>(EQUIP_PART_TYPE::ITEM);
 constexpr const char* kShortColour = "[ff0000]";  // a held count below the need
 constexpr const char* kEndColour = "[-]";
-
-template <class W>
-void Show(const engine::Ref<W>& widget, bool shown) {
-  if (widget) widget->GetObject().SetActive(shown);
-}
 
 }  // namespace
 

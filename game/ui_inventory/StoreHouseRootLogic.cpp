@@ -10,6 +10,7 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/ui/MessageBoxLogic.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
 #include "game/ui_inventory/ContainerWindowTools.h"
@@ -23,12 +24,6 @@ constexpr int kDeleteTitleText = 5005;
 constexpr int kDeleteQuestionText = 5006;
 constexpr int kBuyPageTitleText = 5007;
 constexpr int kBuyPageQuestionText = 5008;  // "{0}" is the price
-
-/// Shows or hides a widget's object.
-template <class W>
-void Show(const engine::Ref<W>& widget, bool shown) {
-  if (widget) widget->GetObject().SetActive(shown);
-}
 
 }  // namespace
 

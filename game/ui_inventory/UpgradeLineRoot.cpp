@@ -10,16 +10,11 @@
 #include "game/core/tables/UpgradeData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/PlayerUpgradeTempData.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui_inventory/UpgradeRootLogic.h"
 
 #include <algorithm>
 #include <string>
-
-namespace {
-void Show(const engine::Ref<engine::Object>& object, bool show) {
-  if (object) object->SetActive(show);
-}
-}  // namespace
 
 void UpgradeLineRoot::Describe(engine::Fields<UpgradeLineRoot>& fields) {
   fields.Optional("IconPic", &UpgradeLineRoot::IconPic);

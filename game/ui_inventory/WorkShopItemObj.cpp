@@ -5,18 +5,9 @@
 #include "engine/widget/Sprite.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/ItemData.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui_inventory/PackWorkShopRootLogic.h"
 #include "game/ui_inventory/WorkShopRootLogic.h"
-
-namespace {
-void Show(engine::Object* object, bool shown) {
-  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-template <class W>
-void Show(const engine::Ref<W>& widget, bool shown) {
-  if (widget) Show(&widget->GetObject(), shown);
-}
-}  // namespace
 
 void WorkShopItemObj::Describe(engine::Fields<WorkShopItemObj>& fields) {
   fields.Optional("ItemPic", &WorkShopItemObj::ItemPic);

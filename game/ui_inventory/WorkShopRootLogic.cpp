@@ -25,6 +25,7 @@
 #include "game/state/ItemDataGameData.h"
 #include "game/state/PlayerDataManager.h"
 #include "game/state/ProduceDataGameData.h"
+#include "game/ui/ShowParts.h"
 #include "game/ui/SystemTipRootLogic.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIManager.h"
@@ -46,23 +47,11 @@ constexpr float kProduceAnimSeconds = 1.0f;
 
 bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
-void Show(engine::Object* object, bool shown) {
-  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-template <class W>
-void Show(const engine::Ref<W>& widget, bool shown) {
-  if (widget) Show(&widget->GetObject(), shown);
-}
 void Enable(const engine::Ref<engine::Button>& button, bool enabled) {
   if (button) button->SetIsEnabled(enabled);
 }
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
-}
-
-PlayerDataManager* Player() {
-  GameManager* game = GameManager::Instance();
-  return game ? &game->PlayerData() : nullptr;
 }
 
 BUILDING_TYPE TypeOf(const std::shared_ptr<BuildingData>& building) {
@@ -108,7 +97,7 @@ void WorkShopRootLogic::GetEnableItemIdList(const std::vector<int>& produceIdLis
                                             std::vector<int>& enableIdList) {
   newIdList.clear();
   enableIdList.clear();
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player) return;
   for (int id : produceIdList) {
     std::shared_ptr<ItemData> item = DataManager::GetItemDataById(id);
@@ -170,7 +159,7 @@ WorkShopItemObj* WorkShopRootLogic::FindItemObj(const ItemObjRefs& cells, int re
 }
 
 int WorkShopRootLogic::ResourceHaveCount(int itemId) {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player) return 0;
   if (itemId == GameDefine::FireItemId) return player->IsNearFire() ? 1 : 0;
   return player->BackPackContainer() ? player->BackPackContainer()->GetItemStackNumById(itemId) : 0;
@@ -205,14 +194,14 @@ std::string WorkShopRootLogic::LockText(const ItemData& item) {
 }
 
 void WorkShopRootLogic::MarkProduced(int recipeId) {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (player && !Contains(player->ProducedItemIdList(), recipeId)) player->ProducedItemIdList().push_back(recipeId);
 }
 
 void WorkShopRootLogic::RefreshItemObjs(const std::shared_ptr<BuildingData>& building, ItemObjRefs& cells,
                                         std::vector<OrderPtr>& orders, std::vector<int>& newIds,
                                         std::vector<int>& enableIds) {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player || !building) return;
   orders = player->GetProduceDataGameDataList(TypeOf(building));
   const std::vector<int>& recipes = building->ProduceIdList();
@@ -244,7 +233,7 @@ void WorkShopRootLogic::SelectItemObj(engine::Ref<WorkShopItemObj>& current, Wor
   clickItem->SelectItem();
   clickItem->HideNewMark();
   const std::shared_ptr<ItemData>& recipe = clickItem->CurItemData();
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (recipe && player && Contains(enableIds, recipe->ID) && !Contains(player->ClickedItemIdList(), recipe->ID))
     player->ClickedItemIdList().push_back(recipe->ID);
 }
@@ -364,7 +353,7 @@ void WorkShopRootLogic::OnFrame() {
 
 bool WorkShopRootLogic::IsHaveEnoughResource(int targetNum) {
   if (!mCurItemData) return false;
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player) return false;
   const auto& ids = mCurItemData->ResourceIdList();
   const auto& counts = mCurItemData->ResourceNumList();
@@ -394,7 +383,7 @@ void WorkShopRootLogic::OnClickReduceBtn() {
 }
 
 void WorkShopRootLogic::OnClickProduceBtn() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player || !mCurItemData || !mCurBuildingData) return;
   if (!player->ProduceItem(mCurItemData, mCurNeedProduceNum, TypeOf(mCurBuildingData))) return;
   UIManager::UpdateBackPackUI();
@@ -405,13 +394,13 @@ void WorkShopRootLogic::OnClickProduceBtn() {
 }
 
 void WorkShopRootLogic::OnClickCollectBtn() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player || !mCurBuildingData || !mCurProduceGameData) return;
   CollectOrder(*player, mCurProduceGameData->ItemId(), false);
 }
 
 void WorkShopRootLogic::OnClickSpeedUpBtn() {
-  PlayerDataManager* player = Player();
+  PlayerDataManager* player = GameManager::CurPlayerData();
   if (!player || !mCurBuildingData || !mCurProduceGameData) return;
   int recipe = mCurProduceGameData->ItemId();
   if (!player->BackPackContainer() ||
@@ -444,5 +433,6 @@ void WorkShopRootLogic::OnClickCloseBtn() {
 }
 
 void WorkShopRootLogic::UpdateMoney() {
-  if (PlayerDataManager* player = Player()) SetText(DiamondLabel, std::to_string(player->Diamond()));
+  if (PlayerDataManager* player = GameManager::CurPlayerData())
+    SetText(DiamondLabel, std::to_string(player->Diamond()));
 }

@@ -12,9 +12,7 @@ void HomeSceneManager::Init(int mapId) { GameSceneManager::Init(mapId); }
 
 void HomeSceneManager::OnLoadingFinish() {
   GameSceneManager::OnLoadingFinish();
-  MiniMapUILogic* view = MiniMapUILogic::Instance();
-  engine::Object* picture = view ? view->MapPicObj.Get() : nullptr;
   bool firstStep = CurMapData && CurMapData->ID == GameDefine::NewUserFirstScene && SceneEnterCount == 1;
-  if (picture) picture->SetActive(!firstStep);
+  MiniMapUILogic::ShowPicture(!firstStep);
   if (firstStep && UIManager::Exists()) UIManager::Instance()->ShowUI(UIInfo::BeginGameRoot);
 }

@@ -37,8 +37,7 @@ void TimeLimitSceneManager::Update() {
 
 void TimeLimitSceneManager::OnLoadingFinish() {
   GameSceneManager::OnLoadingFinish();
-  MiniMapUILogic* view = MiniMapUILogic::Instance();
-  if (engine::Object* picture = view ? view->MapPicObj.Get() : nullptr) picture->SetActive(true);
+  MiniMapUILogic::ShowPicture(true);
   if (TeleportController* exits = TeleportController::Instance()) exits->HideEffect();
   // The status panel shows the whole stay from the first frame, not 00:00 until the first second has passed.
   PlayerInfoRootLogic::UpdateTime(RemainTime);

@@ -168,15 +168,7 @@ def build(land):
             x1, z1 = x0 + land.cell, z0 + land.cell
             c = [(x0, field.at(i, j), z0), (x1, field.at(i + 1, j), z0), (x0, field.at(i, j + 1), z1),
                  (x1, field.at(i + 1, j + 1), z1)]
-            m = tile(tile_of(x0 + 0.1, z0 + 0.1))
-            ids = [m.vertex(to_gltf(p)) for p in c]
-            # game-space triangles (0,0)(1,1)(1,0) and (0,0)(0,1)(1,1), wound for glTF after the x flip
-            for tri in ((0, 1, 3), (0, 3, 2)):
-                pts = [c[k] for k in tri]
-                cx, cz = sum(p[0] for p in pts) / 3, sum(p[2] for p in pts) / 3
-                col = _ground_colour(land, biome, pts, cx, cz)
-                a, b, d = (ids[k] for k in tri)
-                m.f.append((a, d, b, col) if _up_after_flip(m, a, b, d) else (a, b, d, col))
+            _add_cell(tile(tile_of(x0 + 0.1, z0 + 0.1)), c, land, biome)
     _rim_forest(land, field, biome, rng, tile, tile_of)
     _scatter(land, field, rng, tile, tile_of)
     water = None
@@ -190,6 +182,21 @@ def build(land):
             "biome": land.biome, "tiles": [name for name, _ in nodes], "water": "Water" if water else None,
             "waterLevel": 0.0 if water else None, "heightField": land.name + ".height.json"}
     return nodes, water, field, meta
+
+
+def _add_cell(m, c, land, biome, colour=None):
+    """Adds one ground cell to m as two triangles. c holds its corners (x0, z0), (x1, z0), (x0, z1), (x1, z1) in game
+    space; colour(land, biome, corners, cx, cz) gives a triangle's colour from its corners and their centre (the
+    ground's own colour unless another is given)."""
+    colour = colour or _ground_colour
+    ids = [m.vertex(to_gltf(p)) for p in c]
+    # game-space triangles (0,0)(1,1)(1,0) and (0,0)(0,1)(1,1), wound for glTF after the x flip
+    for tri in ((0, 1, 3), (0, 3, 2)):
+        pts = [c[k] for k in tri]
+        cx, cz = sum(p[0] for p in pts) / 3, sum(p[2] for p in pts) / 3
+        col = colour(land, biome, pts, cx, cz)
+        a, b, d = (ids[k] for k in tri)
+        m.f.append((a, d, b, col) if _up_after_flip(m, a, b, d) else (a, b, d, col))
 
 
 def _up_after_flip(m, a, b, c):
@@ -294,13 +301,7 @@ def bed_model(land, name, edge, coarse=2):
                  (x1, height(land, x1, z1), z1)]
             if min(p[1] for p in c) > edge:
                 continue
-            ids = [m.vertex(to_gltf(p)) for p in c]
-            for tri in ((0, 1, 3), (0, 3, 2)):
-                pts = [c[k] for k in tri]
-                cx, cz = sum(p[0] for p in pts) / 3, sum(p[2] for p in pts) / 3
-                col = _ground_colour(land, biome, pts, cx, cz)
-                a, b, d = (ids[k] for k in tri)
-                m.f.append((a, d, b, col) if _up_after_flip(m, a, b, d) else (a, b, d, col))
+            _add_cell(m, c, land, biome)
     return Model(name, [Node(name, m)])
 
 
@@ -319,19 +320,16 @@ def mirror_model(land, name, coarse=4):
     def top(x, z):
         return height(land, x, z) + (canopy if max(abs(x), abs(z)) > forest else 0.0)
 
+    def colour(land, biome, pts, cx, cz):
+        return biome["rim_trees"][0] if max(abs(cx), abs(cz)) > forest else _ground_colour(land, biome, pts, cx, cz)
+
     m = M.Mesh()
     for j in range(n):
         for i in range(n):
             x0, z0 = origin[0] + i * cell, origin[1] + j * cell
             x1, z1 = x0 + cell, z0 + cell
             c = [(x0, top(x0, z0), z0), (x1, top(x1, z0), z0), (x0, top(x0, z1), z1), (x1, top(x1, z1), z1)]
-            ids = [m.vertex(to_gltf(p)) for p in c]
-            for tri in ((0, 1, 3), (0, 3, 2)):
-                pts = [c[k] for k in tri]
-                cx, cz = sum(p[0] for p in pts) / 3, sum(p[2] for p in pts) / 3
-                col = biome["rim_trees"][0] if max(abs(cx), abs(cz)) > forest else _ground_colour(land, biome, pts, cx, cz)
-                a, b, d = (ids[k] for k in tri)
-                m.f.append((a, d, b, col) if _up_after_flip(m, a, b, d) else (a, b, d, col))
+            _add_cell(m, c, land, biome, colour)
     return Model(name, [Node(name, m)])
 
 

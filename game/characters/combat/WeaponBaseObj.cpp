@@ -4,6 +4,13 @@
 
 #include "game/characters/combat/ObjManager.h"
 #include "game/core/GameManager.h"
+#include "game/state/EquipBaseGameData.h"
+#include "game/state/ItemDataGameData.h"
+
+std::shared_ptr<EquipData> WeaponBaseObj::EquipOf(const WeaponBaseObj* model) {
+  if (!model || !model->WeaponData() || !model->WeaponData()->ItemData()) return nullptr;
+  return model->WeaponData()->ItemData()->GetEquipData();
+}
 
 void WeaponBaseObj::Reset(std::shared_ptr<EquipBaseGameData> data) {
   mWeaponData = std::move(data);

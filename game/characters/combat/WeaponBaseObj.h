@@ -12,6 +12,7 @@ class Material;
 }
 
 class EquipBaseGameData;
+class EquipData;
 
 class WeaponBaseObj : public engine::Component {
  public:
@@ -23,6 +24,8 @@ class WeaponBaseObj : public engine::Component {
   virtual void Reset(std::shared_ptr<EquipBaseGameData> data);
 
   const std::shared_ptr<EquipBaseGameData>& WeaponData() const { return mWeaponData; }
+  /// The equipment row of the stack a model holds; null for no model, no stack or an item without a row.
+  static std::shared_ptr<EquipData> EquipOf(const WeaponBaseObj* model);
 
   std::shared_ptr<engine::Material> WeaponMat;
 

@@ -135,10 +135,11 @@ bool MainPlayerCtl::IsBusy() const { return IsDie || mIsUsingItem || mLoopAnimaF
   return mSoundManager.Get();
 }
 
-PlayerDataManager* MainPlayerCtl::PlayerData() {
-  GameManager* game = GameManager::Instance();
-  return game ? &game->PlayerData() : nullptr;
+void MainPlayerCtl::PlaySound(int id) {
+  if (::SoundManager* sound = GetSoundManager()) sound->PlaySoundEffect(id, 1.0f);
 }
+
+PlayerDataManager* MainPlayerCtl::PlayerData() { return GameManager::CurPlayerData(); }
 
 SceneManager* MainPlayerCtl::CurSceneManager() {
   GameManager* game = GameManager::Instance();

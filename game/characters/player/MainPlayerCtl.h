@@ -310,6 +310,8 @@ class MainPlayerCtl : public CharacterRootCtl {
   const engine::Vec3& FinalVelocity() const { return mFinalVelocity; }
   BallisticEffect* BombBallisticEffect();
   ::SoundManager* GetSoundManager();
+  /// Plays a sound effect by its id at full volume; nothing without a sound manager.
+  void PlaySound(int id);
   PlayerDataManager* PlayerData();
   SceneManager* CurSceneManager();
   const std::shared_ptr<ItemContainer>& EquipPackContainer();

@@ -17,7 +17,6 @@
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameDefine.h"
 #include "game/core/GameEnums.h"
-#include "game/core/sound/SoundManager.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/EquipData.h"
 #include "game/core/tables/SceneItemData.h"
@@ -81,15 +80,6 @@ constexpr int kWeaponLayer = 1;  // the armed upper body
 
 float GameNow() { return static_cast<float>(engine::Time::TimeSinceStart()); }
 
-std::shared_ptr<EquipData> EquipOfModel(const WeaponBaseObj* model) {
-  if (!model || !model->WeaponData() || !model->WeaponData()->ItemData()) return nullptr;
-  return model->WeaponData()->ItemData()->GetEquipData();
-}
-
-void PlayFightSound(MainPlayerCtl& player, int id) {
-  if (::SoundManager* sound = player.GetSoundManager()) sound->PlaySoundEffect(id, 1.0f);
-}
-
 /// The character a ray met: on the collider's object or one of its parents.
 CharacterRootCtl* CharacterOf(engine::Object* object) {
   for (engine::Object* o = object; o; o = o->Parent())
@@ -139,7 +129,7 @@ void MainPlayerCtl::Fire(bool isPress) {
 }
 
 bool MainPlayerCtl::MeleeSwing(float now) {
-  auto equip = EquipOfModel(mCurWeaponObj.Get());
+  auto equip = WeaponBaseObj::EquipOf(mCurWeaponObj.Get());
   if (!IsInGrounded() && mCurFightingState != PLAYER_FIGHTING_STATE::COMBO_ATTACK_1) return true;
   if (now - mLastFireTime <= (equip ? equip->AttackIntervalS() : 0.0f)) return true;
   mFireTarget.clear();
@@ -168,7 +158,7 @@ bool MainPlayerCtl::MeleeSwing(float now) {
   }
   if (mAnimator) mAnimator->CrossFade(kSwingState, kSwingFade);
   SetFightingState(PLAYER_FIGHTING_STATE::COMBO_ATTACK_1);
-  PlayFightSound(*this, kSwingSound);
+  PlaySound(kSwingSound);
   mFinalAngleVelocity = engine::Vec3(0.0f);
   engine::Scheduler& timers = engine::Scheduler::Instance();
   timers.CancelTimer(attackTimer);
@@ -224,7 +214,7 @@ bool MainPlayerCtl::GunShot(float now) {
   mExitForceForwardRunStartTime = engine::Time::RealTimeSinceStartup();
   engine::Ref<WeaponGunObj> gun = mCurGunWeaponObj;
   std::shared_ptr<EquipBaseGameData> record = gun->WeaponData();
-  auto equip = EquipOfModel(gun.Get());
+  auto equip = WeaponBaseObj::EquipOf(gun.Get());
   if (!record || !equip || record->CurEndurance() <= 0 || now - mLastFireTime <= equip->AttackIntervalS()) return true;
   if (gun->CurBullet() == 0) {
     if (mCurFightingState != PLAYER_FIGHTING_STATE::RELOAD) Reload();
@@ -259,9 +249,9 @@ bool MainPlayerCtl::GunShot(float now) {
     }
   }
   gun->Shot();
-  PlayFightSound(*this, mCurWeaponTypeState == PLAYER_WEAPONTYPE_STATE::SHOTGUN ? kShotgunSound
-                        : mCurWeaponTypeState == PLAYER_WEAPONTYPE_STATE::RIFLE ? kRifleSound
-                                                                                : kPistolSound);
+  PlaySound(mCurWeaponTypeState == PLAYER_WEAPONTYPE_STATE::SHOTGUN ? kShotgunSound
+            : mCurWeaponTypeState == PLAYER_WEAPONTYPE_STATE::RIFLE ? kRifleSound
+                                                                    : kPistolSound);
   SetFightingState(PLAYER_FIGHTING_STATE::SHOOT);
   if (record->CurEndurance() > 1) {
     gun->SetCurBullet(gun->CurBullet() - 1);
@@ -358,7 +348,7 @@ void MainPlayerCtl::ShootFinished() {
 
 void MainPlayerCtl::HeavyAttackShootFinished() {
   SetFightingState(PLAYER_FIGHTING_STATE::IDLE);
-  auto equip = EquipOfModel(mCurWeaponObj.Get());
+  auto equip = WeaponBaseObj::EquipOf(mCurWeaponObj.Get());
   if (!mFireTarget.empty() && equip) {
     auto targets = mFireTarget;
     for (const auto& target : targets) {
@@ -373,7 +363,7 @@ void MainPlayerCtl::HeavyAttackShootFinished() {
 void MainPlayerCtl::Reload() {
   // Only a gun in hand reloads.
   if (!IsGunState() || !mCurGunWeaponObj || mCurWeaponObj != mCurGunWeaponObj) return;
-  auto equip = EquipOfModel(mCurGunWeaponObj.Get());
+  auto equip = WeaponBaseObj::EquipOf(mCurGunWeaponObj.Get());
   if (!equip) return;
   if (mIsForceForwardRun) ExitForceRun();
   SetFightingState(PLAYER_FIGHTING_STATE::RELOAD);
@@ -402,7 +392,7 @@ void MainPlayerCtl::FireBomb() {
   // A delayed throw throws the bomb the hold began with, whatever the hand holds by now.
   WeaponBaseObj* bomb = mCurBombObj.Get();
   std::shared_ptr<EquipBaseGameData> record = bomb ? bomb->WeaponData() : nullptr;
-  auto equip = EquipOfModel(bomb);
+  auto equip = WeaponBaseObj::EquipOf(bomb);
   BallisticEffect* arc = BombBallisticEffect();
   if (!record || !equip) return;
   if (BulletPool::Exists() && arc)
@@ -437,7 +427,7 @@ void MainPlayerCtl::FireBomb() {
 
 float MainPlayerCtl::GetCurRecoilRate() const {
   if (!mIsGrounded) return 1.0f;
-  auto equip = EquipOfModel(mCurWeaponObj.Get());
+  auto equip = WeaponBaseObj::EquipOf(mCurWeaponObj.Get());
   if (!equip || equip->WeaponTypeE() == WEAPON_TYPE::COLD_WEAPON || equip->WeaponTypeE() == WEAPON_TYPE::BOMB)
     return 0.0f;
   float walk = equip->WalkSpeedMeter() > 0.0f ? mCurSpeed / equip->WalkSpeedMeter() : 0.0f;
@@ -446,7 +436,7 @@ float MainPlayerCtl::GetCurRecoilRate() const {
 }
 
 float MainPlayerCtl::GetCurGunFireDifAngle() const {
-  auto equip = EquipOfModel(mCurWeaponObj.Get());
+  auto equip = WeaponBaseObj::EquipOf(mCurWeaponObj.Get());
   if (!mCurWeaponObj) return 0.0f;
   float minAngle = equip ? equip->AtkAngleMinF() : 0.0f;
   float maxAngle = equip ? equip->AtkAngleMaxF() : 0.0f;

@@ -59,11 +59,6 @@ bool IsGunType(WEAPON_TYPE type) {
   return type == WEAPON_TYPE::PISTOL || type == WEAPON_TYPE::RIFLE || type == WEAPON_TYPE::SHOTGUN;
 }
 
-std::shared_ptr<EquipData> EquipOf(const WeaponBaseObj* model) {
-  if (!model || !model->WeaponData() || !model->WeaponData()->ItemData()) return nullptr;
-  return model->WeaponData()->ItemData()->GetEquipData();
-}
-
 /// Index of a slot object in its container; -1 when the container no longer holds it.
 int SlotIndex(const ItemContainer& container, const std::shared_ptr<ItemDataGameData>& slot) {
   if (!slot) return -1;
@@ -197,7 +192,7 @@ void MainPlayerCtl::SetPreWeaponType() {
 
 void MainPlayerCtl::AutoMoveFinishWeaponCheck() {
   if (mCurFightingState != PLAYER_FIGHTING_STATE::IDLE || !mCurGunWeaponObj) return;
-  if (auto equip = EquipOf(mCurGunWeaponObj.Get()))
+  if (auto equip = WeaponBaseObj::EquipOf(mCurGunWeaponObj.Get()))
     if (IsGunType(equip->WeaponTypeE())) SetWeaponTypeState(StateOfWeapon(equip->WeaponTypeE()));
 }
 
@@ -216,7 +211,7 @@ void MainPlayerCtl::EquipWeapon(const std::shared_ptr<EquipBaseGameData>& data) 
 
 void MainPlayerCtl::EquipWeapon(WeaponBaseObj* curWeaponObj, const std::shared_ptr<EquipBaseGameData>& curData) {
   if (!curData || !curData->ItemData() || !curData->ItemData()->GetEquipData()) return;
-  auto current = EquipOf(curWeaponObj);
+  auto current = WeaponBaseObj::EquipOf(curWeaponObj);
   if (curWeaponObj && current && current->PrefabName == curData->ItemData()->GetEquipData()->PrefabName) {
     curWeaponObj->Reset(curData);
     return;

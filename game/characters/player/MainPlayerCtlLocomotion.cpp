@@ -365,9 +365,7 @@ void MainPlayerCtl::UpdateClimb() {
 void MainPlayerCtl::UpdateRecoil() {
   float dt = engine::Time::DeltaTime();
   if (IsGunState()) {
-    std::shared_ptr<EquipData> equip;
-    if (mCurWeaponObj && mCurWeaponObj->WeaponData() && mCurWeaponObj->WeaponData()->ItemData())
-      equip = mCurWeaponObj->WeaponData()->ItemData()->GetEquipData();
+    std::shared_ptr<EquipData> equip = WeaponBaseObj::EquipOf(mCurWeaponObj.Get());
     float down = equip ? equip->RecoilDownSpeedF() : 0.0f;
     mCurRecoilAngle = mCurRecoilAngle > 0.0f ? std::max(0.0f, mCurRecoilAngle - down * dt) : 0.0f;
   } else if (mCurRecoilAngle > 0.0f) {

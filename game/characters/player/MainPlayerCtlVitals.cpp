@@ -13,7 +13,6 @@
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameDefine.h"
 #include "game/core/GameManager.h"
-#include "game/core/sound/SoundManager.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/EquipData.h"
 #include "game/core/tables/ItemData.h"
@@ -66,10 +65,6 @@ constexpr const char* kAttackedState = "AttackedState";
 constexpr const char* kDieState = "Die";
 constexpr const char* kUseTrapState = "UseTrap";
 constexpr const char* kReviveTitle = "Revive";
-
-void PlaySound(MainPlayerCtl& player, int id) {
-  if (::SoundManager* sound = player.GetSoundManager()) sound->PlaySoundEffect(id, 1.0f);
-}
 
 void OpenWindow(const UIPathData& entry, std::function<void()> fill) {
   if (!UIManager::Exists()) return;
@@ -205,7 +200,7 @@ void MainPlayerCtl::ChangeHP(int newHP, DAMAGE_TYPE type, int param) {
 
 void MainPlayerCtl::OnBeaton() {
   if (onBeaton) onBeaton();
-  PlaySound(*this, kHitSound);
+  PlaySound(kHitSound);
   // The camera shakes by its own clip.
   engine::Camera* camera = mMainCamera ? mMainCamera.Get() : engine::Camera::Main();
   if (!camera) return;
@@ -370,7 +365,7 @@ void MainPlayerCtl::UseItem(const std::shared_ptr<ItemDataGameData>& curItem) {
         CtlBtnLogic::Instance()->UpdateEquipItem(
             EquipPackContainer()->GetItemByIndex(static_cast<int>(EQUIP_PART_TYPE::ITEM)));
       UIManager::UpdateBackPackUI();
-      PlaySound(*this, kPotionSound);
+      PlaySound(kPotionSound);
       break;
     }
     default:

@@ -14,7 +14,6 @@
 #include "game/characters/combat/WeaponBaseObj.h"
 #include "game/characters/player/MainPlayerCtl.h"
 #include "game/core/GameManager.h"
-#include "game/core/sound/SoundManager.h"
 #include "game/core/tables/BuildingData.h"
 #include "game/core/tables/DataManager.h"
 #include "game/core/tables/EquipData.h"
@@ -116,10 +115,6 @@ engine::Vec3 StandPoint(const engine::Vec3& object, const engine::Object& player
   return object + FromObjectToPlayer(object, player) * standOff;
 }
 
-void PlaySound(MainPlayerCtl& player, int id) {
-  if (::SoundManager* sound = player.GetSoundManager()) sound->PlaySoundEffect(id, 1.0f);
-}
-
 void ShowTip(int textId) { SystemTipRootLogic::ShowTips(DataManager::GetTextById(textId)); }
 
 CtlBtnLogic* ShownButtons() { return CtlBtnLogic::IsActive() ? CtlBtnLogic::Instance() : nullptr; }
@@ -171,9 +166,7 @@ void MainPlayerCtl::CheckResourceWeapon(engine::Ref<WeaponBaseObj>& toolModel,
                                         const std::shared_ptr<ItemDataGameData>& curWeaponData) {
   if (!curWeaponData || !curWeaponData->GetEquipData()) return;
   const std::string& prefab = curWeaponData->GetEquipData()->PrefabName;
-  if (toolModel && toolModel->WeaponData() && toolModel->WeaponData()->ItemData() &&
-      toolModel->WeaponData()->ItemData()->GetEquipData() &&
-      toolModel->WeaponData()->ItemData()->GetEquipData()->PrefabName == prefab) {
+  if (auto held = WeaponBaseObj::EquipOf(toolModel.Get()); held && held->PrefabName == prefab) {
     toolModel->WeaponData()->Reset(std::make_shared<ItemDataGameData>(*curWeaponData), 0);
     return;
   }
@@ -320,7 +313,7 @@ void MainPlayerCtl::HandGather(ResourceItemObj* resource) {
   StopBody();
   SetLayerWeight(kWeaponLayer, 1.0f, 0.0f, kLayerFade);
   SetFightingState(PLAYER_FIGHTING_STATE::COLLECT_GRASS);
-  PlaySound(*this, kGatherSound);
+  PlaySound(kGatherSound);
   engine::Ref<MainPlayerCtl> self(this);
   engine::Ref<ResourceItemObj> res(resource);
   engine::Scheduler::Instance().AddTimer(kGatherHit, [self, res] {
@@ -352,7 +345,7 @@ void MainPlayerCtl::StartBlow(ResourceItemObj* resource, const std::shared_ptr<I
   bool overlapping = mCurFightingState == kind.state;
   SetFightingState(kind.state);
   if (overlapping && mAnimator) mAnimator->Play(kind.clipState);
-  PlaySound(*this, kind.sound);
+  PlaySound(kind.sound);
   engine::Ref<MainPlayerCtl> self(this);
   engine::Scheduler::Instance().After(*this, kEffectDelay, true, [self, tree] {
     if (!self) return;
@@ -564,7 +557,7 @@ void MainPlayerCtl::BuildingFinishAction(BuildingItemObj* obj) {
       break;
   }
   AutoMoveFinishWeaponCheck();
-  PlaySound(*this, kDoneSound);
+  PlaySound(kDoneSound);
 }
 
 // ---- work loops ----

@@ -71,8 +71,7 @@ void MainPlayerInputCtl::ChangeWeapon() {
     return;
   }
   WeaponGunObj* gun = player->CurGunWeaponObj();
-  if (!gun || !gun->WeaponData() || !gun->WeaponData()->ItemData()) return;
-  const auto& equip = gun->WeaponData()->ItemData()->GetEquipData();
+  std::shared_ptr<EquipData> equip = WeaponBaseObj::EquipOf(gun);
   if (!equip) return;
   switch (equip->WeaponTypeE()) {
     case WEAPON_TYPE::PISTOL:

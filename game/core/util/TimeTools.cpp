@@ -11,8 +11,6 @@ constexpr const char* kQuarterTexts[kQuartersPerDay] = {"Day{0} 6AM", "Day{0} 12
 struct Clock {
   int64_t lastGetTickFrame = -1;
   int64_t curTimeTick = 0;
-  int64_t preTimeTick = 0;
-  double gameTime = 0;
 };
 
 Clock& TheClock() {
@@ -27,16 +25,8 @@ int64_t TimeTools::GetCurSystemTimeTicks() {
   if (clock.lastGetTickFrame != frame) {
     clock.curTimeTick = engine::Time::WallSeconds();
     clock.lastGetTickFrame = frame;
-    if (clock.curTimeTick != clock.preTimeTick) {
-      clock.preTimeTick = clock.curTimeTick;
-      clock.gameTime = engine::Time::RealTimeSinceStartup();
-    }
   }
   return clock.curTimeTick;
-}
-
-float TimeTools::GetTickFraction() {
-  return static_cast<float>(engine::Time::RealTimeSinceStartup() - TheClock().gameTime);
 }
 
 std::string TimeTools::GetMinSecStr(int64_t seconds) {

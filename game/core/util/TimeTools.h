@@ -12,8 +12,6 @@ class TimeTools {
 
   /// The current wall-clock second; the same value for every call within one frame.
   static int64_t GetCurSystemTimeTicks();
-  /// Real seconds since the wall-clock second last changed.
-  static float GetTickFraction();
   /// "mm:ss"; minutes are not capped, and a negative count gives negative parts (-5 gives "00:-05").
   static std::string GetMinSecStr(int64_t seconds);
   /// "hh:mm:ss" with hours not capped at 24; "0:0:0" for a negative count.

@@ -14,8 +14,6 @@ float AINow() { return static_cast<float>(engine::Time::TimeSinceStart()); }
 
 NPCCtl* AILogic::Owner() const { return mOwner.Get(); }
 
-void AILogic::SetOwner(NPCCtl* owner) { mOwner = owner; }
-
 AILogic::~AILogic() {
   if (NPCCtl* owner = mOwner.Get(); owner && mListening) {
     owner->DeRegisterOnBeaton(mBeatonListener);

@@ -56,8 +56,6 @@ class AILogic : public engine::Component {
 
   // ---- what the shared states read and write ----
   NPCCtl* Owner() const;
-  /// Binds the brain to its NPC before the first reset; ResetAI finds the NPC on its own object otherwise.
-  void SetOwner(NPCCtl* owner);
   int CurState() const { return curState; }
   StateMachine<AILogic>* GetStateMachine() const { return mStateMachine.get(); }
   AISTATE AttackState() const { return mAttackState; }
