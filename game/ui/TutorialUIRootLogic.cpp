@@ -442,8 +442,9 @@ void TutorialUIRootLogic::PlaceTip(const std::string& tipText, SCREEN_DIRECTION 
     return Layout{wrap, card, {cx, cy}};
   };
   auto hides = [&](const Layout& tip) {
-    engine::Vec4 card(tip.centre.x - tip.card.x / 2 - kTipClearance, tip.centre.y - tip.card.y / 2 - kTipClearance,
-                      tip.card.x + 2 * kTipClearance, tip.card.y + 2 * kTipClearance);
+    engine::Vec4 card(tip.centre.x - tip.card.x * 0.5f - kTipClearance,
+                      tip.centre.y - tip.card.y * 0.5f - kTipClearance, tip.card.x + 2 * kTipClearance,
+                      tip.card.y + 2 * kTipClearance);
     return std::any_of(keepClear.begin(), keepClear.end(), [&](const engine::Vec4& r) { return Overlap(card, r); });
   };
   std::vector<engine::IVec2> cards;
