@@ -29,15 +29,13 @@ constexpr float kMirrorShare = 0.2f;  // a target this far right of the middle (
 constexpr float kFollowSlack = 0.5f;  // units a hole's thing may move before the ring and the tip follow it
 constexpr int kFollowFrames = 3;      // frames the layout follows its widgets after the screen changes shape
                                       // from the left
-// Where a tip would hide a button or a line of text of the windows under the overlay, it is wrapped narrower and
-// then stood further off its hole, on the same side, until it hides none; the first of these that does is taken.
+// Where a tip would hide a button or a line of text of the windows under the overlay, it is wrapped narrower, in
+// its own place, until it hides none; the widest that does is taken.
 constexpr int kTipWraps[] = {TutorialUIRootLogic::kTipTextWidth, 250, 190, 150, 120};  // units
-constexpr int kTipFurther[] = {0, 16, 32, 48, 64};                                     // units beyond the usual gap
-constexpr int kTipSlides[] = {0, -48, 48, -96, 96, -144, 144};  // units along a side (above, below or beside)
-constexpr float kTipClearance = 4.0f;                           // units a tip keeps from what it keeps clear of
-constexpr float kSeenAlpha = 0.02f;  // less than this is a touch mask, not something the player reads
-constexpr int kNameRoom = 8;         // units a ring keeps outside a name it takes in
-constexpr int kRingBand = 10;        // units the ring's band and halo reach inwards from its edge
+constexpr float kTipClearance = 4.0f;  // units a tip keeps from what it keeps clear of
+constexpr float kSeenAlpha = 0.02f;    // less than this is a touch mask, not something the player reads
+constexpr int kNameRoom = 8;           // units a ring keeps outside a name it takes in
+constexpr int kRingBand = 10;          // units the ring's band and halo reach inwards from its edge
 
 bool Overlap(const engine::Vec4& a, const engine::Vec4& b) {
   return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
@@ -211,9 +209,9 @@ void TutorialUIRootLogic::OnFrame() {
   } else if (!ChangePannelFlag && infoo && infoo->CenterObj && mHoleObj && RootOffsetTrans) {
     // A hole on a thing that moves on screen (a place while the map's camera settles) goes with it, and its ring
     // and tip are laid out again round it.
-    engine::Vec3 was = RootOffsetTrans->Position();
     PlaceRoot(*infoo);
-    if (glm::distance(was, RootOffsetTrans->Position()) > kFollowSlack) {
+    // Measured from where the ring and tip were last laid out, so that a slow drift adds up.
+    if (glm::distance(mLaidOutAt, RootOffsetTrans->Position()) > kFollowSlack) {
       SizeCircle(infoo->Width, infoo->Height);
       if (!mTipPlace.text.empty()) PlaceTip(mTipPlace.text, mTipPlace.side, mTipPlace.width, mTipPlace.height);
     }
@@ -397,25 +395,21 @@ void TutorialUIRootLogic::PlaceTip(const std::string& tipText, SCREEN_DIRECTION 
     engine::IVec2 card;   // units
     engine::Vec2 centre;  // UI units
   };
-  auto layOut = [&](size_t wrap, engine::IVec2 card, int further, int slide) {
-    int hw = card.x / 2, hh = card.y / 2, w = width / 2, h = height / 2, gap = kTipGap + further;
+  auto layOut = [&](size_t wrap, engine::IVec2 card) {
+    int hw = card.x / 2, hh = card.y / 2, w = width / 2, h = height / 2, gap = kTipGap;
     int x = 0, y = 0;
     switch (side) {
       case SCREEN_DIRECTION::TOP:
-        x = slide;
         y = hh + h + gap;
         break;
       case SCREEN_DIRECTION::BOTTOM:
-        x = slide;
         y = -(hh + h) - gap;
         break;
       case SCREEN_DIRECTION::LEFT:
         x = -(hw + w) - gap;
-        y = slide;
         break;
       case SCREEN_DIRECTION::RIGHT:
         x = hw + w + gap;
-        y = slide;
         break;
       case SCREEN_DIRECTION::TOP_LEFT:
         x = -(hw + w) - gap;
@@ -449,14 +443,11 @@ void TutorialUIRootLogic::PlaceTip(const std::string& tipText, SCREEN_DIRECTION 
   };
   std::vector<engine::IVec2> cards;
   for (int wrap : kTipWraps) cards.push_back(wrapTo(wrap));
-  // Nearest first: each distance off the hole is tried with every wrap and slide before the next one.
   std::optional<Layout> chosen;
-  for (int further : kTipFurther)
-    for (int slide : kTipSlides)
-      for (size_t i = 0; i < cards.size() && !chosen; ++i)
-        if (Layout tip = layOut(i, cards[i], further, slide); !hides(tip)) chosen = tip;
-  // Nowhere on its side is clear: the usual place.
-  Layout tip = chosen.value_or(layOut(0, cards[0], 0, 0));
+  for (size_t i = 0; i < cards.size() && !chosen; ++i)
+    if (Layout tip = layOut(i, cards[i]); !hides(tip)) chosen = tip;
+  // No wrap is clear: the usual one.
+  Layout tip = chosen.value_or(layOut(0, cards[0]));
   wrapTo(kTipWraps[tip.wrap]);
   TipTextBottomSprite->SetSize(tip.card.x, tip.card.y);
   label.SetLocalPosition(engine::Vec3(0.0f));
@@ -475,6 +466,7 @@ void TutorialUIRootLogic::PlaceMasks(int width, int height) {
 }
 
 void TutorialUIRootLogic::SizeCircle(int width, int height) {
+  if (RootOffsetTrans) mLaidOutAt = RootOffsetTrans->Position();
   if (!TipCircleSprite) return;
   // The ring hugs its target, round for a round button and long for a long one, and stays a ring for a large area.
   int across = std::clamp(width + kRingPad, kMinRing, kMaxRing);
@@ -482,19 +474,24 @@ void TutorialUIRootLogic::SizeCircle(int width, int height) {
   TipCircleSprite->GetObject().SetLocalPosition(engine::Vec3(0.0f));
   TipCircleSprite->SetSize(across, high);
   // A ring round a thing in the world (a place on the map) reaches out to take in the name it would cut through,
-  // rather than run its band across the letters; the side towards the tip stays where it was.
+  // rather than run its band across the letters. A name it meets only once grown is taken in on a later round.
   if (!ChangePannelFlag && TipCircleSprite->GetObject().ActiveInHierarchy()) {
     engine::Vec3 at = TipCircleSprite->GetObject().Position();
     engine::Vec4 ring(at.x - across / 2.0f, at.y - high / 2.0f, across, high);
     const float inner = kRingBand + kNameRoom;  // inside the band, with room for the plate the name stands on
-    for (const engine::Vec4& text : ReadableUnder(false)) {
-      float x0 = text.x - inner, y0 = text.y - inner, x1 = text.x + text.z + inner, y1 = text.y + text.w + inner;
-      bool inside = x0 >= ring.x && y0 >= ring.y && x1 <= ring.x + ring.z && y1 <= ring.y + ring.w;
-      if (inside || !Overlap(ring, text)) continue;
-      float left = std::min(ring.x, x0), bottom = std::min(ring.y, y0);
-      float right = std::max(ring.x + ring.z, x1), top = std::max(ring.y + ring.w, y1);
-      if (right - left > kMaxRing || top - bottom > kMaxRing) continue;  // too far off to be the target's own name
-      ring = {left, bottom, right - left, top - bottom};
+    const std::vector<engine::Vec4> texts = ReadableUnder(false);
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const engine::Vec4& text : texts) {
+        float x0 = text.x - inner, y0 = text.y - inner, x1 = text.x + text.z + inner, y1 = text.y + text.w + inner;
+        bool inside = x0 >= ring.x && y0 >= ring.y && x1 <= ring.x + ring.z && y1 <= ring.y + ring.w;
+        if (inside || !Overlap(ring, text)) continue;
+        float left = std::min(ring.x, x0), bottom = std::min(ring.y, y0);
+        float right = std::max(ring.x + ring.z, x1), top = std::max(ring.y + ring.w, y1);
+        if (right - left > kMaxRing || top - bottom > kMaxRing) continue;  // too far off to be the target's own name
+        ring = {left, bottom, right - left, top - bottom};
+        grew = true;
+      }
     }
     TipCircleSprite->SetSize(static_cast<int>(std::ceil(ring.z)), static_cast<int>(std::ceil(ring.w)));
     TipCircleSprite->GetObject().SetPosition({ring.x + ring.z / 2.0f, ring.y + ring.w / 2.0f, at.z});

@@ -176,7 +176,9 @@ class TutorialUIRootLogic : public SingletonVireo<TutorialUIRootLogic> {
     std::string text;
     SCREEN_DIRECTION side = SCREEN_DIRECTION::TOP;
     int width = 0, height = 0;
-  } mTipPlace;                           // the last tip laid out, to lay out again on a new screen
+  } mTipPlace;
+  engine::Vec3 mLaidOutAt{0.0f};  // where the hole's root stood when its ring was last sized // the last tip laid out,
+                                  // to lay out again on a new screen
   engine::Ref<engine::Object> mHoleObj;  // what the hole lies on, once laid out
   engine::Vec2 mHoleSize{0.0f};          // units
 };
