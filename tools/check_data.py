@@ -848,10 +848,17 @@ for k, m in T["MapData"].items():
     # the home maps and the title are built; the world map and the resource maps come with their own scenes later
     if ival(m, "MapType") in (0, 3) and not os.path.exists(os.path.join(ASSETS, "scenes", m["SceneName"] + ".json")):
         fault("MapData %s: no scene %s" % (k, m["SceneName"]))
-    # a night picture is baked from its day picture
-    day_pic = re.sub(r"_night$", "", m.get("LoadingPic", ""))
-    if day_pic and not os.path.exists(os.path.join(ASSETS, "textures", "LightMap", day_pic + ".svg")):
-        fault("MapData %s: no loading picture %s" % (k, m["LoadingPic"]))
+    # a night picture is baked from its day picture, whose sky (a rectangle filled with the gradient "sky") it redraws
+    pic = m.get("LoadingPic", "")
+    day_pic = re.sub(r"_night$", "", pic)
+    day_svg = os.path.join(ASSETS, "textures", "LightMap", day_pic + ".svg")
+    if day_pic and not os.path.exists(day_svg):
+        fault("MapData %s: no loading picture %s" % (k, pic))
+    elif day_pic != pic:
+        with open(day_svg, encoding="utf-8") as f:
+            day = f.read()
+        if not re.search(r'<rect width="\d+" height="\d+" fill="url\(#sky\)"/>', day) or 'id="sky"' not in day:
+            fault("MapData %s: %s has no sky to make %s of" % (k, day_pic, pic))
 
 
 def inside(poly, x, z):
