@@ -312,13 +312,7 @@ class ScriptedPlayerTest : public TutorialPlayer {
         if (best >= 0) break;
       }
       if (best < 0) break;
-      if (!Touchable(kBagClose)) {
-        Tap(kBagButton);
-        if (!Until([&] { return Touchable(kBagClose); }, kFps, "the pack window")) return;
-      }
-      Tap(BackPackCellHolding(best));
-      if (!Touchable(kUse)) break;
-      Tap(kUse);
+      if (!TouchItemAction(best, kUse)) break;
       Steps(3);
       if (Risky(best)) ++mRisky;
       Diary("used " + std::to_string(best) + " at health " + std::to_string(health) + ", hunger " +
@@ -680,13 +674,7 @@ class ScriptedPlayerTest : public TutorialPlayer {
       }
       if (junk < 0) junk = surplus;
       if (junk < 0) break;
-      if (!Touchable(kBagClose)) {
-        Tap(kBagButton);
-        if (!Until([&] { return Touchable(kBagClose); }, kFps, "the pack window")) return;
-      }
-      Tap(BackPackCellHolding(junk));
-      if (!Touchable(kBin)) break;
-      Tap(kBin);
+      if (!TouchItemAction(junk, kBin)) break;
       if (!Until([&] { return Touchable(kBinYes); }, kFps, "the bin's question")) break;
       Tap(kBinYes);
       Steps(3);
@@ -698,12 +686,23 @@ class ScriptedPlayerTest : public TutorialPlayer {
     }
   }
 
+  /// Opens the pack unless it is open, chooses the cell holding an item and touches one of the actions under the
+  /// grid; false when the pack does not open or the action is not offered for that item.
+  bool TouchItemAction(int itemId, const char* action) {
+    if (!Touchable(kBagClose)) {
+      Tap(kBagButton);
+      if (!Until([&] { return Touchable(kBagClose); }, kFps, "the pack window")) return false;
+    }
+    Tap(BackPackCellHolding(itemId));
+    if (!Touchable(action)) return false;
+    Tap(action);
+    return true;
+  }
+
   /// Puts on the pouch from the pack: chosen in the pack window, then the button under the grid.
   void WearPouch() {
-    Tap(kBagButton);
-    if (!Until([&] { return Touchable(kBagClose); }, kFps, "the pack window")) return;
-    Tap(BackPackCellHolding(kPouch));
-    if (Touchable(kUse)) Tap(kUse);
+    TouchItemAction(kPouch, kUse);
+    if (!Touchable(kBagClose)) return;
     Steps(3);
     Tap(kBagClose);
     Steps(3);

@@ -60,10 +60,7 @@ void NoiseFogValues::Apply(engine::Material& material, const engine::Camera& cam
 }
 
 void NoiseFogValues::SetRainPic(engine::Material& material, std::shared_ptr<engine::Texture> rainPic) {
-  if (rainPic)
-    material.EnableKeyword(kRainKeyword);
-  else
-    material.DisableKeyword(kRainKeyword);
+  SetKeyword(material, kRainKeyword, rainPic != nullptr);
   material.SetTexture("_RainPic", std::move(rainPic));
 }
 
